@@ -1,0 +1,88 @@
+#include "help.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QWidget>
+
+#include "shared.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* HelpContextProperty = "helpContext";
+constexpr const char* HelpViewerName = "quintara-help";
+
+QString& helpFilePath()
+{
+    static QString path;
+    return path;
+}
+
+ProgramStarter& starter()
+{
+    static ProgramStarter current;
+    return current;
+}
+
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F1 || !widget) return false;
+        const int topic = helpContext(widget->window());
+        if (topic > 0) startProgram(helpViewerPath(), {helpFile(), QString::number(topic)});
+        return true;
+    }
+};
+
+}  // namespace
+
+void setHelpFile(const QString& path) { helpFilePath() = path; }
+QString helpFile() { return helpFilePath(); }
+
+void setHelpContext(QWidget* window, int topic)
+{
+    window->setProperty(HelpContextProperty, topic);
+}
+
+int helpContext(const QWidget* window)
+{
+    return window ? window->property(HelpContextProperty).toInt() : 0;
+}
+
+void installHelpKey()
+{
+    static HelpKeyFilter* filter = nullptr;
+    if (!filter) {
+        filter = new HelpKeyFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+void sendHelpKey(QWidget* window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+QString helpViewerPath() { return appFile(QString::fromLatin1(HelpViewerName)); }
+
+bool startProgram(const QString& program, const QStringList& arguments)
+{
+    if (starter()) return starter()(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
+
+}  // namespace app

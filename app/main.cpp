@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "games.h"
+#include "startup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    registerGames();
+    return app::startUp(QCoreApplication::applicationDirPath(), prepareOpening);
+}

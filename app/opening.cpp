@@ -1,0 +1,202 @@
+#include "opening.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <memory>
+
+#include "gametable.h"
+#include "help.h"
+#include "window.h"
+
+namespace app {
+
+namespace {
+
+constexpr QColor OpeningBlue(0, 0, 255);
+constexpr QColor FaceGrey(192, 192, 192);
+constexpr QColor LightEdge(255, 255, 255);
+constexpr QColor ShadowEdge(128, 128, 128);
+constexpr QColor DarkEdge(0, 0, 0);
+constexpr QColor AboutGreen(0, 160, 0);
+constexpr QColor HelpCyan(0, 190, 200);
+constexpr QColor QuitRed(220, 0, 0);
+constexpr qreal ButtonFontPoints = 8.25;
+constexpr int PictureWidthTwips = 960;
+constexpr int PictureHeightTwips = 600;
+constexpr int PictureTopTwips = 2760;
+constexpr int SymbolPixels = 20;
+constexpr int WordPixels = 10;
+
+struct PicturePlace {
+    PictureButton::Kind kind;
+    const char* name;
+    int leftTwips;
+};
+constexpr PicturePlace Pictures[] = {
+    {PictureButton::About, "Image4", 720},
+    {PictureButton::Help, "Image1", 3000},
+    {PictureButton::Quit, "Image2", 5280},
+};
+
+void drawSymbol(QPainter& p, PictureButton::Kind kind, const QRectF& box)
+{
+    const QPointF c = box.center();
+    const qreal h = box.height();
+    switch (kind) {
+        case PictureButton::About: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(AboutGreen);
+            QPainterPath bar;
+            bar.moveTo(c.x() - 3, box.top());
+            bar.lineTo(c.x() + 3, box.top());
+            bar.lineTo(c.x() + 1.5, box.top() + h * 0.68);
+            bar.lineTo(c.x() - 1.5, box.top() + h * 0.68);
+            bar.closeSubpath();
+            p.drawPath(bar);
+            p.drawEllipse(QPointF(c.x(), box.bottom() - 2.2), 2.4, 2.4);
+            break;
+        }
+        case PictureButton::Help: {
+            QFont f = programFont(ButtonFontPoints);
+            f.setPixelSize(SymbolPixels);
+            f.setWeight(QFont::Black);
+            p.setFont(f);
+            p.setPen(HelpCyan);
+            p.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
+        case PictureButton::Quit: {
+            p.setPen(QPen(QuitRed, 4, Qt::SolidLine, Qt::RoundCap));
+            const qreal r = h / 2 - 3;
+            p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+            p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+            break;
+        }
+    }
+}
+
+const char* wordOf(PictureButton::Kind kind)
+{
+    switch (kind) {
+        case PictureButton::About: return "About";
+        case PictureButton::Help: return "Help";
+        case PictureButton::Quit: return "Quit";
+    }
+    return "";
+}
+
+}  // namespace
+
+PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QString::fromLatin1(wordOf(kind)));
+}
+
+QSize PictureButton::sizeHint() const { return QSize(px(PictureWidthTwips), px(PictureHeightTwips)); }
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect());
+    const bool down = isDown();
+    p.fillRect(r, FaceGrey);
+    // Raised edges; sunken while pressed.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor topLeft = down ? DarkEdge : LightEdge;
+    const QColor bottomRight = down ? LightEdge : DarkEdge;
+    const int w = width() - 1, h = height() - 1;
+    p.setPen(topLeft);
+    p.drawLine(0, 0, w, 0);
+    p.drawLine(0, 0, 0, h);
+    p.setPen(bottomRight);
+    p.drawLine(0, h, w, h);
+    p.drawLine(w, 0, w, h);
+    p.setPen(down ? FaceGrey : ShadowEdge);
+    p.drawLine(1, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 1, w - 1, h - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
+    drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
+    QFont f = programFont(ButtonFontPoints);
+    f.setPixelSize(WordPixels);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, r.height() - WordPixels - 5, r.width(), WordPixels + 3).translated(shift),
+               Qt::AlignCenter, QString::fromLatin1(wordOf(kind_)));
+}
+
+Opening::Opening(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Opening"));
+    setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    setFont(programFont(ButtonFontPoints));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OpeningBlue);
+    setPalette(pal);
+    resize(px(OpeningWidthTwips), px(OpeningHeightTwips));
+
+    for (const GameEntry& game : Games) {
+        auto* button = new QPushButton(qstr(game.buttonCaption), this);
+        button->setObjectName(qstr(game.button));
+        button->setGeometry(twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips,
+                                      GameButtonHeightTwips));
+        button->setAutoDefault(false);
+        QPalette face = button->palette();
+        face.setColor(QPalette::Button, face.color(QPalette::Base));
+        button->setPalette(face);
+        const std::string_view window = game.window;
+        connect(button, &QPushButton::clicked, this, [this, window] { openGame(window); });
+    }
+    for (const PicturePlace& place : Pictures) {
+        auto* picture = new PictureButton(place.kind, this);
+        picture->setObjectName(QString::fromLatin1(place.name));
+        picture->setGeometry(
+            twipsRect(place.leftTwips, PictureTopTwips, PictureWidthTwips, PictureHeightTwips));
+        connect(picture, &QAbstractButton::clicked, this, [this, kind = place.kind] {
+            switch (kind) {
+                case PictureButton::About: emit aboutRequested(); break;
+                case PictureButton::Help: showHelp(); break;
+                case PictureButton::Quit: close(); break;
+            }
+        });
+    }
+    // Load: centre on the screen.
+    centreOnScreen(this);
+}
+
+void Opening::openGame(std::string_view window)
+{
+    std::unique_ptr<QDialog> game(createGameWindow(window));
+    if (game) game->exec();
+}
+
+void Opening::showHelp()
+{
+    setHelpContext(this, CollectionHelpTopic);
+    sendHelpKey(this);
+}
+
+void Opening::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the chooser; only Quit and the close box do.
+    if (event->key() == Qt::Key_Escape) return event->ignore();
+    QDialog::keyPressEvent(event);
+}
+
+void Opening::closeEvent(QCloseEvent* event)
+{
+    // Unload ends the program at once.
+    event->accept();
+    done(QDialog::Accepted);
+}
+
+}  // namespace app

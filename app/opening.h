@@ -1,0 +1,48 @@
+// The game chooser: the program's main window.
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+
+namespace app {
+
+// One of the chooser's three pictures: a raised grey button with a symbol and a word.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum Kind { About, Help, Quit };
+    PictureButton(Kind kind, QWidget* parent);
+    Kind kind() const { return kind_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+};
+
+class Opening : public QDialog {
+    Q_OBJECT
+public:
+    explicit Opening(QWidget* parent = nullptr);
+
+    // Opens a game window modally; it is destroyed when it closes.
+    void openGame(std::string_view window);
+
+signals:
+    // The about box is made by the frame's library; the program connects this.
+    void aboutRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showHelp();
+};
+
+constexpr int OpeningWidthTwips = 7110;
+constexpr int OpeningHeightTwips = 3525;
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "shared.h"
+
+#include <QDir>
+#include <chrono>
+#include <random>
+
+namespace app {
+
+namespace {
+
+std::mt19937_64& generator()
+{
+    static std::mt19937_64 engine;
+    return engine;
+}
+
+DeckArranger& arranger()
+{
+    static DeckArranger current;
+    return current;
+}
+
+void fillDeck()
+{
+    for (int i = 1; i <= DeckSize; ++i) Deck[i] = i;
+}
+
+// A position 1 to 52, drawn as Int(r x 52) + 1.
+int drawPosition()
+{
+    const int j = int(nextRandom() * DeckSize) + 1;
+    return j > DeckSize ? DeckSize : j;
+}
+
+}  // namespace
+
+void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+
+double nextRandom()
+{
+    // 53 random bits make a double in [0, 1) without rounding up to 1.
+    return double(generator()() >> 11) * 0x1.0p-53;
+}
+
+std::uint64_t clockSeed()
+{
+    using namespace std::chrono;
+    static std::uint64_t calls = 0;
+    const auto now = system_clock::now().time_since_epoch();
+    const auto sinceMidnight = duration_cast<nanoseconds>(now % hours(24)).count();
+    // The call count keeps two seeds apart even on a coarse clock.
+    return std::uint64_t(sinceMidnight) ^ (++calls * 0x9E3779B97F4A7C15ull);
+}
+
+void shuffleDeckWithSeed(std::uint64_t seed)
+{
+    fillDeck();
+    seedRandom(seed);
+    for (int pass = 1; pass <= ShufflePasses; ++pass) {
+        for (int i = 1; i <= DeckSize; ++i) std::swap(Deck[i], Deck[drawPosition()]);
+    }
+}
+
+void ShuffleDeck()
+{
+    if (arranger()) {
+        fillDeck();
+        arranger()(Deck);
+        return;
+    }
+    shuffleDeckWithSeed(clockSeed());
+}
+
+void setDeckArranger(DeckArranger a) { arranger() = std::move(a); }
+
+QString trimAppPath(const QString& folder)
+{
+    QString path = folder.trimmed();
+    if (path.endsWith(QDir::separator())) path.chop(1);
+    return path;
+}
+
+QString appFile(const QString& name) { return AppPath + QDir::separator() + name; }
+
+void setTexts()
+{
+    NewLine = QStringLiteral("\r\n");
+    ProgramText = QStringLiteral(
+        "A bundle of nine different solitaire card games for Windows.  The games include "
+        "Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King's "
+        "Audience and Monte Carlo Solitaire.  ");
+    VersionText = QStringLiteral("v2.5");
+    ProductName = QStringLiteral("The Quintara Solitaire Collection");
+}
+
+}  // namespace app

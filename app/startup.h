@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace app {
+
+class Opening;
+
+// The program's start: fills the shared state, opens the card library against the chooser and
+// shows the chooser modally. Returns when the chooser closes. `prepare` runs on the chooser
+// before it is shown (the program connects its about box there).
+int startUp(const QString& programFolder, const std::function<void(Opening&)>& prepare = {});
+
+constexpr const char* LibraryInUseText = "The card library is already in use by another application.";
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// What every window of the program does alike.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+
+class QWidget;
+
+namespace app {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) { return twips / TwipsPerPixel; }
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The sans serif that stands in for MS Sans Serif, bold by default.
+QFont programFont(qreal points, bool bold = true);
+
+// Centres a window on its screen: each offset is half the difference, in whole twips.
+void centreOnScreen(QWidget* window);
+QPoint centredPosition(QSize screen, QSize window);
+
+// The program's icon, drawn by our code.
+QIcon programIcon();
+
+}  // namespace app

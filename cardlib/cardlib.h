@@ -1,0 +1,57 @@
+// The card library: card records, per-window tables, hit tests, drags and fly-backs.
+// Card numbers run from 1 to 52; 0 means no card. Library flags are -1 (true) and 0 (false).
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+namespace cardlib {
+
+class Table;
+
+constexpr int CardWidth = 71;
+constexpr int CardHeight = 96;
+constexpr int CardCount = 52;
+constexpr int BackDesigns = 6;
+
+// Place marks drawn by DrawSymbol.
+enum Mark { StockUsedUp = 1, StockTurnable = 2, EmptyPlace = 3 };
+
+// Set-up
+int InitializeDeck(QWidget* hWnd);
+void SetCurrentBack(int design);
+void SetDefaultValues();
+
+// Drawing
+void DrawBack(Table* hWnd, int design, int x, int y);
+void DrawSymbol(Table* hWnd, int mark, int x, int y);
+void DealCard(Table* hWnd, int card, int x, int y);
+void RemoveCard(Table* hWnd, int card);
+
+// Card records
+int GetCardValue(int card);
+int GetCardSuit(int card);
+int GetCardColor(int card);
+void SetCardStatus(int card, int status);
+int GetCardStatus(int card);
+void AdjustCardBlocked(int card, int blocked);
+int GetCardBlocked(int card);
+int GetCardX(int card);
+int GetCardY(int card);
+
+// Dragging
+int InitDrag(Table* hWnd, int x, int y);
+void AbortDrag();
+void DoDrag(Table* hWnd, int x, int y);
+int EndDrag(Table* hWnd, int x, int y);
+void ReturnDrag(Table* hWnd, int card, int x, int y);
+void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
+int EndBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
+void ReturnBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
+int PointInFreeCard(int x, int y);
+
+// Releases the lock taken by InitializeDeck (done automatically at exit).
+void ShutdownDeck();
+
+}  // namespace cardlib

@@ -1,0 +1,335 @@
+#include <QDir>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+#include "cardlib.h"
+#include "durations.h"
+#include "library_p.h"
+#include "table.h"
+
+namespace cardlib {
+
+namespace detail {
+
+Library& lib()
+{
+    static Library library;
+    return library;
+}
+
+bool isDragged(const Table* table, int card)
+{
+    const DragState& drag = lib().drag;
+    return drag.moving && drag.table == table &&
+           std::find(drag.cards.begin(), drag.cards.end(), card) != drag.cards.end();
+}
+
+double flightProgress(qint64 elapsedMs)
+{
+    const double t = std::clamp(double(elapsedMs) / FlyBackMs, 0.0, 1.0);
+    return 1.0 - std::pow(1.0 - t, 3.0);  // ease out
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::lib;
+using detail::validCard;
+
+constexpr const char* LockFileName = "quintara-cardlib.lock";
+
+QRect liftedArea()
+{
+    const auto& drag = lib().drag;
+    QRect area;
+    if (!drag.moving || !drag.table) return area;
+    for (int card : drag.cards) {
+        area |= cardRect(drag.table->shownPosition(card, detail::nowMs()).toPoint())
+                    .adjusted(-1, -1, 1, 1);
+    }
+    return area;
+}
+
+// Puts the lifted cards down where their records say, without a flight.
+void cancelDrag()
+{
+    auto& drag = lib().drag;
+    const QRect area = liftedArea();
+    Table* table = drag.table;
+    drag = detail::DragState();
+    if (table && !area.isEmpty()) table->changed(area);
+}
+
+// A card that a call names leaves any drag or flight it is part of.
+void release(int card)
+{
+    auto& l = lib();
+    if (detail::isDragged(l.drag.table, card)) cancelDrag();
+    if (l.drag.pressedCard == card) l.drag.pressedCard = 0;
+    auto& record = l.cards[card];
+    record.hasDrop = false;
+    if (record.table) record.table->endFlight(card);
+}
+
+void use(Table* table)
+{
+    if (table) lib().lastTable = table;
+}
+
+// Marks the end of a drag: the lifted cards keep where they were let go for a fly-back.
+void finishDrag()
+{
+    auto& l = lib();
+    auto& drag = l.drag;
+    if (drag.moving && drag.table) {
+        const QRect area = liftedArea();
+        for (int card : drag.cards) {
+            auto& record = l.cards[card];
+            record.dropPos = drag.table->shownPosition(card, detail::nowMs());
+            record.hasDrop = true;
+        }
+        Table* table = drag.table;
+        drag = detail::DragState();
+        table->changed(area);
+    } else {
+        drag = detail::DragState();
+    }
+}
+
+void flyBack(Table* table, int card, QPoint to)
+{
+    auto& record = lib().cards[card];
+    const QPointF from = record.hasDrop ? record.dropPos : QPointF(record.pos);
+    const QPoint old = record.pos;
+    record.hasDrop = false;
+    record.pos = to;
+    if (record.table != table) return;
+    if (from != QPointF(to)) table->startFlight(card, from, detail::nowMs());
+    table->changed(cardRect(old) | cardRect(to) | cardRect(from.toPoint()).adjusted(-1, -1, 1, 1));
+}
+
+std::vector<int> validBlock(Table* table, const std::int32_t* cards, int count)
+{
+    std::vector<int> block;
+    if (!table || !cards || count <= 0) return block;
+    for (int i = 0; i < count; ++i) {
+        if (!validCard(cards[i]) || lib().cards[cards[i]].table != table) return {};
+        block.push_back(cards[i]);
+    }
+    return block;
+}
+
+}  // namespace
+
+int InitializeDeck(QWidget* /*hWnd*/)
+{
+    auto& l = lib();
+    if (l.lock && l.lock->isLocked()) return 1;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    l.lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + QLatin1String(LockFileName));
+    l.lock->setStaleLockTime(0);
+    if (!l.lock->tryLock(0)) {
+        l.lock.reset();
+        return 0;
+    }
+    return 1;
+}
+
+void ShutdownDeck() { lib().lock.reset(); }
+
+void SetCurrentBack(int design)
+{
+    if (design >= 1 && design <= BackDesigns) lib().currentBack = design;
+}
+
+void SetDefaultValues()
+{
+    auto& l = lib();
+    cancelDrag();
+    for (Table* table : l.tables) table->endAllFlights();
+    for (auto& record : l.cards) {
+        record.status = -1;
+        record.blocked = false;
+        record.hasDrop = false;
+    }
+}
+
+void DrawBack(Table* hWnd, int design, int x, int y)
+{
+    if (!hWnd || design < 1 || design > BackDesigns) return;
+    use(hWnd);
+    hWnd->addMark({TableMark::Back, design, QPoint(x, y)});
+}
+
+void DrawSymbol(Table* hWnd, int mark, int x, int y)
+{
+    if (!hWnd || mark < StockUsedUp || mark > EmptyPlace) return;
+    use(hWnd);
+    hWnd->addMark({TableMark::Symbol, mark, QPoint(x, y)});
+}
+
+void DealCard(Table* hWnd, int card, int x, int y)
+{
+    if (!hWnd || !validCard(card)) return;
+    use(hWnd);
+    release(card);
+    auto& record = lib().cards[card];
+    QRect area = cardRect(record.pos) | cardRect(QPoint(x, y));
+    if (record.table && record.table != hWnd) {
+        record.table->take(card);
+        record.table->changed(cardRect(record.pos));
+        area = cardRect(QPoint(x, y));
+    }
+    record.pos = QPoint(x, y);
+    record.table = hWnd;
+    hWnd->placeOnTop(card, record.status != 0, lib().currentBack);
+    hWnd->changed(area);
+}
+
+void RemoveCard(Table* hWnd, int card)
+{
+    if (!hWnd || !validCard(card)) return;
+    use(hWnd);
+    auto& record = lib().cards[card];
+    if (record.table != hWnd) return;
+    release(card);
+    hWnd->take(card);
+    record.table = nullptr;
+    hWnd->changed(cardRect(record.pos));
+}
+
+int GetCardValue(int card) { return validCard(card) ? (card - 1) % 13 + 1 : 0; }
+int GetCardSuit(int card) { return validCard(card) ? (card - 1) / 13 + 1 : 0; }
+
+int GetCardColor(int card)
+{
+    const int suit = GetCardSuit(card);
+    return (suit == 2 || suit == 3) ? 1 : 0;  // diamonds and hearts are red
+}
+
+void SetCardStatus(int card, int status)
+{
+    if (validCard(card)) lib().cards[card].status = status != 0 ? -1 : 0;
+}
+
+int GetCardStatus(int card) { return validCard(card) ? lib().cards[card].status : 0; }
+
+void AdjustCardBlocked(int card, int blocked)
+{
+    if (validCard(card)) lib().cards[card].blocked = blocked != 0;
+}
+
+int GetCardBlocked(int card) { return validCard(card) && lib().cards[card].blocked ? 1 : 0; }
+int GetCardX(int card) { return validCard(card) ? lib().cards[card].pos.x() : 0; }
+int GetCardY(int card) { return validCard(card) ? lib().cards[card].pos.y() : 0; }
+
+int InitDrag(Table* hWnd, int x, int y)
+{
+    cancelDrag();
+    if (!hWnd) return 0;
+    use(hWnd);
+    hWnd->endAllFlights();
+    auto& drag = lib().drag;
+    drag.table = hWnd;
+    drag.pressPoint = QPoint(x, y);
+    drag.pressedCard = hWnd->cardAt(drag.pressPoint);
+    return drag.pressedCard;
+}
+
+void AbortDrag() { cancelDrag(); }
+
+void DoDrag(Table* hWnd, int x, int y)
+{
+    auto& l = lib();
+    auto& drag = l.drag;
+    if (!hWnd || drag.table != hWnd || !drag.pressedCard) return;
+    if (l.cards[drag.pressedCard].table != hWnd) return;
+    QRect area = liftedArea();
+    if (!drag.moving) {
+        drag.moving = true;
+        drag.cards = {drag.pressedCard};
+        drag.grab = drag.pressPoint - l.cards[drag.pressedCard].pos;
+        area |= cardRect(l.cards[drag.pressedCard].pos);
+    }
+    drag.pointer = QPoint(x, y);
+    hWnd->changed(area | liftedArea());
+}
+
+int EndDrag(Table* hWnd, int x, int y)
+{
+    auto& drag = lib().drag;
+    std::vector<int> skip = drag.cards;
+    if (drag.pressedCard) skip.push_back(drag.pressedCard);
+    finishDrag();
+    if (!hWnd) return 0;
+    use(hWnd);
+    return hWnd->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
+}
+
+void ReturnDrag(Table* hWnd, int card, int x, int y)
+{
+    if (!hWnd || !validCard(card)) return;
+    use(hWnd);
+    if (detail::isDragged(hWnd, card)) finishDrag();
+    flyBack(hWnd, card, QPoint(x, y));
+}
+
+void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+{
+    const std::vector<int> block = validBlock(hWnd, cards, count);
+    if (block.empty()) return;
+    use(hWnd);
+    auto& l = lib();
+    auto& drag = l.drag;
+    QRect area = liftedArea();
+    if (!drag.moving || drag.table != hWnd || drag.cards != block) {
+        const bool pressedInBlock =
+            drag.table == hWnd && std::find(block.begin(), block.end(), drag.pressedCard) != block.end();
+        const QPoint start = pressedInBlock ? drag.pressPoint : QPoint(x, y);
+        cancelDrag();
+        for (int card : block) hWnd->endFlight(card);
+        drag.table = hWnd;
+        drag.pressedCard = block.front();
+        drag.pressPoint = start;
+        drag.moving = true;
+        drag.cards = block;
+        drag.grab = start - l.cards[block.front()].pos;
+        for (int card : block) area |= cardRect(l.cards[card].pos);
+    }
+    drag.pointer = QPoint(x, y);
+    hWnd->changed(area | liftedArea());
+}
+
+int EndBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+{
+    auto& drag = lib().drag;
+    std::vector<int> skip = drag.cards;
+    if (drag.pressedCard) skip.push_back(drag.pressedCard);
+    if (cards && count > 0) skip.insert(skip.end(), cards, cards + count);
+    finishDrag();
+    if (!hWnd) return 0;
+    use(hWnd);
+    return hWnd->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
+}
+
+void ReturnBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+{
+    const std::vector<int> block = validBlock(hWnd, cards, count);
+    if (block.empty()) return;
+    use(hWnd);
+    if (lib().drag.moving && lib().drag.table == hWnd) finishDrag();
+    const QPoint delta = QPoint(x, y) - lib().cards[block.front()].pos;
+    for (int card : block) flyBack(hWnd, card, lib().cards[card].pos + delta);
+}
+
+int PointInFreeCard(int x, int y)
+{
+    Table* table = lib().lastTable;
+    return table ? table->freeCardAt(QPoint(x, y)) : 0;
+}
+
+}  // namespace cardlib

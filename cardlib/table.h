@@ -1,0 +1,94 @@
+// A table: what one window shows of the card library. Plain data and hit tests; the widget that
+// shows it only composes it.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace cardlib {
+
+// A back or place mark drawn on the table, under every card.
+struct TableMark {
+    enum Kind { Back, Symbol };
+    Kind kind;
+    int id;  // back design or mark number
+    QPoint pos;
+};
+
+// A card lying on the table, as it was when it was last dealt.
+struct PlacedCard {
+    int card;
+    bool faceUp;
+    int back;  // design shown when face down
+};
+
+// Told about every change, so it can be shown.
+class TableView {
+public:
+    virtual ~TableView() = default;
+    // Part of the table changed; an empty rect means all of it.
+    virtual void tableChanged(const QRect& area) = 0;
+    // Cards in flight need frames until they land.
+    virtual void flightsStarted() = 0;
+};
+
+// A card on its way back to its place after a refused drop.
+struct Flight {
+    int card;
+    QPointF from;
+    qint64 startMs;
+};
+
+class Table {
+public:
+    explicit Table(QColor background = QColor(0, 128, 0));
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    QColor background() const { return background_; }
+    void setBackground(QColor colour);
+
+    void setView(TableView* view) { view_ = view; }
+
+    // Takes every mark and card off the table.
+    void clear();
+
+    const std::vector<TableMark>& marks() const { return marks_; }
+    const std::vector<PlacedCard>& cards() const { return cards_; }
+    const std::vector<Flight>& flights() const { return flights_; }
+    bool holds(int card) const;
+
+    // Topmost card whose rectangle contains the point, in any state, else 0.
+    int cardAt(QPoint p) const;
+    // Topmost free face-up card at the point, skipping the given cards, else 0.
+    int freeCardAt(QPoint p, const int* skip = nullptr, int skipCount = 0) const;
+
+    // Where a card is drawn now, taking drags and flights into account.
+    QPointF shownPosition(int card, qint64 nowMs) const;
+
+    // Library-internal: the calls of cardlib.h work through these.
+    void addMark(TableMark mark);
+    void placeOnTop(int card, bool faceUp, int back);
+    void take(int card);
+    void startFlight(int card, QPointF from, qint64 nowMs);
+    void endFlight(int card);
+    void endAllFlights();
+    // Drops flights that have landed; true while any remain.
+    bool advanceFlights(qint64 nowMs);
+    void changed(const QRect& area = QRect());
+
+private:
+    QColor background_;
+    TableView* view_ = nullptr;
+    std::vector<TableMark> marks_;
+    std::vector<PlacedCard> cards_;
+    std::vector<Flight> flights_;
+};
+
+// Rectangle of a card dealt at a point.
+inline QRect cardRect(QPoint topLeft) { return QRect(topLeft, QSize(71, 96)); }
+
+}  // namespace cardlib

@@ -1,0 +1,45 @@
+// The widget that shows one table; the client area of a game window or dialog.
+#pragma once
+
+#include <QBasicTimer>
+#include <QWidget>
+
+#include "table.h"
+
+namespace cardlib {
+
+class TableWidget : public QWidget, private TableView {
+    Q_OBJECT
+public:
+    explicit TableWidget(QColor background = QColor(0, 128, 0), QWidget* parent = nullptr);
+    ~TableWidget() override;
+
+    Table* table() { return &table_; }
+    const Table* table() const { return &table_; }
+
+signals:
+    // Pointer positions are rounded to whole pixels. A double-click arrives as press, release,
+    // double-click, release: the second press comes only as doubleClicked.
+    void pressed(Qt::MouseButton button, int x, int y);
+    void moved(int x, int y);
+    void released(Qt::MouseButton button, int x, int y);
+    void doubleClicked(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void tableChanged(const QRect& area) override;
+    void flightsStarted() override;
+    QRect flightArea() const;
+
+    Table table_;
+    QBasicTimer flightTimer_;
+};
+
+}  // namespace cardlib

@@ -1,0 +1,7 @@
+#include "games.h"
+
+#include "opening.h"
+
+void registerGames() {}
+
+void prepareOpening(app::Opening& /*opening*/) {}

@@ -1,0 +1,88 @@
+// Reading our help files and turning their topics into HTML for the viewer.
+//
+// A help file (*.HLP) is UTF-8 text made of numbered topics:
+//
+//   # A line that starts with '#' is a comment.
+//   @topic 41003 Title of the topic
+//   Lines of text that follow each other join into one paragraph;
+//   a blank line ends the paragraph.
+//   = A heading
+//   - A bullet item. The lines right after it, up to a blank line, continue the item.
+//   Words between asterisks, like *File > New Game*, are shown in bold; \* is a plain asterisk.
+//   \- A backslash before a leading '@', '=', '-', '#' or '\' makes the line plain text.
+//
+// A topic runs from its @topic line (the keyword in any case) to the next one. Topic numbers
+// are whole numbers from 0 to MaxTopicId, written in digits only. Everything is shown as text,
+// never as HTML. Faults never stop the reading; each one is recorded as a ParseIssue:
+// - text before the first topic is ignored;
+// - an @topic line without a valid number starts no topic: its lines are ignored up to the
+//   next @topic line;
+// - when a topic number repeats, the first topic with it is kept and the later one ignored;
+// - a topic without a title is called "Topic N";
+// - bytes that are not UTF-8 are shown as replacement characters.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace help {
+
+constexpr int MaxTopicId = 2147483647;
+
+struct Block {
+    enum Kind { Paragraph, Heading, Bullet };
+    Kind kind;
+    QString text;  // lines joined by single spaces, inline marks (*bold*, \*) kept
+
+    bool operator==(const Block&) const = default;
+};
+
+struct Topic {
+    int id = 0;
+    QString title;
+    QList<Block> blocks;
+};
+
+struct ParseIssue {
+    int line;  // 1-based; 0 for the file as a whole
+    QString message;
+};
+
+class HelpFile {
+public:
+    enum Status { Ok, Unreadable, NoTopics };
+
+    static HelpFile fromText(QStringView text);
+    static HelpFile fromBytes(const QByteArray& bytes);
+    static HelpFile fromFile(const QString& path);
+
+    Status status() const { return status_; }
+    const QList<Topic>& topics() const { return topics_; }
+    const QList<ParseIssue>& issues() const { return issues_; }
+    // Null when the file has no topic with that number.
+    const Topic* findTopic(int id) const;
+
+private:
+    Status status_ = NoTopics;
+    QList<Topic> topics_;
+    QList<ParseIssue> issues_;
+};
+
+// A topic number written in digits only, within 0..MaxTopicId; surrounding spaces are allowed.
+std::optional<int> parseTopicId(QStringView text);
+
+// One block's text as HTML: escaped, with *bold* marks applied.
+QString inlineToHtml(QStringView text);
+// A whole topic as an HTML page: its title as the main heading, then its blocks.
+QString topicToHtml(const Topic& topic);
+// A page telling the reader why no topic can be shown.
+QString messageToHtml(const QString& heading, const QString& message, const QString& hint);
+
+// Where to read a help file named on the command line: the name itself when it exists, else
+// the same relative name in the program's own folder, where the help files are installed.
+QString resolveHelpPath(const QString& given, const QString& programDir);
+
+}  // namespace help

@@ -1,0 +1,224 @@
+#include "helpwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+constexpr int WindowWidth = 820;
+constexpr int WindowHeight = 600;
+constexpr int ContentsWidth = 230;
+constexpr int ContentsMinWidth = 150;
+constexpr int TextWidth = WindowWidth - ContentsWidth;
+constexpr int PanelMargin = 6;
+constexpr int PanelSpacing = 4;
+constexpr int DocumentMargin = 16;
+constexpr qreal TextPointSize = 10.5;
+constexpr int ShownArgumentLength = 40;
+
+constexpr int TopicIdRole = Qt::UserRole;
+
+const QString TitleSuffix = QStringLiteral(" - Help");
+const QString PlainTitle = QStringLiteral("Help");
+
+// Colours of the topic pages.
+constexpr auto TextColour = "#1f2328";
+constexpr auto HeadingColour = "#1d4f91";
+constexpr auto MessageColour = "#9b1c1c";
+
+QString pageStyleSheet()
+{
+    return QStringLiteral("body { color: %1; }"
+                          "h1 { color: %2; font-size: x-large; margin-bottom: 10px; }"
+                          "h2 { color: %2; font-size: large; margin-top: 14px; margin-bottom: 4px; }"
+                          "p { margin-top: 0px; margin-bottom: 8px; }"
+                          "ul { margin-top: 0px; margin-bottom: 8px; }"
+                          "li { margin-bottom: 3px; }"
+                          "p.message { color: %3; font-weight: bold; }")
+        .arg(QLatin1String(TextColour), QLatin1String(HeadingColour),
+             QLatin1String(MessageColour));
+}
+
+// A command-line argument as it may appear in a message: not endlessly long.
+QString shownArgument(const QString& argument)
+{
+    if (argument.size() <= ShownArgumentLength) return argument;
+    return argument.left(ShownArgumentLength) + QChar(0x2026);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(PlainTitle);
+    resize(WindowWidth, WindowHeight);
+
+    auto* toolBar = addToolBar(QStringLiteral("Navigation"));
+    toolBar->setObjectName(QStringLiteral("navigation"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    backAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                     QStringLiteral("Back"), this, &HelpWindow::goBack);
+    backAction_->setShortcut(QKeySequence::Back);
+    forwardAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                        QStringLiteral("Forward"), this, &HelpWindow::goForward);
+    forwardAction_->setShortcut(QKeySequence::Forward);
+
+    auto* closeAction = new QAction(QStringLiteral("Close"), this);
+    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
+    contentsPanel_ = new QWidget;
+    auto* panelLayout = new QVBoxLayout(contentsPanel_);
+    panelLayout->setContentsMargins(PanelMargin, PanelMargin, 0, PanelMargin);
+    panelLayout->setSpacing(PanelSpacing);
+    auto* contentsLabel = new QLabel(QStringLiteral("<b>Contents</b>"));
+    contents_ = new QListWidget;
+    contents_->setObjectName(QStringLiteral("contents"));
+    contents_->setMinimumWidth(ContentsMinWidth);
+    contents_->setWordWrap(true);
+    contentsLabel->setBuddy(contents_);
+    panelLayout->addWidget(contentsLabel);
+    panelLayout->addWidget(contents_);
+
+    text_ = new QTextBrowser;
+    text_->setObjectName(QStringLiteral("helpText"));
+    text_->setOpenLinks(false);
+    text_->setOpenExternalLinks(false);
+    QFont textFont = text_->font();
+    textFont.setPointSizeF(TextPointSize);
+    text_->document()->setDefaultFont(textFont);
+    text_->document()->setDefaultStyleSheet(pageStyleSheet());
+    text_->document()->setDocumentMargin(DocumentMargin);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(contentsPanel_);
+    splitter->addWidget(text_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({ContentsWidth, TextWidth});
+    setCentralWidget(splitter);
+
+    connect(contents_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item) showTopic(item->data(TopicIdRole).toInt());
+    });
+
+    updateActions();
+}
+
+void HelpWindow::open(const QString& path, const std::optional<QString>& topic)
+{
+    path_ = path;
+    file_ = HelpFile::fromFile(path);
+    history_.clear();
+    historyPos_ = -1;
+    fillContents();
+
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (file_.status() == HelpFile::Unreadable) {
+        showMessage(QStringLiteral("Help is not available"),
+                    QStringLiteral("The help file %1 could not be opened.").arg(shownPath),
+                    QString());
+    } else if (file_.status() == HelpFile::NoTopics) {
+        showMessage(QStringLiteral("Help is not available"),
+                    QStringLiteral("The help file %1 has no topics.").arg(shownPath), QString());
+    } else if (!topic) {
+        showTopic(file_.topics().first().id);
+    } else {
+        const std::optional<int> id = parseTopicId(*topic);
+        if (!id || !showTopic(*id)) {
+            showMessage(QStringLiteral("Topic not found"),
+                        QStringLiteral("Topic %1 is not in this help file.")
+                            .arg(shownArgument(topic->trimmed())),
+                        QStringLiteral("Choose a topic from the contents on the left."));
+        }
+    }
+}
+
+bool HelpWindow::showTopic(int id)
+{
+    if (!file_.findTopic(id)) return false;
+    if (id == currentId_) return true;
+    history_.resize(historyPos_ + 1);
+    history_.append(id);
+    historyPos_ = history_.size() - 1;
+    display(id);
+    return true;
+}
+
+void HelpWindow::display(int id)
+{
+    const Topic* topic = file_.findTopic(id);
+    if (!topic) return;
+    currentId_ = id;
+    message_.clear();
+    text_->setHtml(topicToHtml(*topic));
+    setWindowTitle(topic->title + TitleSuffix);
+    selectInContents(id);
+    updateActions();
+}
+
+void HelpWindow::showMessage(const QString& heading, const QString& message, const QString& hint)
+{
+    currentId_ = -1;
+    message_ = message;
+    text_->setHtml(messageToHtml(heading, message, hint));
+    setWindowTitle(PlainTitle);
+    selectInContents(-1);
+    updateActions();
+}
+
+void HelpWindow::fillContents()
+{
+    const QSignalBlocker blocker(contents_);
+    contents_->clear();
+    for (const Topic& topic : file_.topics()) {
+        auto* item = new QListWidgetItem(topic.title, contents_);
+        item->setData(TopicIdRole, topic.id);
+    }
+    contentsPanel_->setVisible(!file_.topics().isEmpty());
+}
+
+void HelpWindow::selectInContents(int id)
+{
+    const QSignalBlocker blocker(contents_);
+    for (int row = 0; row < contents_->count(); ++row) {
+        if (contents_->item(row)->data(TopicIdRole).toInt() == id) {
+            contents_->setCurrentRow(row);
+            return;
+        }
+    }
+    contents_->setCurrentRow(-1);
+}
+
+void HelpWindow::goBack()
+{
+    if (historyPos_ <= 0) return;
+    display(history_.at(--historyPos_));
+}
+
+void HelpWindow::goForward()
+{
+    if (historyPos_ + 1 >= history_.size()) return;
+    display(history_.at(++historyPos_));
+}
+
+void HelpWindow::updateActions()
+{
+    backAction_->setEnabled(historyPos_ > 0);
+    forwardAction_->setEnabled(historyPos_ + 1 < history_.size());
+}
+
+}  // namespace help

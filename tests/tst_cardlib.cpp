@@ -1,0 +1,357 @@
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include "cardart.h"
+#include "cardlib.h"
+#include "compose.h"
+#include "durations.h"
+#include "table.h"
+#include "tablewidget.h"
+#include "testsupport.h"
+
+using namespace cardlib;
+using testing::cardOf;
+
+namespace {
+
+const QColor Green(0, 128, 0);
+
+// Every card off every table, every record as new.
+void resetLibrary(Table& a)
+{
+    AbortDrag();
+    SetDefaultValues();
+    a.clear();
+}
+
+QImage composed(const Table& table, QSize size, qreal dpr = 1.0, qint64 nowMs = 1 << 30)
+{
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    QPainter painter(&image);
+    composeTable(painter, table, QRect(QPoint(0, 0), size), dpr, nowMs);
+    painter.end();
+    return image;
+}
+
+// The picture at a card's place on a composed table equals the given pixmap drawn over green.
+bool showsPicture(const QImage& table, QPoint at, const QPixmap& picture)
+{
+    const qreal dpr = table.devicePixelRatio();
+    QImage expected(QSize(CardWidth, CardHeight) * dpr, QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(dpr);
+    expected.fill(Green);
+    QPainter p(&expected);
+    p.drawPixmap(0, 0, picture);
+    p.end();
+    const QImage part = table.copy(QRect(at * dpr, expected.size()));
+    return part.convertToFormat(expected.format()) == expected;
+}
+
+}  // namespace
+
+class TestCardLib : public QObject {
+    Q_OBJECT
+    Table table_;
+    Table other_;
+
+private slots:
+    void init()
+    {
+        resetLibrary(table_);
+        other_.clear();
+    }
+
+    void everyValueAndSuitOnce()
+    {
+        QSet<int> seen;
+        for (int card = 1; card <= CardCount; ++card) {
+            const int v = GetCardValue(card), s = GetCardSuit(card);
+            QVERIFY(v >= 1 && v <= 13);
+            QVERIFY(s >= 1 && s <= 4);
+            seen.insert(s * 100 + v);
+        }
+        QCOMPARE(seen.size(), 52);
+        QCOMPARE(GetCardValue(0), 0);
+        QCOMPARE(GetCardSuit(53), 0);
+    }
+
+    void coloursPairRedAndBlack()
+    {
+        using namespace testing;
+        const int clubs = GetCardColor(cardOf(5, Clubs));
+        QCOMPARE(GetCardColor(cardOf(9, Spades)), clubs);
+        QCOMPARE(GetCardColor(cardOf(1, Diamonds)), GetCardColor(cardOf(13, Hearts)));
+        QVERIFY(GetCardColor(cardOf(5, Hearts)) != clubs);
+    }
+
+    void flagsUseLibraryConventions()
+    {
+        const int card = 7;
+        SetCardStatus(card, 0);
+        QCOMPARE(GetCardStatus(card), 0);
+        SetCardStatus(card, -1);
+        QCOMPARE(GetCardStatus(card), -1);
+        AdjustCardBlocked(card, -1);
+        QCOMPARE(GetCardBlocked(card), 1);
+        AdjustCardBlocked(card, 0);
+        QCOMPARE(GetCardBlocked(card), 0);
+    }
+
+    void dealRecordsPlaceAndPutsOnTop()
+    {
+        DealCard(&table_, 3, 10, 20);
+        DealCard(&table_, 4, 30, 40);
+        QCOMPARE(GetCardX(3), 10);
+        QCOMPARE(GetCardY(3), 20);
+        QCOMPARE(InitDrag(&table_, 50, 60), 4);  // overlap: the one dealt last
+        AbortDrag();
+        DealCard(&table_, 3, 10, 20);  // dealt again: on top now
+        QCOMPARE(InitDrag(&table_, 50, 60), 3);
+        AbortDrag();
+        QCOMPARE(int(table_.cards().size()), 2);
+    }
+
+    void removeLeavesWhatLayUnder()
+    {
+        DealCard(&table_, 3, 10, 20);
+        DealCard(&table_, 4, 12, 22);
+        RemoveCard(&table_, 4);
+        QCOMPARE(InitDrag(&table_, 15, 25), 3);
+        QCOMPARE(EndDrag(&table_, 15, 25), 0);  // only 3 is there, and it is the dragged one
+        RemoveCard(&table_, 3);
+        QCOMPARE(InitDrag(&table_, 15, 25), 0);
+        AbortDrag();
+        QCOMPARE(GetCardX(3), 10);  // the record keeps where it was last dealt
+    }
+
+    void clearTakesEveryMarkAndCard()
+    {
+        DrawSymbol(&table_, EmptyPlace, 0, 0);
+        DrawBack(&table_, 2, 100, 0);
+        DealCard(&table_, 9, 200, 0);
+        table_.clear();
+        QVERIFY(table_.marks().empty());
+        QVERIFY(table_.cards().empty());
+        QCOMPARE(InitDrag(&table_, 210, 10), 0);
+        AbortDrag();
+        QCOMPARE(PointInFreeCard(210, 10), 0);
+    }
+
+    void markAtSamePlaceReplaces()
+    {
+        for (int i = 0; i < 5; ++i) {
+            DrawSymbol(&table_, StockTurnable, 10, 10);
+            DrawBack(&table_, 3, 10, 10);
+        }
+        DrawSymbol(&table_, EmptyPlace, 90, 10);
+        QCOMPARE(int(table_.marks().size()), 2);
+        QCOMPARE(table_.marks().front().kind, TableMark::Back);
+    }
+
+    void dropTargets_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<bool>("target");
+        QTest::newRow("free face up") << -1 << 0 << true;
+        QTest::newRow("blocked face up") << -1 << -1 << false;
+        QTest::newRow("free face down") << 0 << 0 << false;
+        QTest::newRow("blocked face down") << 0 << -1 << false;
+    }
+
+    void dropTargets()
+    {
+        QFETCH(int, status);
+        QFETCH(int, blocked);
+        QFETCH(bool, target);
+        const int below = 20, moving = 30;
+        SetCardStatus(below, status);
+        AdjustCardBlocked(below, blocked);
+        DealCard(&table_, below, 100, 100);
+        DealCard(&table_, moving, 300, 100);
+        // InitDrag sees every card, whatever its state.
+        QCOMPARE(InitDrag(&table_, 110, 110), below);
+        AbortDrag();
+        QCOMPARE(InitDrag(&table_, 310, 110), moving);
+        DoDrag(&table_, 120, 120);
+        QCOMPARE(EndDrag(&table_, 120, 120), target ? below : 0);
+        QCOMPARE(PointInFreeCard(110, 110), target ? below : 0);
+    }
+
+    void freeCardUnderBlockedOneIsFound()
+    {
+        // A blocked card on top does not hide a free face-up card under it from a drop.
+        DealCard(&table_, 1, 100, 100);
+        AdjustCardBlocked(2, -1);
+        DealCard(&table_, 2, 100, 116);
+        QCOMPARE(PointInFreeCard(110, 150), 1);
+    }
+
+    void onlyCardsOfThatTable()
+    {
+        DealCard(&other_, 5, 100, 100);
+        QCOMPARE(InitDrag(&table_, 110, 110), 0);
+        AbortDrag();
+        DealCard(&table_, 6, 300, 100);
+        InitDrag(&table_, 310, 110);
+        QCOMPARE(EndDrag(&table_, 110, 110), 0);
+        // Dealt on the other table, a card leaves this one.
+        DealCard(&other_, 6, 300, 100);
+        QVERIFY(!table_.holds(6));
+        QCOMPARE(InitDrag(&table_, 310, 110), 0);
+        AbortDrag();
+    }
+
+    void closedTableLeavesNoCards()
+    {
+        {
+            Table closed;
+            DealCard(&closed, 11, 100, 100);
+            InitDrag(&closed, 110, 110);
+        }
+        QCOMPARE(PointInFreeCard(110, 110), 0);
+        DealCard(&table_, 11, 5, 5);
+        QVERIFY(table_.holds(11));
+    }
+
+    void endDragWithoutDragIsHarmless()
+    {
+        DealCard(&table_, 12, 100, 100);
+        QCOMPARE(EndDrag(&table_, 110, 110), 12);
+        QCOMPARE(EndBlockDrag(&table_, nullptr, 0, 110, 110), 12);
+        DoDrag(&table_, 50, 50);  // no drag prepared
+        QCOMPARE(table_.shownPosition(12, 0), QPointF(100, 100));
+    }
+
+    void dragFollowsPointerAtGrabOffset()
+    {
+        DealCard(&table_, 8, 100, 100);
+        QCOMPARE(InitDrag(&table_, 120, 130), 8);
+        DoDrag(&table_, 220, 330);
+        QCOMPARE(table_.shownPosition(8, 0), QPointF(200, 300));
+        QCOMPARE(GetCardX(8), 100);  // the record stays until the game moves it
+        const QImage image = composed(table_, QSize(400, 500));
+        QVERIFY(showsPicture(image, QPoint(200, 300), CardArt::instance().face(8, 1.0)));
+        QCOMPARE(image.pixelColor(110, 110), Green);  // its old place is empty while dragged
+        AbortDrag();
+        QCOMPARE(table_.shownPosition(8, 0), QPointF(100, 100));
+    }
+
+    void returnDragPutsRecordBackAndFlies()
+    {
+        DealCard(&table_, 8, 100, 100);
+        InitDrag(&table_, 110, 110);
+        DoDrag(&table_, 310, 210);
+        EndDrag(&table_, 310, 210);
+        ReturnDrag(&table_, 8, 100, 100);
+        QCOMPARE(GetCardX(8), 100);
+        QCOMPARE(GetCardY(8), 100);
+        QCOMPARE(int(table_.flights().size()), 1);
+        const qint64 start = table_.flights().front().startMs;
+        QCOMPARE(table_.shownPosition(8, start), QPointF(300, 200));
+        const QPointF half = table_.shownPosition(8, start + FlyBackMs / 2);
+        QVERIFY(half.x() < 200 && half.x() > 100);  // eased out: past the middle at half time
+        QCOMPARE(table_.shownPosition(8, start + FlyBackMs), QPointF(100, 100));
+        // A press on the table lands it at once.
+        InitDrag(&table_, 0, 0);
+        AbortDrag();
+        QVERIFY(table_.flights().empty());
+    }
+
+    void flightEndsOnItsOwnInWidget()
+    {
+        TableWidget widget;
+        widget.resize(400, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        Table* t = widget.table();
+        DealCard(t, 8, 10, 10);
+        InitDrag(t, 20, 20);
+        DoDrag(t, 220, 120);
+        EndDrag(t, 220, 120);
+        ReturnDrag(t, 8, 10, 10);
+        QTRY_VERIFY(t->flights().empty());
+        QVERIFY(showsPicture(widget.grab().toImage(), QPoint(10, 10),
+                             CardArt::instance().face(8, widget.devicePixelRatioF())));
+    }
+
+    void blockDragMovesAndReturnsAllCards()
+    {
+        const std::int32_t block[] = {21, 22, 23};
+        for (int k = 0; k < 3; ++k) DealCard(&table_, block[k], 90, 136 + 16 * k);
+        DealCard(&table_, 40, 300, 136);
+        QCOMPARE(InitDrag(&table_, 100, 140), 21);  // covered part of the bottom card
+        BlockDrag(&table_, block, 3, 100, 140);
+        BlockDrag(&table_, block, 3, 310, 200);
+        QCOMPARE(table_.shownPosition(21, 0), QPointF(300, 196));
+        QCOMPARE(table_.shownPosition(23, 0), QPointF(300, 228));
+        // Never a card of the block as target; the card under the block is found.
+        QCOMPARE(EndBlockDrag(&table_, block, 3, 310, 200), 40);
+        ReturnBlockDrag(&table_, block, 3, 90, 136);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(GetCardX(block[k]), 90);
+            QCOMPARE(GetCardY(block[k]), 136 + 16 * k);
+        }
+        QCOMPARE(int(table_.flights().size()), 3);
+        const qint64 landed = table_.flights().front().startMs + FlyBackMs;
+        QCOMPARE(table_.shownPosition(23, landed), QPointF(90, 168));
+    }
+
+    void blockEndNeverReturnsItsOwnCards()
+    {
+        const std::int32_t block[] = {31, 32};
+        DealCard(&table_, 31, 100, 100);
+        DealCard(&table_, 32, 100, 116);
+        InitDrag(&table_, 105, 105);
+        BlockDrag(&table_, block, 2, 105, 105);
+        QCOMPARE(EndBlockDrag(&table_, block, 2, 105, 150), 0);
+    }
+
+    void dealtFaceAndBackPixels_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("dpr 1") << 1.0;
+        QTest::newRow("dpr 2") << 2.0;
+    }
+
+    void dealtFaceAndBackPixels()
+    {
+        QFETCH(qreal, dpr);
+        SetCurrentBack(4);
+        SetCardStatus(14, 0);
+        DealCard(&table_, 14, 150, 50);
+        SetCurrentBack(2);
+        DealCard(&table_, 15, 10, 50);
+        DrawSymbol(&table_, EmptyPlace, 300, 50);
+        const QImage image = composed(table_, QSize(400, 200), dpr);
+        CardArt& art = CardArt::instance();
+        QVERIFY(showsPicture(image, QPoint(10, 50), art.face(15, dpr)));
+        // Face down with the design current when it was dealt.
+        QVERIFY(showsPicture(image, QPoint(150, 50), art.back(4, dpr)));
+        QVERIFY(showsPicture(image, QPoint(300, 50), art.mark(EmptyPlace, dpr)));
+        QCOMPARE(image.pixelColor(QPoint(5, 5) * dpr), Green);
+    }
+
+    void invalidNumbersAreIgnored()
+    {
+        DealCard(&table_, 0, 0, 0);
+        DealCard(&table_, 53, 0, 0);
+        DealCard(nullptr, 5, 0, 0);
+        RemoveCard(&table_, -1);
+        DrawBack(&table_, 7, 0, 0);
+        DrawSymbol(&table_, 4, 0, 0);
+        SetCurrentBack(0);
+        QVERIFY(table_.cards().empty());
+        QVERIFY(table_.marks().empty());
+        const std::int32_t bad[] = {0, 60};
+        BlockDrag(&table_, bad, 2, 0, 0);
+        ReturnBlockDrag(&table_, bad, 2, 0, 0);
+        QCOMPARE(GetCardX(99), 0);
+    }
+};
+
+QTEST_MAIN(TestCardLib)
+#include "tst_cardlib.moc"

@@ -1,0 +1,244 @@
+#include <QApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include "gametable.h"
+#include "help.h"
+#include "opening.h"
+#include "shared.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "window.h"
+
+using namespace app;
+
+namespace {
+
+constexpr int WatchdogMs = 10000;
+
+// Runs the program's start-up; `onChooser` acts on the chooser once it is shown. A watchdog
+// closes every window if the chooser never ends the run.
+struct StartupRun {
+    bool timedOut = false;
+    int result = -1;
+
+    void run(const std::function<void(Opening&)>& onChooser)
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            timedOut = true;
+            for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+            if (auto* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        watchdog.start(WatchdogMs);
+        result = startUp(QCoreApplication::applicationDirPath(), [&](Opening& opening) {
+            QTimer::singleShot(0, &opening, [&opening, onChooser] {
+                QVERIFY(QTest::qWaitForWindowExposed(&opening));
+                onChooser(opening);
+            });
+        });
+    }
+};
+
+QString lockPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           "/quintara-cardlib.lock";
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::isolateRuntimeFolder(); }
+
+    void chooserShowsAndCardBackInRange()
+    {
+        QSet<int> backs;
+        for (int run = 0; run < 12; ++run) {
+            StartupRun start;
+            bool shown = false;
+            start.run([&](Opening& opening) {
+                shown = opening.isVisible();
+                opening.close();
+            });
+            QVERIFY(!start.timedOut);
+            QVERIFY(shown);
+            QCOMPARE(start.result, 0);
+            QVERIFY(CardBack >= 1 && CardBack <= 6);
+            backs.insert(CardBack);
+        }
+        QVERIFY(backs.size() > 1);  // picked at random, not always the same
+        QCOMPARE(AppPath, QCoreApplication::applicationDirPath());
+        QCOMPARE(helpFile(), AppPath + "/VRK.HLP");
+        for (int i = 1; i <= 52; ++i) QCOMPARE(Deck[i], i);
+    }
+
+    void secondCopyShowsOnlyMessageBox()
+    {
+        QLockFile otherCopy(lockPath());
+        QVERIFY(otherCopy.tryLock(0));
+        bool chooserShown = false, othersVisible = false, answered = false;
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<Opening*>(w) && w->isVisible()) chooserShown = true;
+            }
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || answered) return;
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != box && w->isVisible()) othersVisible = true;
+            }
+            answered = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(20);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (auto* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        watchdog.start(WatchdogMs);
+        const int result = startUp(QCoreApplication::applicationDirPath());
+        poll.stop();
+        QVERIFY(answered);
+        QCOMPARE(text, QString("The card library is already in use by another application."));
+        QCOMPARE(title, QString("The Quintara Solitaire Collection"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!othersVisible);
+        QVERIFY(!chooserShown);
+        QVERIFY(result != 0);
+        otherCopy.unlock();
+    }
+
+    void quitAndCloseBoxEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("byQuitPicture");
+        QTest::newRow("quit picture") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void quitAndCloseBoxEndTheProgram()
+    {
+        QFETCH(bool, byQuitPicture);
+        StartupRun start;
+        start.run([byQuitPicture](Opening& opening) {
+            if (byQuitPicture) {
+                auto* quit = opening.findChild<QWidget*>("Image2");
+                QVERIFY(quit);
+                QTest::mouseClick(quit, Qt::LeftButton);
+            } else {
+                opening.close();
+            }
+        });
+        QVERIFY(!start.timedOut);
+        QCOMPARE(start.result, 0);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // The library is free again for the next start.
+        QLockFile next(lockPath());
+        QVERIFY(next.tryLock(0));
+    }
+
+    void chooserLayout()
+    {
+        setTexts();
+        Opening opening;
+        QCOMPARE(opening.windowTitle(), QString("The Quintara Solitaire Collection"));
+        QCOMPARE(opening.size(), QSize(474, 235));
+        QCOMPARE(opening.palette().color(QPalette::Window), QColor(0, 0, 255));
+        QVERIFY(opening.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(opening.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(opening.findChildren<QPushButton*>().size(), 9);
+        for (const GameEntry& game : Games) {
+            auto* button = opening.findChild<QPushButton*>(qstr(game.button));
+            QVERIFY2(button, game.button.data());
+            QCOMPARE(button->text(), qstr(game.buttonCaption));
+            QCOMPARE(button->geometry(),
+                     QRect(game.leftTwips / 15, game.topTwips / 15, 137, 33));
+        }
+        const std::pair<const char*, int> pictures[] = {{"Image4", 48}, {"Image1", 200}, {"Image2", 352}};
+        for (auto [name, left] : pictures) {
+            auto* picture = opening.findChild<QWidget*>(name);
+            QVERIFY2(picture, name);
+            QCOMPARE(picture->geometry(), QRect(left, 184, 64, 40));
+        }
+    }
+
+    void gameTableMatchesChooserGrid()
+    {
+        // Three rows of three, in the order the chooser lays them out.
+        const char* windows[] = {"Klon", "Monte", "Four", "Pyramid", "castle", "King", "Poker", "Golf", "Canf"};
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(qstr(Games[i].window), QString(windows[i]));
+            QCOMPARE(Games[i].leftTwips, 240 + 2280 * (i % 3));
+            QCOMPARE(Games[i].topTwips, 360 + 840 * (i / 3));
+        }
+        QCOMPARE(findGame("Poker")->helpTopic, 0);
+        QCOMPARE(findGame("Klon")->helpTopic, 41010);
+        QVERIFY(findGame("Nothing") == nullptr);
+    }
+
+    void helpPictureOpensCollectionTopic()
+    {
+        QString program;
+        QStringList arguments;
+        setProgramStarter([&](const QString& p, const QStringList& a) {
+            program = p;
+            arguments = a;
+            return true;
+        });
+        StartupRun start;
+        start.run([](Opening& opening) {
+            QTest::mouseClick(opening.findChild<QWidget*>("Image1"), Qt::LeftButton);
+            opening.close();
+        });
+        setProgramStarter({});
+        QCOMPARE(program, AppPath + "/quintara-help");
+        QCOMPARE(arguments, QStringList({AppPath + "/VRK.HLP", "41003"}));
+        QCOMPARE(helpContext(nullptr), 0);
+    }
+
+    void gameButtonOpensItsWindowModally()
+    {
+        int made = 0;
+        bool wasModal = false;
+        setWindowFactory("Golf", [&] {
+            ++made;
+            auto* window = new QDialog;
+            QTimer::singleShot(50, window, [window, &wasModal] {
+                wasModal = QApplication::activeModalWidget() == window;
+                window->close();
+            });
+            return window;
+        });
+        StartupRun start;
+        start.run([](Opening& opening) {
+            auto* golf = opening.findChild<QPushButton*>("Command6");
+            golf->click();  // returns once the game window has closed
+            golf->click();
+            opening.close();
+        });
+        setWindowFactory("Golf", {});
+        QVERIFY(!start.timedOut);
+        QCOMPARE(made, 2);
+        QVERIFY(wasModal);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
