@@ -19,20 +19,17 @@ constexpr QChar HeadingLead = u'=';
 constexpr QChar BulletLead = u'-';
 constexpr QChar BoldMark = u'*';
 
-bool isTopicLine(QStringView line)
-{
+bool isTopicLine(QStringView line) {
     return line.startsWith(TopicKeyword, Qt::CaseInsensitive) &&
            (line.size() == TopicKeyword.size() || line.at(TopicKeyword.size()).isSpace());
 }
 
 // "= Heading" and "- item": the lead, white space, then text.
-bool hasLead(QStringView line, QChar lead)
-{
+bool hasLead(QStringView line, QChar lead) {
     return line.size() > 1 && line.at(0) == lead && line.at(1).isSpace();
 }
 
-QString unescapeMarks(QStringView text)
-{
+QString unescapeMarks(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -43,8 +40,7 @@ QString unescapeMarks(QStringView text)
 }
 
 // Index of the '*' that closes a bold run opened just before `from`, or -1.
-qsizetype closingMark(QStringView text, qsizetype from)
-{
+qsizetype closingMark(QStringView text, qsizetype from) {
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text.at(i) == EscapeLead && i + 1 < text.size() && text.at(i + 1) == BoldMark) {
             ++i;
@@ -55,17 +51,18 @@ qsizetype closingMark(QStringView text, qsizetype from)
     return -1;
 }
 
-QString escaped(QStringView text) { return text.toString().toHtmlEscaped(); }
+QString escaped(QStringView text) {
+    return text.toString().toHtmlEscaped();
+}
 
 }  // namespace
 
-HelpFile HelpFile::fromText(QStringView text)
-{
+HelpFile HelpFile::fromText(QStringView text) {
     HelpFile file;
     QSet<int> seen;
-    qsizetype current = -1;   // index of the topic being read, -1 outside any topic
-    bool skipping = false;    // inside a topic that was refused
-    bool blockOpen = false;   // the next text line continues the last block
+    qsizetype current = -1;  // index of the topic being read, -1 outside any topic
+    bool skipping = false;   // inside a topic that was refused
+    bool blockOpen = false;  // the next text line continues the last block
     bool strayReported = false;
     int lineNo = 0;
 
@@ -110,8 +107,7 @@ HelpFile HelpFile::fromText(QStringView text)
             topic.title = rest.mid(split).toString().simplified();
             if (topic.title.isEmpty()) {
                 topic.title = QStringLiteral("Topic %1").arg(*id);
-                file.issues_.append(
-                    {lineNo, QStringLiteral("Topic %1 has no title.").arg(*id)});
+                file.issues_.append({lineNo, QStringLiteral("Topic %1 has no title.").arg(*id)});
             }
             file.topics_.append(topic);
             current = file.topics_.size() - 1;
@@ -133,19 +129,19 @@ HelpFile HelpFile::fromText(QStringView text)
         if (body.at(0) == EscapeLead && body.size() > 1 && EscapableLeads.contains(body.at(1))) {
             body = body.mid(1);
         } else if (hasLead(body, HeadingLead)) {
-            blocks.append({Block::Heading, body.mid(1).trimmed().toString()});
+            blocks.append({Block::Heading, body.mid(1).toString().simplified()});
             blockOpen = false;
             continue;
         } else if (hasLead(body, BulletLead)) {
-            blocks.append({Block::Bullet, body.mid(1).trimmed().toString()});
+            blocks.append({Block::Bullet, body.mid(1).toString().simplified()});
             blockOpen = true;
             continue;
         }
+        const QString words = body.toString().simplified();
         if (blockOpen) {
-            blocks.last().text += QLatin1Char(' ');
-            blocks.last().text += body;
+            blocks.last().text += QLatin1Char(' ') + words;
         } else {
-            blocks.append({Block::Paragraph, body.toString()});
+            blocks.append({Block::Paragraph, words});
             blockOpen = true;
         }
     }
@@ -154,8 +150,7 @@ HelpFile HelpFile::fromText(QStringView text)
     return file;
 }
 
-HelpFile HelpFile::fromBytes(const QByteArray& bytes)
-{
+HelpFile HelpFile::fromBytes(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     HelpFile file = fromText(text);
@@ -166,8 +161,7 @@ HelpFile HelpFile::fromBytes(const QByteArray& bytes)
     return file;
 }
 
-HelpFile HelpFile::fromFile(const QString& path)
-{
+HelpFile HelpFile::fromFile(const QString& path) {
     QFile in(path);
     if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly)) {
         HelpFile file;
@@ -183,16 +177,14 @@ HelpFile HelpFile::fromFile(const QString& path)
     return fromBytes(bytes);
 }
 
-const Topic* HelpFile::findTopic(int id) const
-{
+const Topic* HelpFile::findTopic(int id) const {
     for (const Topic& topic : topics_) {
         if (topic.id == id) return &topic;
     }
     return nullptr;
 }
 
-std::optional<int> parseTopicId(QStringView text)
-{
+std::optional<int> parseTopicId(QStringView text) {
     const QStringView digits = text.trimmed();
     if (digits.isEmpty()) return std::nullopt;
     qint64 value = 0;
@@ -204,8 +196,7 @@ std::optional<int> parseTopicId(QStringView text)
     return static_cast<int>(value);
 }
 
-QString inlineToHtml(QStringView text)
-{
+QString inlineToHtml(QStringView text) {
     QString html;
     qsizetype plainStart = 0;
     qsizetype i = 0;
@@ -232,8 +223,7 @@ QString inlineToHtml(QStringView text)
     return html;
 }
 
-QString topicToHtml(const Topic& topic)
-{
+QString topicToHtml(const Topic& topic) {
     QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(escaped(topic.title));
     bool inList = false;
     for (const Block& block : topic.blocks) {
@@ -242,19 +232,19 @@ QString topicToHtml(const Topic& topic)
             inList = false;
         }
         switch (block.kind) {
-        case Block::Paragraph:
-            html += QStringLiteral("<p>%1</p>").arg(inlineToHtml(block.text));
-            break;
-        case Block::Heading:
-            html += QStringLiteral("<h2>%1</h2>").arg(inlineToHtml(block.text));
-            break;
-        case Block::Bullet:
-            if (!inList) {
-                html += QStringLiteral("<ul>");
-                inList = true;
-            }
-            html += QStringLiteral("<li>%1</li>").arg(inlineToHtml(block.text));
-            break;
+            case Block::Paragraph:
+                html += QStringLiteral("<p>%1</p>").arg(inlineToHtml(block.text));
+                break;
+            case Block::Heading:
+                html += QStringLiteral("<h2>%1</h2>").arg(inlineToHtml(block.text));
+                break;
+            case Block::Bullet:
+                if (!inList) {
+                    html += QStringLiteral("<ul>");
+                    inList = true;
+                }
+                html += QStringLiteral("<li>%1</li>").arg(inlineToHtml(block.text));
+                break;
         }
     }
     if (inList) html += QStringLiteral("</ul>");
@@ -262,8 +252,7 @@ QString topicToHtml(const Topic& topic)
     return html;
 }
 
-QString messageToHtml(const QString& heading, const QString& message, const QString& hint)
-{
+QString messageToHtml(const QString& heading, const QString& message, const QString& hint) {
     QString html = QStringLiteral("<html><body><h1>%1</h1><p class=\"message\">%2</p>")
                        .arg(escaped(heading), escaped(message));
     if (!hint.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(escaped(hint));
@@ -271,8 +260,7 @@ QString messageToHtml(const QString& heading, const QString& message, const QStr
     return html;
 }
 
-QString resolveHelpPath(const QString& given, const QString& programDir)
-{
+QString resolveHelpPath(const QString& given, const QString& programDir) {
     const QFileInfo info(given);
     if (info.exists() || info.isAbsolute() || programDir.isEmpty()) return given;
     const QString beside = QDir(programDir).filePath(given);

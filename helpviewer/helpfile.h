@@ -12,8 +12,9 @@
 //   \- A backslash before a leading '@', '=', '-', '#' or '\' makes the line plain text.
 //
 // A topic runs from its @topic line (the keyword in any case) to the next one. Topic numbers
-// are whole numbers from 0 to MaxTopicId, written in digits only. Everything is shown as text,
-// never as HTML. Faults never stop the reading; each one is recorded as a ParseIssue:
+// are whole numbers from 0 to MaxTopicId, written in digits only. Runs of white space become
+// single spaces, and everything is shown as text, never as HTML. Faults never stop the
+// reading; each one is recorded as a ParseIssue:
 // - text before the first topic is ignored;
 // - an @topic line without a valid number starts no topic: its lines are ignored up to the
 //   next @topic line;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "helpfile.h"
@@ -11,23 +12,29 @@ namespace {
 
 constexpr int UsageExitCode = 2;
 
-void printUsage(std::FILE* to)
-{
-    std::fputs("Usage: quintara-help FILE [TOPIC]\n"
-               "Shows topic number TOPIC of the help file FILE, or its first topic.\n",
-               to);
+void printUsage(std::FILE* to) {
+    std::fputs(
+        "Usage: quintara-help FILE [TOPIC]\n"
+        "Shows topic number TOPIC of the help file FILE, or its first topic.\n",
+        to);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+int main(int argc, char** argv) {
+    // Checked before the window system is touched, so that usage works without a display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         printUsage(stdout);
         return 0;
     }
+    if (argc < 2) {
+        printUsage(stderr);
+        return UsageExitCode;
+    }
+
+    QApplication app(argc, argv);
+    // Qt's own options, such as -platform, are gone from these.
+    const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args.size() > 3) {
         printUsage(stderr);
         return UsageExitCode;

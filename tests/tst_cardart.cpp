@@ -84,14 +84,22 @@ class TestCardArt : public QObject {
 
 private:
     QString defaultDeck_;
-    // Points the art at the installed deck, or at a missing file for the plain faces.
-    void useDeck(bool plain) {
+    // Points the art at the installed deck, or at a missing file for the plain faces. False
+    // when the test cannot go on: it failed, or the deck is not installed and it was skipped.
+    bool useDeck(bool plain) {
         auto& art = CardArt::instance();
         art.setDeckPath(plain ? MissingDeck : defaultDeck_);
         if (plain) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("plain card faces"));
         const bool available = art.deckAvailable();
-        if (plain) QVERIFY(!available);
-        if (!plain && !available) QSKIP("the Standard card deck is not installed");
+        if (plain && available) {
+            QTest::qFail("a missing deck file counts as available", __FILE__, __LINE__);
+            return false;
+        }
+        if (!plain && !available) {
+            QTest::qSkip("the Standard card deck is not installed", __FILE__, __LINE__);
+            return false;
+        }
+        return true;
     }
 
 private slots:
@@ -179,7 +187,7 @@ private slots:
     void everyPictureDiffers() {
         QFETCH(int, kind);
         QFETCH(bool, plain);
-        useDeck(plain);
+        if (!useDeck(plain)) return;
         QList<QImage> images;
         for (int n = 1; n <= countOf(Kind(kind)); ++n) {
             images.append(imageOf(picture(Kind(kind), n, 1.0)));
@@ -210,7 +218,7 @@ private slots:
     void suitColours() {
         QFETCH(int, card);
         QFETCH(bool, plain);
-        useDeck(plain);
+        if (!useDeck(plain)) return;
         const QImage img = imageOf(CardArt::instance().face(card, 1.0));
         const QRect inside = img.rect().adjusted(EdgeInset, EdgeInset, -EdgeInset, -EdgeInset);
         const int red = countPixels(img, inside, isRedInk);
@@ -242,7 +250,7 @@ private slots:
         auto& art = CardArt::instance();
         if (!art.deckAvailable()) QSKIP("the Standard card deck is not installed");
         const QImage fromDeck = imageOf(art.face(12, 1.0));
-        useDeck(true);
+        if (!useDeck(true)) return;
         QVERIFY(imageOf(art.face(12, 1.0)) != fromDeck);
     }
 
@@ -275,14 +283,11 @@ private slots:
             });
         art.setDeckPath(path);
         QList<QImage> faces;
-        for (qreal dpr : {1.0, 2.0}) {
-            for (int card = 1; card <= cardlib::CardCount; ++card)
-                if (dpr == 1.0)
-                    faces.append(imageOf(art.face(card, dpr)));
-                else
-                    art.face(card, dpr);
-            art.back(1, dpr);
-        }
+        for (int card = 1; card <= cardlib::CardCount; ++card)
+            faces.append(imageOf(art.face(card, 1.0)));
+        for (int card = 1; card <= cardlib::CardCount; ++card) art.face(card, 2.0);
+        art.back(1, 1.0);
+        art.back(1, 2.0);
         const bool available = art.deckAvailable();
         const int firstPath = warnings;
         // Pictures that never need the deck do not go looking for it.

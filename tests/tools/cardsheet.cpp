@@ -1,6 +1,7 @@
 // Renders every card picture onto a sheet, to look at them as a player would:
-//   cardsheet OUT.png DPR
+//   cardsheet OUT.png DPR [DECK]
 // Four rows of 13 faces (clubs, diamonds, hearts, spades), then the six backs and three marks.
+// DECK reads the faces from another SVG file; a missing one shows the plain faces.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,8 +29,8 @@ QPoint cell(int column, int row) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: cardsheet OUT.png DPR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: cardsheet OUT.png DPR [DECK]\n");
         return 2;
     }
     bool ok = false;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     sheet.fill(TableGreen);
 
     auto& art = cardlib::CardArt::instance();
+    if (argc == 4) art.setDeckPath(QString::fromLocal8Bit(argv[3]));
     QPainter p(&sheet);
     for (int card = 1; card <= cardlib::CardCount; ++card)
         p.drawPixmap(cell((card - 1) % Columns, (card - 1) / Columns), art.face(card, dpr));

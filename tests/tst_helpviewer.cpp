@@ -1,0 +1,611 @@
+// The help viewer: reading help files, turning topics into HTML, and the viewer window.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "helpfile.h"
+#include "helpwindow.h"
+
+using help::Block;
+using help::HelpFile;
+using help::HelpWindow;
+using help::Topic;
+
+namespace {
+
+const QStringList GameNames = {
+    QStringLiteral("Klondike"),           QStringLiteral("Monte Carlo"),
+    QStringLiteral("Four Seasons"),       QStringLiteral("Pyramid"),
+    QStringLiteral("Canfield"),           QStringLiteral("King's Audience"),
+    QStringLiteral("Poker Solitaire"),    QStringLiteral("Golf"),
+    QStringLiteral("Beleaguered Castle"),
+};
+
+QChar kindLetter(Block::Kind kind) {
+    switch (kind) {
+        case Block::Paragraph:
+            return u'P';
+        case Block::Heading:
+            return u'H';
+        case Block::Bullet:
+            return u'B';
+    }
+    return u'?';
+}
+
+// One line per topic: "id|title|P:paragraph;H:heading;B:bullet".
+QString dump(const HelpFile& file) {
+    QStringList lines;
+    for (const Topic& topic : file.topics()) {
+        QStringList blocks;
+        for (const Block& block : topic.blocks) {
+            blocks << QString(kindLetter(block.kind)) + u':' + block.text;
+        }
+        lines << QStringLiteral("%1|%2|%3").arg(topic.id).arg(topic.title, blocks.join(u';'));
+    }
+    return lines.join(u'\n');
+}
+
+QList<int> issueLines(const HelpFile& file) {
+    QList<int> lines;
+    for (const help::ParseIssue& issue : file.issues()) lines << issue.line;
+    return lines;
+}
+
+// Every word of a topic's text, as a reader would find it in the plain text.
+QString topicPlainText(const Topic& topic) {
+    QTextDocument document;
+    document.setHtml(help::topicToHtml(topic));
+    return document.toPlainText();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+QString shownText(const HelpWindow& window) {
+    const auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+    return browser ? browser->toPlainText() : QString();
+}
+
+QListWidget* contentsOf(const HelpWindow& window) {
+    return window.findChild<QListWidget*>(QStringLiteral("contents"));
+}
+
+QAction* actionNamed(const HelpWindow& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+const QByteArray TwoTopics =
+    "@topic 10 First topic\n"
+    "Text of the first topic.\n"
+    "@topic 20 Second topic\n"
+    "= Moves\n"
+    "Text of the second topic.\n"
+    "- Drag <cards> & drop them.\n";
+
+}  // namespace
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseBlocks_data();
+    void parseBlocks();
+    void parseTopics_data();
+    void parseTopics();
+    void malformed_data();
+    void malformed();
+    void decodesBytes_data();
+    void decodesBytes();
+    void readsFiles();
+    void topicIds_data();
+    void topicIds();
+    void inlineHtml_data();
+    void inlineHtml();
+    void topicHtml();
+    void resolvesPath();
+
+    void windowShowsTopic_data();
+    void windowShowsTopic();
+    void windowMessages_data();
+    void windowMessages();
+    void windowNavigates();
+
+    void realHelpFiles_data();
+    void realHelpFiles();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestHelpViewer::parseBlocks_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("blocks");
+
+    QTest::newRow("one line") << "Hello."
+                              << "P:Hello.";
+    QTest::newRow("lines join") << "Two\n  lines\tjoined  "
+                                << "P:Two lines joined";
+    QTest::newRow("blank line splits") << "One.\n\nTwo."
+                                       << "P:One.;P:Two.";
+    QTest::newRow("white-space line splits") << "One.\n \t \nTwo."
+                                             << "P:One.;P:Two.";
+    QTest::newRow("windows line ends") << "One\r\nmore\r\n\r\nTwo\r\n"
+                                       << "P:One more;P:Two";
+    QTest::newRow("heading") << "= Rules\nText."
+                             << "H:Rules;P:Text.";
+    QTest::newRow("heading ends paragraph") << "Text.\n= Rules"
+                                            << "P:Text.;H:Rules";
+    QTest::newRow("bullets") << "- one\n- two"
+                             << "B:one;B:two";
+    QTest::newRow("bullet continues") << "- one\n  more\nstill\n\nAfter."
+                                      << "B:one more still;P:After.";
+    QTest::newRow("bullet ends paragraph") << "Text\n- item"
+                                           << "P:Text;B:item";
+    QTest::newRow("indented marks") << "   = Head\n   - item"
+                                    << "H:Head;B:item";
+    QTest::newRow("lead needs space") << "-5 points\n=x"
+                                      << "P:-5 points =x";
+    QTest::newRow("bare leads are text") << "-\n\n="
+                                         << "P:-;P:=";
+    QTest::newRow("comment skipped") << "One\n# note\ntwo"
+                                     << "P:One two";
+    QTest::newRow("escaped leads") << "\\- not a bullet\n\n\\= not a heading\n\n\\# not a comment"
+                                   << "P:- not a bullet;P:= not a heading;P:# not a comment";
+    QTest::newRow("escaped topic line") << "\\@topic 5 Text"
+                                        << "P:@topic 5 Text";
+    QTest::newRow("other backslash kept") << "\\n stays"
+                                          << "P:\\n stays";
+    QTest::newRow("at-word is text") << "@topics 5 more\n@ home"
+                                     << "P:@topics 5 more @ home";
+    QTest::newRow("no text") << ""
+                             << "";
+}
+
+void TestHelpViewer::parseBlocks() {
+    QFETCH(QString, body);
+    QFETCH(QString, blocks);
+    const HelpFile file = HelpFile::fromText(QStringLiteral("@topic 1 T\n") + body);
+    QCOMPARE(file.status(), HelpFile::Ok);
+    QCOMPARE(dump(file), QStringLiteral("1|T|") + blocks);
+    QVERIFY(file.issues().isEmpty());
+}
+
+void TestHelpViewer::parseTopics_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("topics");
+
+    QTest::newRow("one") << "@topic 41003 The collection\nText."
+                         << "41003|The collection|P:Text.";
+    QTest::newRow("several") << "@topic 3 Three\nA\n@topic 1 One\n\n@topic 2 Two\nB\n"
+                             << "3|Three|P:A\n1|One|\n2|Two|P:B";
+    QTest::newRow("keyword in any case") << "@TOPIC 5 Five\n@Topic 6 Six"
+                                         << "5|Five|\n6|Six|";
+    QTest::newRow("title spaces tidied") << "  @topic\t7   Seven \t of  them  "
+                                         << "7|Seven of them|";
+    QTest::newRow("paragraph ends at topic") << "@topic 1 A\nx\n@topic 2 B\ny"
+                                             << "1|A|P:x\n2|B|P:y";
+    QTest::newRow("bullet ends at topic") << "@topic 1 A\n- x\n@topic 2 B\ny"
+                                          << "1|A|B:x\n2|B|P:y";
+    QTest::newRow("zero and maximum") << "@topic 0 Zero\n@topic 2147483647 Max"
+                                      << "0|Zero|\n2147483647|Max|";
+    QTest::newRow("leading zeros") << "@topic 007 Bond"
+                                   << "7|Bond|";
+}
+
+void TestHelpViewer::parseTopics() {
+    QFETCH(QString, text);
+    QFETCH(QString, topics);
+    const HelpFile file = HelpFile::fromText(text);
+    QCOMPARE(dump(file), topics);
+    QCOMPARE(file.status(), HelpFile::Ok);
+    QVERIFY(file.issues().isEmpty());
+    for (const Topic& topic : file.topics()) {
+        QVERIFY(file.findTopic(topic.id));
+        QCOMPARE(file.findTopic(topic.id)->title, topic.title);
+    }
+}
+
+void TestHelpViewer::malformed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("topics");
+    QTest::addColumn<QList<int>>("issueLines");
+
+    QTest::newRow("empty") << ""
+                           << "" << QList<int>{};
+    QTest::newRow("only comments and blanks") << "# a\n\n  # b\n"
+                                              << "" << QList<int>{};
+    QTest::newRow("no topics") << "Just some text.\nMore text."
+                               << "" << QList<int>{1};
+    QTest::newRow("text before first topic") << "# about\nStray\nlines\n@topic 4 Four\nKept."
+                                             << "4|Four|P:Kept." << QList<int>{2};
+    QTest::newRow("duplicate keeps first")
+        << "@topic 4 First\nOne.\n@topic 4 Again\nTwo.\n@topic 5 Next\nThree."
+        << "4|First|P:One.\n5|Next|P:Three." << QList<int>{3};
+    QTest::newRow("non-numeric topic ignored")
+        << "@topic 1 Good\nA.\n@topic abc Bad\nB.\n- c\n@topic 2 Fine\nD."
+        << "1|Good|P:A.\n2|Fine|P:D." << QList<int>{3};
+    QTest::newRow("number glued to text") << "@topic 12x Bad\nB."
+                                          << "" << QList<int>{1};
+    QTest::newRow("negative number") << "@topic -5 Bad\nB."
+                                     << "" << QList<int>{1};
+    QTest::newRow("number too big") << "@topic 2147483648 Bad\n@topic 1 A"
+                                    << "1|A|" << QList<int>{1};
+    QTest::newRow("no number") << "@topic\nB.\n@topic 1 A"
+                               << "1|A|" << QList<int>{1};
+    QTest::newRow("no title") << "@topic 7\nText."
+                              << "7|Topic 7|P:Text." << QList<int>{1};
+    QTest::newRow("bad first topic is not stray text") << "@topic x Bad\nB.\nC."
+                                                       << "" << QList<int>{1};
+    QTest::newRow("html-like text kept as text")
+        << "@topic 1 <b>Bold</b>\n<script>alert(1)</script> &amp;"
+        << "1|<b>Bold</b>|P:<script>alert(1)</script> &amp;" << QList<int>{};
+}
+
+void TestHelpViewer::malformed() {
+    QFETCH(QString, text);
+    QFETCH(QString, topics);
+    QFETCH(QList<int>, issueLines);
+    const HelpFile file = HelpFile::fromText(text);
+    QCOMPARE(dump(file), topics);
+    QCOMPARE(file.status(), topics.isEmpty() ? HelpFile::NoTopics : HelpFile::Ok);
+    QCOMPARE(::issueLines(file), issueLines);
+    for (const help::ParseIssue& issue : file.issues()) QVERIFY(!issue.message.isEmpty());
+}
+
+void TestHelpViewer::decodesBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("topics");
+    QTest::addColumn<QList<int>>("issueLines");
+
+    QTest::newRow("utf-8") << QByteArray("@topic 1 Caf\xc3\xa9\nNa\xc3\xafve \xe2\x80\x94 ok")
+                           << QStringLiteral("1|Caf\u00e9|P:Na\u00efve \u2014 ok") << QList<int>{};
+    QTest::newRow("byte order mark")
+        << QByteArray("\xef\xbb\xbf@topic 2 Two\nx") << QStringLiteral("2|Two|P:x") << QList<int>{};
+    QTest::newRow("bad bytes") << QByteArray("@topic 3 Three\nbad \xff\xfe here")
+                               << QStringLiteral("3|Three|P:bad \ufffd\ufffd here")
+                               << QList<int>{0};
+}
+
+void TestHelpViewer::decodesBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, topics);
+    QFETCH(QList<int>, issueLines);
+    const HelpFile file = HelpFile::fromBytes(bytes);
+    QCOMPARE(dump(file), topics);
+    QCOMPARE(::issueLines(file), issueLines);
+}
+
+void TestHelpViewer::readsFiles() {
+    QVERIFY(dir_.isValid());
+    const QString good = dir_.filePath(QStringLiteral("good.hlp"));
+    QVERIFY(writeFile(good, TwoTopics));
+    const HelpFile file = HelpFile::fromFile(good);
+    QCOMPARE(file.status(), HelpFile::Ok);
+    QCOMPARE(file.topics().size(), 2);
+    QCOMPARE(file.findTopic(20)->title, QStringLiteral("Second topic"));
+    QVERIFY(!file.findTopic(30));
+
+    QCOMPARE(HelpFile::fromFile(dir_.filePath(QStringLiteral("missing.hlp"))).status(),
+             HelpFile::Unreadable);
+    QCOMPARE(HelpFile::fromFile(dir_.path()).status(), HelpFile::Unreadable);
+    QCOMPARE(HelpFile::fromFile(QString()).status(), HelpFile::Unreadable);
+
+    const QString empty = dir_.filePath(QStringLiteral("empty.hlp"));
+    QVERIFY(writeFile(empty, QByteArray()));
+    QCOMPARE(HelpFile::fromFile(empty).status(), HelpFile::NoTopics);
+}
+
+void TestHelpViewer::topicIds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("id");  // -1: not a topic number
+
+    QTest::newRow("plain") << "41003" << 41003;
+    QTest::newRow("spaces around") << " 7 " << 7;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("maximum") << "2147483647" << help::MaxTopicId;
+    QTest::newRow("one past maximum") << "2147483648" << -1;
+    QTest::newRow("far too big") << "99999999999999999999999" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("plus sign") << "+5" << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("trailing letter") << "41003a" << -1;
+    QTest::newRow("inner space") << "41 003" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("other digits") << QStringLiteral("\u0664\u0661") << -1;
+}
+
+void TestHelpViewer::topicIds() {
+    QFETCH(QString, text);
+    QFETCH(int, id);
+    const std::optional<int> parsed = help::parseTopicId(text);
+    QCOMPARE(parsed.has_value(), id >= 0);
+    if (parsed) QCOMPARE(*parsed, id);
+}
+
+void TestHelpViewer::inlineHtml_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("plain") << "Just text."
+                           << "Just text.";
+    QTest::newRow("escaped") << "<b>x</b> & \"q\""
+                             << "&lt;b&gt;x&lt;/b&gt; &amp; &quot;q&quot;";
+    QTest::newRow("entity stays literal") << "&amp;"
+                                          << "&amp;amp;";
+    QTest::newRow("bold") << "Use *File > New Game* now"
+                          << "Use <b>File &gt; New Game</b> now";
+    QTest::newRow("two bolds") << "*a* and *b*"
+                               << "<b>a</b> and <b>b</b>";
+    QTest::newRow("lone star") << "5 * 3"
+                               << "5 * 3";
+    QTest::newRow("unclosed") << "*open"
+                              << "*open";
+    QTest::newRow("empty pair") << "a ** b"
+                                << "a ** b";
+    QTest::newRow("escaped stars") << "\\*not bold\\*"
+                                   << "*not bold*";
+    QTest::newRow("escaped star inside bold") << "*a \\* b*"
+                                              << "<b>a * b</b>";
+    QTest::newRow("escaped star before bold") << "\\* *b*"
+                                              << "* <b>b</b>";
+    QTest::newRow("other backslash") << "a\\b"
+                                     << "a\\b";
+}
+
+void TestHelpViewer::inlineHtml() {
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(help::inlineToHtml(text), html);
+}
+
+void TestHelpViewer::topicHtml() {
+    const HelpFile file = HelpFile::fromText(
+        u"@topic 9 Tips & <tricks>\nIntro.\n= Heads\n- one\n- two\nmore\n\n"
+        u"Between.\n- three\n\nEnd <i>plain</i> *bold*");
+    QCOMPARE(file.topics().size(), 1);
+    const Topic& topic = file.topics().first();
+    const QString html = help::topicToHtml(topic);
+
+    QVERIFY(html.contains(QStringLiteral("<h1>Tips &amp; &lt;tricks&gt;</h1>")));
+    QVERIFY(html.contains(QStringLiteral("<h2>Heads</h2>")));
+    // Neighbouring bullets share one list; a paragraph between them starts another.
+    QVERIFY(html.contains(QStringLiteral(
+        "<ul><li>one</li><li>two more</li></ul><p>Between.</p><ul><li>three</li></ul>")));
+    QCOMPARE(html.count(QStringLiteral("<ul>")), html.count(QStringLiteral("</ul>")));
+
+    const QString plain = topicPlainText(topic);
+    QVERIFY(plain.contains(QStringLiteral("Tips & <tricks>")));
+    QVERIFY(plain.contains(QStringLiteral("End <i>plain</i> bold")));
+
+    const QString message =
+        help::messageToHtml(QStringLiteral("<Oops>"), QStringLiteral("File a&b.hlp"), QString());
+    QVERIFY(message.contains(QStringLiteral("&lt;Oops&gt;")));
+    QVERIFY(message.contains(QStringLiteral("a&amp;b.hlp")));
+}
+
+void TestHelpViewer::resolvesPath() {
+    QTemporaryDir programDir;
+    QTemporaryDir workDir;
+    QVERIFY(programDir.isValid() && workDir.isValid());
+    QVERIFY(writeFile(programDir.filePath(QStringLiteral("BESIDE.HLP")), TwoTopics));
+    QVERIFY(writeFile(workDir.filePath(QStringLiteral("HERE.HLP")), TwoTopics));
+    QVERIFY(writeFile(workDir.filePath(QStringLiteral("BOTH.HLP")), TwoTopics));
+    QVERIFY(writeFile(programDir.filePath(QStringLiteral("BOTH.HLP")), TwoTopics));
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir.path()));
+    const QString beside = help::resolveHelpPath(QStringLiteral("BESIDE.HLP"), programDir.path());
+    const QString here = help::resolveHelpPath(QStringLiteral("HERE.HLP"), programDir.path());
+    const QString both = help::resolveHelpPath(QStringLiteral("BOTH.HLP"), programDir.path());
+    const QString nowhere = help::resolveHelpPath(QStringLiteral("NONE.HLP"), programDir.path());
+    const QString absolute = workDir.filePath(QStringLiteral("BESIDE.HLP"));
+    const QString absoluteResult = help::resolveHelpPath(absolute, programDir.path());
+    QVERIFY(QDir::setCurrent(before));
+
+    QCOMPARE(beside, programDir.filePath(QStringLiteral("BESIDE.HLP")));
+    QCOMPARE(here, QStringLiteral("HERE.HLP"));
+    QCOMPARE(both, QStringLiteral("BOTH.HLP"));
+    QCOMPARE(nowhere, QStringLiteral("NONE.HLP"));
+    QCOMPARE(absoluteResult, absolute);
+}
+
+void TestHelpViewer::windowShowsTopic_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("first without argument")
+        << false << QString() << 10 << "First topic - Help"
+        << QStringList{QStringLiteral("First topic"), QStringLiteral("Text of the first topic.")};
+    QTest::newRow("named topic") << true << "20" << 20 << "Second topic - Help"
+                                 << QStringList{QStringLiteral("Second topic"),
+                                                QStringLiteral("Moves"),
+                                                QStringLiteral("Text of the second topic."),
+                                                QStringLiteral("Drag <cards> & drop them.")};
+    QTest::newRow("named with spaces") << true << " 10 " << 10 << "First topic - Help"
+                                       << QStringList{QStringLiteral("Text of the first topic.")};
+}
+
+void TestHelpViewer::windowShowsTopic() {
+    QFETCH(bool, named);
+    QFETCH(QString, topic);
+    QFETCH(int, id);
+    QFETCH(QString, title);
+    QFETCH(QStringList, texts);
+
+    const QString path = dir_.filePath(QStringLiteral("window.hlp"));
+    QVERIFY(writeFile(path, TwoTopics));
+    HelpWindow window;
+    window.open(path, named ? std::optional<QString>(topic) : std::nullopt);
+    window.show();
+
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.currentTopicId(), id);
+    QVERIFY(window.message().isEmpty());
+    const QString shown = shownText(window);
+    for (const QString& text : texts) QVERIFY2(shown.contains(text), qPrintable(text));
+    QVERIFY(!shown.contains(id == 10 ? QStringLiteral("second") : QStringLiteral("first")));
+
+    QListWidget* contents = contentsOf(window);
+    QVERIFY(contents);
+    QVERIFY(contents->isVisibleTo(&window));
+    QCOMPARE(contents->count(), 2);
+    QCOMPARE(contents->item(0)->text(), QStringLiteral("First topic"));
+    QCOMPARE(contents->item(1)->text(), QStringLiteral("Second topic"));
+    QCOMPARE(contents->currentRow(), id == 10 ? 0 : 1);
+}
+
+void TestHelpViewer::windowMessages_data() {
+    QTest::addColumn<QString>("fileName");  // empty: no such file
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("message");  // %1 stands for the file's path
+    QTest::addColumn<int>("contentsCount");
+
+    QTest::newRow("missing file") << QString() << QByteArray() << "41003"
+                                  << "The help file %1 could not be opened." << 0;
+    QTest::newRow("empty file") << "empty.hlp" << QByteArray() << "41003"
+                                << "The help file %1 has no topics." << 0;
+    QTest::newRow("text without topics") << "plain.hlp" << QByteArray("Only text.\n") << "1"
+                                         << "The help file %1 has no topics." << 0;
+    QTest::newRow("missing topic") << "two.hlp" << TwoTopics << "41099"
+                                   << "Topic 41099 is not in this help file." << 2;
+    QTest::newRow("non-numeric topic") << "two.hlp" << TwoTopics << "rules"
+                                       << "Topic rules is not in this help file." << 2;
+    QTest::newRow("out-of-range topic") << "two.hlp" << TwoTopics << "99999999999"
+                                        << "Topic 99999999999 is not in this help file." << 2;
+    QTest::newRow("html in topic argument") << "two.hlp" << TwoTopics << "<b>10</b>"
+                                            << "Topic <b>10</b> is not in this help file." << 2;
+}
+
+void TestHelpViewer::windowMessages() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, topic);
+    QFETCH(QString, message);
+    QFETCH(int, contentsCount);
+
+    QString path = dir_.filePath(QStringLiteral("does-not-exist.hlp"));
+    if (!fileName.isEmpty()) {
+        path = dir_.filePath(fileName);
+        QVERIFY(writeFile(path, bytes));
+    }
+    if (message.contains(QStringLiteral("%1"))) {
+        message = message.arg(QDir::toNativeSeparators(path));
+    }
+
+    HelpWindow window;
+    window.open(path, topic);
+    window.show();
+
+    QCOMPARE(window.message(), message);
+    QVERIFY2(shownText(window).contains(message), qPrintable(shownText(window)));
+    QCOMPARE(window.currentTopicId(), -1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Help"));
+    QListWidget* contents = contentsOf(window);
+    QVERIFY(contents);
+    QCOMPARE(contents->count(), contentsCount);
+    QCOMPARE(contents->isVisibleTo(&window), contentsCount > 0);
+    QCOMPARE(contents->currentRow(), -1);
+
+    // The reader can still get to every topic the file has.
+    if (contentsCount > 0) {
+        contents->setCurrentRow(1);
+        QCOMPARE(window.currentTopicId(), 20);
+        QVERIFY(window.message().isEmpty());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Second topic - Help"));
+        QVERIFY(!shownText(window).contains(message));
+    }
+}
+
+void TestHelpViewer::windowNavigates() {
+    const QString path = dir_.filePath(QStringLiteral("three.hlp"));
+    QVERIFY(writeFile(path, TwoTopics + "@topic 30 Third topic\nText of the third topic.\n"));
+    HelpWindow window;
+    window.open(path);
+    window.show();
+    QListWidget* contents = contentsOf(window);
+    QAction* back = actionNamed(window, QStringLiteral("Back"));
+    QAction* forward = actionNamed(window, QStringLiteral("Forward"));
+    QVERIFY(contents && back && forward);
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    contents->setCurrentRow(2);
+    QCOMPARE(window.currentTopicId(), 30);
+    QVERIFY(shownText(window).contains(QStringLiteral("Text of the third topic.")));
+    QVERIFY(window.showTopic(20));
+    QVERIFY(!window.showTopic(99));
+    QCOMPARE(window.currentTopicId(), 20);
+
+    back->trigger();
+    QCOMPARE(window.currentTopicId(), 30);
+    QCOMPARE(contents->currentRow(), 2);
+    back->trigger();
+    QCOMPARE(window.currentTopicId(), 10);
+    QCOMPARE(window.windowTitle(), QStringLiteral("First topic - Help"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+
+    forward->trigger();
+    QCOMPARE(window.currentTopicId(), 30);
+    // A new topic drops the topics ahead in the history.
+    QVERIFY(window.showTopic(10));
+    QVERIFY(!forward->isEnabled());
+    back->trigger();
+    QCOMPARE(window.currentTopicId(), 30);
+}
+
+void TestHelpViewer::realHelpFiles_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("topic");
+
+    QTest::newRow("VRK.HLP") << QStringLiteral(VRK_HLP_PATH) << 41003;
+    QTest::newRow("CATALOG.HLP") << QStringLiteral(CATALOG_HLP_PATH) << 1;
+}
+
+void TestHelpViewer::realHelpFiles() {
+    QFETCH(QString, path);
+    QFETCH(int, topic);
+
+    const HelpFile file = HelpFile::fromFile(path);
+    QCOMPARE(file.status(), HelpFile::Ok);
+    for (const help::ParseIssue& issue : file.issues()) {
+        qWarning("%s:%d: %s", qPrintable(path), issue.line, qPrintable(issue.message));
+    }
+    QVERIFY(file.issues().isEmpty());
+    const Topic* found = file.findTopic(topic);
+    QVERIFY(found);
+    QVERIFY(!found->blocks.isEmpty());
+    const QString plain = topicPlainText(*found);
+    for (const QString& name : GameNames) QVERIFY2(plain.contains(name), qPrintable(name));
+
+    HelpWindow window;
+    window.open(path, QString::number(topic));
+    QCOMPARE(window.currentTopicId(), topic);
+    QCOMPARE(window.windowTitle(), found->title + QStringLiteral(" - Help"));
+    for (const QString& name : GameNames) QVERIFY(shownText(window).contains(name));
+}
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestHelpViewer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_helpviewer.moc"
