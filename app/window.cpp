@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "cardart.h"
+
 namespace app {
 
 QFont programFont(qreal points, bool bold)
@@ -39,7 +41,7 @@ constexpr QColor IconCardEdge(40, 40, 40);
 constexpr QColor IconRed(200, 0, 0);
 constexpr int IconSize = 32;
 
-void drawIconCard(QPainter& p, qreal angle, const QString& suit, QColor colour)
+void drawIconCard(QPainter& p, qreal angle, int suit, QColor colour)
 {
     p.save();
     p.translate(16, 28);
@@ -49,11 +51,12 @@ void drawIconCard(QPainter& p, qreal angle, const QString& suit, QColor colour)
     p.setPen(QPen(IconCardEdge, 1));
     p.setBrush(Qt::white);
     p.drawPath(card);
-    p.setPen(colour);
-    QFont f = programFont(9);
-    f.setPixelSize(11);
-    p.setFont(f);
-    p.drawText(QRectF(-8, -22, 16, 18), Qt::AlignCenter, suit);
+    // Shapes, not glyphs: drawing text here would load the fonts before the chooser shows.
+    p.translate(-4.5, -17.5);
+    p.scale(9, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(cardlib::suitShape(suit));
     p.restore();
 }
 
@@ -69,9 +72,9 @@ QIcon programIcon()
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        drawIconCard(p, -25, QStringLiteral("\u2663"), Qt::black);
-        drawIconCard(p, 0, QStringLiteral("\u2665"), IconRed);
-        drawIconCard(p, 25, QStringLiteral("\u2660"), Qt::black);
+        drawIconCard(p, -25, 1, Qt::black);
+        drawIconCard(p, 0, 3, IconRed);
+        drawIconCard(p, 25, 4, Qt::black);
         p.end();
         icon.addPixmap(pixmap);
     }

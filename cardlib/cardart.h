@@ -2,6 +2,7 @@
 // device pixel ratio and kept in a cache.
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 
@@ -28,5 +29,8 @@ private:
     struct Impl;
     Impl* d;
 };
+
+// The symbol of a suit (1 clubs, 2 diamonds, 3 hearts, 4 spades) in the unit square.
+QPainterPath suitShape(int suit);
 
 }  // namespace cardlib
