@@ -69,6 +69,7 @@ void installHelpKey()
 
 void sendHelpKey(QWidget* window)
 {
+    installHelpKey();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);

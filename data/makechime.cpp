@@ -15,7 +15,7 @@ constexpr int BitsPerSample = 16;
 constexpr int Channels = 1;
 constexpr double LengthSeconds = 1.1;
 constexpr double FadeInSeconds = 0.004;
-constexpr double FadeOutSeconds = 0.08;
+constexpr double FadeOutSeconds = 0.25;
 constexpr double Peak = 0.6;  // of full scale, for a soft sound
 
 struct Note {

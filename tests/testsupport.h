@@ -27,6 +27,24 @@ inline int cardOf(int value, int suit)
     return 0;
 }
 
+// Two pictures of the same size whose pixels differ by at most `tolerance` in every channel
+// (blending onto different surfaces rounds the antialiased edges a little differently).
+inline bool looksAlike(const QImage& a, const QImage& b, int tolerance = 24)
+{
+    if (a.size() != b.size()) return false;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance ||
+                qAbs(qBlue(p) - qBlue(q)) > tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
 enum Suit { Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4 };
 
 }  // namespace testing

@@ -1,0 +1,189 @@
+#include "about.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "maker.h"
+#include "shared.h"
+#include "window.h"
+
+namespace frame {
+
+namespace {
+
+constexpr QColor TextTeal(0, 128, 128);
+constexpr QColor TextWhite(255, 255, 255);
+constexpr int WidthTwips = 6540;
+constexpr int HeightTwips = 4695;
+constexpr int FrameTopTwips = 120;
+constexpr int FrameHeightTwips = 4455;
+constexpr int Frame1LeftTwips = 120;
+constexpr int Frame1WidthTwips = 4695;
+constexpr int Frame2LeftTwips = 4920;
+constexpr int Frame2WidthTwips = 1575;
+constexpr int LabelLeftTwips = 600;
+constexpr int LabelTopTwips = 240;
+constexpr int LabelWidthTwips = 3495;
+constexpr int LabelHeightTwips = 375;
+constexpr int TextLeftTwips = 120;
+constexpr int TextTopTwips = 960;
+constexpr int TextWidthTwips = 4455;
+constexpr int TextHeightTwips = 3375;
+constexpr int ButtonLeftTwips = 120;
+constexpr int ButtonWidthTwips = 1335;
+constexpr int ButtonHeightTwips = 735;
+constexpr qreal LabelPoints = 12;
+constexpr qreal SmallLabelPoints = 8;
+constexpr int LongLabelChars = 20;
+constexpr qreal TextPoints = 9.75;
+constexpr qreal ButtonPoints = 9.75;
+// Space between the widest short heading and the tab stop after it, and around the text.
+constexpr qreal TabGapPixels = 2;
+constexpr qreal TextMarginPixels = 2;
+
+enum Page { ProgramPage, CompanyPage, InternetPage, OkButton };
+struct ButtonPlace {
+    const char* caption;
+    int topTwips;
+};
+constexpr ButtonPlace Buttons[] = {
+    {"&Program", 480},
+    {"&Company", 1440},
+    {"&Internet", 2400},
+    {"&OK", 3360},
+};
+
+// Headings of the Company page, before their tabs.
+const QString Tab = QStringLiteral("\t");
+const QString Indent = QStringLiteral("   ");
+const QString OrdersHeading = QStringLiteral("Orders: ");
+const QString InternationalHeading = QStringLiteral("International:");
+const QString FaxHeading = QStringLiteral("FAX:");
+const QString OnlineHeading = Indent + QStringLiteral("America Online: ");
+const QString InternetHeading = Indent + QStringLiteral("Internet:");
+
+QFrame* makeFrame(QWidget* parent, const char* name, int leftTwips, int widthTwips)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(app::twipsRect(leftTwips, FrameTopTwips, widthTwips, FrameHeightTwips));
+    return frame;
+}
+
+// A tab stop just past every heading followed by two tabs, so that one tab after the longer
+// headings and two after the short ones reach the same column, as near the left as can be:
+// the e-mail address after it must still fit on its line.
+qreal tabStop(const QFontMetricsF& metrics)
+{
+    qreal widest = 0;
+    for (const QString& heading : {OrdersHeading, FaxHeading, InternetHeading})
+        widest = std::max(widest, metrics.horizontalAdvance(heading));
+    return std::ceil(widest + TabGapPixels);
+}
+
+}  // namespace
+
+About::About(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(app::px(WidthTwips), app::px(HeightTwips));
+
+    QFrame* frame1 = makeFrame(this, "Frame1", Frame1LeftTwips, Frame1WidthTwips);
+    label1_ = new QLabel(frame1);
+    label1_->setObjectName(QStringLiteral("label1_0"));
+    label1_->setGeometry(
+        app::twipsRect(LabelLeftTwips, LabelTopTwips, LabelWidthTwips, LabelHeightTwips));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setAutoFillBackground(false);
+    label1_->setFont(app::programFont(LabelPoints));
+
+    text1_ = new QPlainTextEdit(frame1);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(
+        app::twipsRect(TextLeftTwips, TextTopTwips, TextWidthTwips, TextHeightTwips));
+    text1_->setReadOnly(true);
+    text1_->setFont(app::programFont(TextPoints, false));
+    text1_->document()->setDocumentMargin(TextMarginPixels);
+    text1_->setTabStopDistance(tabStop(QFontMetricsF(text1_->font())));
+    QPalette textPal = text1_->palette();
+    textPal.setColor(QPalette::Base, TextTeal);
+    textPal.setColor(QPalette::Text, TextWhite);
+    text1_->setPalette(textPal);
+
+    QFrame* frame2 = makeFrame(this, "Frame2", Frame2LeftTwips, Frame2WidthTwips);
+    for (int i = 0; i < int(std::size(Buttons)); ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(Buttons[i].caption), frame2);
+        button->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        button->setGeometry(app::twipsRect(ButtonLeftTwips, Buttons[i].topTwips, ButtonWidthTwips,
+                                           ButtonHeightTwips));
+        button->setFont(app::programFont(ButtonPoints));
+        // Enter always means OK, whichever button has the focus.
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            switch (i) {
+                case ProgramPage: text1_->setPlainText(app::ProgramText); break;
+                case CompanyPage: text1_->setPlainText(companyPage()); break;
+                case InternetPage: text1_->setPlainText(internetPage()); break;
+                case OkButton: hide(); break;
+            }
+        });
+        if (i == OkButton) button->setDefault(true);
+    }
+
+    // Load
+    setWindowTitle(QStringLiteral("About ") + app::ProductName + QStringLiteral(" for Windows 95"));
+    label1_->setText(app::ProductName + QLatin1Char(' ') + app::VersionText);
+    text1_->setPlainText(app::ProgramText);
+    if (label1_->text().trimmed().size() > LongLabelChars) {
+        QFont small = label1_->font();
+        small.setPointSizeF(SmallLabelPoints);
+        label1_->setFont(small);
+    }
+    app::centreOnScreen(this);
+}
+
+QString About::companyPage()
+{
+    using namespace maker;
+    const QStringList lines = {
+        QString::fromLatin1(CompanyName),
+        QString::fromLatin1(PostalBox),
+        QString::fromLatin1(CityLine),
+        QString::fromLatin1(Country),
+        QString(),
+        OrdersHeading + Tab + Tab + QString::fromLatin1(OrderPhone),
+        InternationalHeading + Tab + QString::fromLatin1(InternationalPhone),
+        FaxHeading + Tab + Tab + QString::fromLatin1(FaxNumber),
+        QString(),
+        QStringLiteral("EMAIL"),
+        OnlineHeading + Tab + QString::fromLatin1(OnlineMember),
+        InternetHeading + Tab + Tab + QString::fromLatin1(OrderEmail),
+    };
+    return lines.join(app::NewLine);
+}
+
+QString About::internetPage()
+{
+    return QStringLiteral("Visit our Internet site to get the latest versions of any of our "
+                          "programs.  The %1 Home Page is located at:")
+               .arg(QString::fromLatin1(maker::ShortName)) +
+           app::NewLine + app::NewLine + QStringLiteral("     ") +
+           QString::fromLatin1(maker::HomePage);
+}
+
+void showAbout(QWidget* parent)
+{
+    auto* about = new About(parent);
+    about->exec();
+    delete about;
+}
+
+}  // namespace frame

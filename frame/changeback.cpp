@@ -1,0 +1,81 @@
+#include "changeback.h"
+
+#include <QVBoxLayout>
+
+#include "cardlib.h"
+#include "shared.h"
+#include "window.h"
+
+namespace frame {
+
+namespace {
+
+constexpr QColor ChooserWhite(255, 255, 255);
+constexpr int ClientWidth = 465;
+constexpr int ClientHeight = 115;
+constexpr int LeftTwips = 1080;
+constexpr int TopTwips = 1485;
+constexpr qreal FontPoints = 8.25;
+
+// The designs stand in a row: design i at x = Step * i - Step + First.
+constexpr int FirstX = 10;
+constexpr int Step = 75;
+constexpr int DesignTop = 10;
+constexpr int DesignWidth = 72;  // each design answers to x from its left edge to left + 72
+constexpr int RowBottom = 104;
+
+constexpr int designLeft(int design) { return Step * design - Step + FirstX; }
+
+}  // namespace
+
+ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ChangeBack"));
+    setWindowTitle(QStringLiteral("Choose Card Back Design"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(app::programFont(FontPoints));
+
+    table_ = new cardlib::TableWidget(ChooserWhite, this);
+    table_->setObjectName(QStringLiteral("table"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    resize(ClientWidth, ClientHeight);
+    move(app::px(LeftTwips), app::px(TopTwips));
+
+    connect(table_, &cardlib::TableWidget::pressed, this,
+            [this](Qt::MouseButton, int x, int y) { MouseDown(x, y); });
+}
+
+int ChangeBack::designAt(int x, int y)
+{
+    if (y < DesignTop || y > RowBottom) return 0;
+    for (int design = 1; design <= cardlib::BackDesigns; ++design) {
+        const int left = designLeft(design);
+        if (x >= left && x <= left + DesignWidth) return design;
+    }
+    return 0;
+}
+
+void ChangeBack::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Paint();
+}
+
+void ChangeBack::Paint()
+{
+    cardlib::Table* table = table_->table();
+    table->clear();
+    for (int i = 1; i <= cardlib::BackDesigns; ++i)
+        cardlib::DrawBack(table, i, designLeft(i), DesignTop);
+}
+
+void ChangeBack::MouseDown(int x, int y)
+{
+    const int design = designAt(x, y);
+    if (design != 0) app::CardBack = design;
+    done(design != 0 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+}  // namespace frame

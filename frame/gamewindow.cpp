@@ -1,0 +1,345 @@
+#include "gamewindow.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "changeback.h"
+#include "gametable.h"
+#include "help.h"
+#include "programs.h"
+#include "shared.h"
+#include "window.h"
+#include "winner.h"
+
+namespace frame {
+
+namespace {
+
+constexpr QColor TableGreen(0, 128, 0);
+constexpr int Timer1IntervalMs = 1000;
+constexpr const char* CatalogFile = "CATALOG.HLP";
+
+// Poker's three buttons, in place of the menus.
+struct PokerButton {
+    const char* name;
+    const char* caption;
+    int topTwips;
+};
+constexpr PokerButton PokerButtons[] = {
+    {"Command1", "&New Game", 4680},
+    {"Command2", "Card &Backs", 5280},
+    {"Command3", "&Quit", 5880},
+};
+constexpr int PokerButtonLeftTwips = 7320;
+constexpr int PokerButtonWidthTwips = 1215;
+constexpr int PokerButtonHeightTwips = 495;
+
+const WindowSpec& specOf(std::string_view window)
+{
+    const WindowSpec* spec = findWindow(window);
+    Q_ASSERT_X(spec, "GameWindow", "a game window without an entry in the window table");
+    return spec ? *spec : Windows.front();
+}
+
+}  // namespace
+
+GameWindow::GameWindow(std::string_view window)
+    : spec_(&specOf(window)), table_(new cardlib::TableWidget(TableGreen, this))
+{
+    setObjectName(app::qstr(spec_->window));
+    setWindowTitle(caption());
+    setWindowIcon(app::programIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setFont(app::programFont(spec_->fontPoints));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, TableGreen);
+    setPalette(pal);
+
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setFixedSize(app::px(spec_->widthTwips), app::px(spec_->heightTwips));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(table_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    if (spec_->menus == Menus::PokerButtons) {
+        buildPokerButtons();
+    } else {
+        buildMenus();
+    }
+
+    connect(table_, &cardlib::TableWidget::pressed, this, &GameWindow::MouseDown);
+    connect(table_, &cardlib::TableWidget::moved, this, &GameWindow::MouseMove);
+    connect(table_, &cardlib::TableWidget::released, this, &GameWindow::MouseUp);
+    connect(table_, &cardlib::TableWidget::doubleClicked, this, &GameWindow::DblClick);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(Timer1IntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &GameWindow::onTimer1);
+    timer1_->start();
+    forgetDrag();
+}
+
+GameWindow::~GameWindow() { forgetDrag(); }
+
+void GameWindow::forgetDrag()
+{
+    // The drag state is shared by all windows: none of it may reach the next game window.
+    cardlib::AbortDrag();
+    app::Dragging = 0;
+    app::BlockPending = 0;
+    app::BlockDragging = 0;
+    app::BlockCount = 0;
+}
+
+void GameWindow::load()
+{
+    Load();
+    adjustSize();
+    app::centreOnScreen(this);
+}
+
+QString GameWindow::caption() const
+{
+    const app::GameEntry* game = app::findGame(spec_->window);
+    return game ? app::qstr(game->windowCaption) : QString();
+}
+
+int GameWindow::helpTopic() const
+{
+    const app::GameEntry* game = app::findGame(spec_->window);
+    return game ? game->helpTopic : 0;
+}
+
+void GameWindow::buildMenus()
+{
+    menuBar_ = new QMenuBar(this);
+    layout()->setMenuBar(menuBar_);
+    auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence keys) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    const bool klondike = spec_->menus == Menus::Klondike;
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &GameWindow::newGameCommand);
+    if (spec_->menus != Menus::Castle) {
+        const QString backs = klondike ? QStringLiteral("Card &Back") : QStringLiteral("Card &Backs");
+        connect(addItem(file, "mnuBack", backs, QKeySequence(Qt::CTRL | Qt::Key_B)),
+                &QAction::triggered, this, &GameWindow::cardBacksCommand);
+    }
+    file->addSeparator()->setObjectName(QStringLiteral("junk1"));
+    connect(addItem(file, klondike ? "mnuExit" : "mnuQuit", QStringLiteral("E&xit"),
+                    QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, &GameWindow::exitCommand);
+
+    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuH"));
+    connect(addItem(help, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &GameWindow::helpCommand);
+    connect(addItem(help, "mnuCatalog", QStringLiteral("Catalog"), QKeySequence()),
+            &QAction::triggered, this, &GameWindow::catalogCommand);
+}
+
+void GameWindow::buildPokerButtons()
+{
+    for (const PokerButton& b : PokerButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), table_);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(app::twipsRect(PokerButtonLeftTwips, b.topTwips,
+                                           PokerButtonWidthTwips, PokerButtonHeightTwips));
+        button->setAutoDefault(false);
+        QFont f = app::programFont(spec_->fontPoints);
+        button->setFont(f);
+        QPalette face = button->palette();
+        face.setColor(QPalette::Button, face.color(QPalette::Base));
+        button->setPalette(face);
+    }
+    auto button = [this](const char* name) {
+        return table_->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    connect(button("Command1"), &QPushButton::clicked, this, &GameWindow::newGameCommand);
+    connect(button("Command2"), &QPushButton::clicked, this, &GameWindow::cardBacksCommand);
+    connect(button("Command3"), &QPushButton::clicked, this, &GameWindow::exitCommand);
+}
+
+void GameWindow::onTimer1()
+{
+    timer1_->setInterval(0);
+    timer1_->stop();
+    NewDeal();
+}
+
+void GameWindow::newGameCommand()
+{
+    abandonDrag();
+    NewGame();
+}
+
+void GameWindow::NewGame()
+{
+    if (spec_->newGame == NewGameClears::Window) clearWindow();
+    NewDeal();
+}
+
+void GameWindow::cardBacksCommand()
+{
+    abandonDrag();
+    {
+        std::unique_ptr<ChangeBack> chooser(new ChangeBack(this));
+        chooser->exec();
+    }
+    cardlib::SetCurrentBack(app::CardBack);
+    dialogClosed();
+}
+
+void GameWindow::exitCommand() { close(); }
+
+void GameWindow::helpCommand()
+{
+    app::setHelpContext(this, helpTopic());
+    app::sendHelpKey(this);
+}
+
+void GameWindow::catalogCommand()
+{
+    // The game carries on whether or not the catalog could be started.
+    startCommandLine(QStringLiteral("WINHELP ") + app::appFile(QString::fromLatin1(CatalogFile)));
+}
+
+void GameWindow::clearWindow() { hWnd()->clear(); }
+
+void GameWindow::refresh() { Paint(); }
+
+void GameWindow::dialogClosed()
+{
+    if (isVisible()) Paint();
+}
+
+void GameWindow::GameWon()
+{
+    abandonDrag();
+    QString reply;
+    {
+        std::unique_ptr<Winner> winner(new Winner(this));
+        winner->setCaption(caption());
+        winner->exec();
+        reply = winner->tag();
+    }
+    if (reply == QLatin1String("1")) {
+        dialogClosed();
+        NewGame();
+    } else {
+        close();
+    }
+}
+
+void GameWindow::showMessage(const QString& text, const QString& title)
+{
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+        box.exec();
+    }
+    dialogClosed();
+}
+
+bool GameWindow::mayPickUp(int card) const
+{
+    return cardlib::GetCardBlocked(card) == 0 && cardlib::GetCardStatus(card) != 0;
+}
+
+void GameWindow::MouseDown(Qt::MouseButton button, int x, int y)
+{
+    using namespace app;
+    if (button != Qt::LeftButton) return;
+    DragCard = cardlib::InitDrag(hWnd(), x, y);
+    if (DragCard == 0) {
+        Dragging = 0;
+        cardlib::AbortDrag();
+        pressedOnPlace(x, y);
+        return;
+    }
+    if (!mayPickUp(DragCard)) {
+        cardlib::AbortDrag();
+        Dragging = 0;
+        return;
+    }
+    DragStartX = cardlib::GetCardX(DragCard);
+    DragStartY = cardlib::GetCardY(DragCard);
+    Dragging = 1;
+}
+
+void GameWindow::MouseMove(int x, int y)
+{
+    if (app::Dragging == 1) cardlib::DoDrag(hWnd(), x, y);
+}
+
+void GameWindow::MouseUp(Qt::MouseButton /*button*/, int x, int y)
+{
+    using namespace app;
+    if (Dragging == 1) {
+        DropCard = cardlib::EndDrag(hWnd(), x, y);
+        if (!dropAccepted(x, y)) cardlib::ReturnDrag(hWnd(), DragCard, DragStartX, DragStartY);
+    }
+    Dragging = 0;
+    if (isWon()) GameWon();
+}
+
+void GameWindow::DblClick(Qt::MouseButton, int, int) {}
+
+void GameWindow::abandonDrag()
+{
+    using namespace app;
+    if (Dragging == 1) {
+        cardlib::EndDrag(hWnd(), DragStartX, DragStartY);
+        cardlib::ReturnDrag(hWnd(), DragCard, DragStartX, DragStartY);
+        Dragging = 0;
+    }
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Paint();
+    }
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (shownOnce_) Paint();
+}
+
+void GameWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !shownOnce_) return;
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        Paint();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close a game window; Exit and the close box do.
+    if (event->key() == Qt::Key_Escape) return event->ignore();
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace frame

@@ -1,0 +1,167 @@
+#include "harness.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <random>
+
+#include "changeback.h"
+#include "gamewindow.h"
+#include "winner.h"
+
+namespace testing {
+
+namespace {
+
+constexpr int AnswerPollMs = 0;
+constexpr int OutsideMargin = 40;   // how far outside the table a stray pointer goes
+constexpr int PaintEveryEvents = 64;  // let paints and fly-backs run now and then
+
+const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+QString buttonName(Qt::MouseButton b)
+{
+    switch (b) {
+        case Qt::LeftButton: return QStringLiteral("left");
+        case Qt::RightButton: return QStringLiteral("right");
+        case Qt::MiddleButton: return QStringLiteral("middle");
+        default: return QStringLiteral("other");
+    }
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    if (!target) return;
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+struct DialogAnswerer::Impl {
+    std::mt19937_64 random;
+    QTimer timer;
+    int answered = 0;
+
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* chooser = qobject_cast<frame::ChangeBack*>(modal)) {
+            std::uniform_int_distribution<int> x(0, 470), y(0, 120), b(0, 2);
+            QWidget* table = chooser->tableWidget();
+            const QPoint at(x(random), y(random));
+            sendMouse(table, QEvent::MouseButtonPress, at, Buttons[b(random)], Qt::NoButton);
+            ++answered;
+        } else if (auto* winner = qobject_cast<frame::Winner*>(modal)) {
+            // Mostly play on; the Quit answer would end the storm.
+            winner->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            ++answered;
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+            ++answered;
+        }
+    }
+};
+
+DialogAnswerer::DialogAnswerer(std::uint64_t seed) : d(new Impl)
+{
+    d->random.seed(seed);
+    QObject::connect(&d->timer, &QTimer::timeout, [this] { d->answer(); });
+    d->timer.start(AnswerPollMs);
+}
+
+DialogAnswerer::~DialogAnswerer() { delete d; }
+int DialogAnswerer::answered() const { return d->answered; }
+
+StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
+                        const std::function<QString()>& check)
+{
+    StormResult result;
+    DialogAnswerer answerer(seed ^ 0x5bd1e995u);
+    std::mt19937_64 random(seed);
+    QPointer<frame::GameWindow> alive(&window);
+    QWidget* table = window.tableWidget();
+    const QSize size = table->size();
+    auto chance = [&](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    // Mostly on a card of the table, so that moves happen; sometimes anywhere, or outside.
+    auto point = [&]() -> QPoint {
+        const auto& cards = window.hWnd()->cards();
+        if (!cards.empty() && chance(60)) {
+            const int card = cards[pick(0, int(cards.size()) - 1)].card;
+            return QPoint(cardlib::GetCardX(card) + pick(0, cardlib::CardWidth - 1),
+                          cardlib::GetCardY(card) + pick(0, cardlib::CardHeight - 1));
+        }
+        if (chance(85)) return QPoint(pick(0, size.width() - 1), pick(0, size.height() - 1));
+        return QPoint(pick(-OutsideMargin, size.width() + OutsideMargin),
+                      pick(-OutsideMargin, size.height() + OutsideMargin));
+    };
+
+    Qt::MouseButtons held = Qt::NoButton;
+    for (int n = 1; n <= events && alive; ++n) {
+        QString what;
+        const int kind = pick(0, 99);
+        if (kind < 30) {
+            const QPoint at = point();
+            const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
+            held |= b;
+            what = QStringLiteral("press %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
+            sendMouse(table, QEvent::MouseButtonPress, at, b, held);
+        } else if (kind < 60) {
+            const QPoint at = point();
+            what = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+            sendMouse(table, QEvent::MouseMove, at, Qt::NoButton, held);
+        } else if (kind < 88) {
+            const QPoint at = point();
+            const Qt::MouseButton b = held ? (held & Qt::LeftButton ? Qt::LeftButton : Buttons[pick(1, 2)])
+                                           : Buttons[pick(0, 2)];
+            held &= ~b;
+            what = QStringLiteral("release %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
+            sendMouse(table, QEvent::MouseButtonRelease, at, b, held);
+        } else if (kind < 96) {
+            const QPoint at = point();
+            const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
+            what = QStringLiteral("double-click %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
+            sendMouse(table, QEvent::MouseButtonPress, at, b, b);
+            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            if (alive) sendMouse(table, QEvent::MouseButtonDblClick, at, b, b);
+            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            held = Qt::NoButton;
+        } else if (kind < 98) {
+            what = QStringLiteral("New Game");
+            window.newGameCommand();
+        } else if (window.spec().menus != frame::Menus::Castle) {
+            what = QStringLiteral("Card Backs");
+            window.cardBacksCommand();
+        } else {
+            what = QStringLiteral("New Game");
+            window.newGameCommand();
+        }
+        result.events = n;
+        if (!alive) break;
+        if (n % PaintEveryEvents == 0) QCoreApplication::processEvents();
+        const QString broken = check ? check() : window.checkInvariants();
+        if (!broken.isEmpty()) {
+            result.ok = false;
+            result.failure = QStringLiteral("seed %1, event %2 (%3): %4")
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(what, broken);
+            break;
+        }
+    }
+    result.dialogsAnswered = answerer.answered();
+    return result;
+}
+
+}  // namespace testing

@@ -1,0 +1,540 @@
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+
+#include "about.h"
+#include "changeback.h"
+#include "help.h"
+#include "maker.h"
+#include "programs.h"
+#include "shared.h"
+#include "table.h"
+#include "winner.h"
+
+using namespace frame;
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Teal(0, 128, 128);
+const QColor White(255, 255, 255);
+
+// Runs a dialog modally; `act` runs once it is shown. If the dialog is still open after `act`,
+// it is closed so that exec returns, and `stillOpen` tells so.
+struct ModalRun {
+    bool stillOpen = false;
+    void run(QDialog& dialog, const std::function<void()>& act)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            act();
+            stillOpen = dialog.isVisible();
+            if (stillOpen) dialog.reject();
+        });
+        dialog.exec();
+    }
+};
+
+template <class T>
+T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qWarning("no child %s", name);
+    return found;
+}
+
+// The x position at which the text after the last tab of a line starts.
+qreal columnAfterTabs(QPlainTextEdit* edit, int line)
+{
+    const QTextBlock block = edit->document()->findBlockByNumber(line);
+    const QTextLayout* layout = block.layout();
+    const int at = int(block.text().lastIndexOf(QLatin1Char('\t'))) + 1;
+    return layout->lineForTextPosition(at).cursorToX(at);
+}
+
+QString recorded;
+QStringList recordedArguments;
+int starts = 0;
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::setTexts(); }
+
+    void cleanup()
+    {
+        app::setProgramStarter({});
+        starts = 0;
+        recorded.clear();
+        recordedArguments.clear();
+    }
+
+    // Card back chooser
+
+    void changeBackPress_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("top left of first") << 10 << 10 << Qt::LeftButton << 4 << 1;
+        QTest::newRow("bottom right of first") << 82 << 104 << Qt::LeftButton << 4 << 1;
+        QTest::newRow("gap 83") << 83 << 50 << Qt::LeftButton << 4 << 4;
+        QTest::newRow("gap 84") << 84 << 50 << Qt::LeftButton << 2 << 2;
+        QTest::newRow("second left edge") << 85 << 50 << Qt::LeftButton << 4 << 2;
+        QTest::newRow("second right edge") << 157 << 50 << Qt::LeftButton << 1 << 2;
+        QTest::newRow("gap 158") << 158 << 50 << Qt::LeftButton << 5 << 5;
+        QTest::newRow("third") << 160 << 60 << Qt::LeftButton << 1 << 3;
+        QTest::newRow("fourth") << 300 << 60 << Qt::LeftButton << 1 << 4;
+        QTest::newRow("fifth") << 382 << 60 << Qt::LeftButton << 1 << 5;
+        QTest::newRow("gap 383") << 383 << 60 << Qt::LeftButton << 1 << 1;
+        QTest::newRow("sixth left edge") << 385 << 60 << Qt::LeftButton << 1 << 6;
+        QTest::newRow("sixth right edge") << 457 << 50 << Qt::LeftButton << 1 << 6;
+        QTest::newRow("right of the row") << 458 << 50 << Qt::LeftButton << 3 << 3;
+        QTest::newRow("left of the row") << 9 << 50 << Qt::LeftButton << 3 << 3;
+        QTest::newRow("below the row") << 100 << 105 << Qt::LeftButton << 6 << 6;
+        QTest::newRow("above the row") << 100 << 9 << Qt::LeftButton << 6 << 6;
+        QTest::newRow("right button") << 200 << 50 << Qt::RightButton << 1 << 3;
+        QTest::newRow("middle button") << 250 << 50 << Qt::MiddleButton << 1 << 4;
+        QTest::newRow("right button between") << 159 << 50 << Qt::RightButton << 2 << 2;
+    }
+
+    void changeBackPress()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        app::CardBack = before;
+        ChangeBack dialog;
+        ModalRun run;
+        run.run(dialog, [&] {
+            QTest::mousePress(dialog.tableWidget(), button, Qt::NoModifier, QPoint(x, y));
+        });
+        QVERIFY2(!run.stillOpen, "the chooser must close after any press");
+        QCOMPARE(app::CardBack, after);
+        QCOMPARE(ChangeBack::designAt(x, y), after == before ? 0 : after);
+    }
+
+    void changeBackDesignAtEveryPoint()
+    {
+        // Across the whole client area, each point maps to the design whose range holds it.
+        for (int y = 0; y < 115; ++y) {
+            for (int x = 0; x < 465; ++x) {
+                int expected = 0;
+                if (y >= 10 && y <= 104) {
+                    for (int d = 1; d <= 6; ++d) {
+                        const int left = 10 + 75 * (d - 1);
+                        if (x >= left && x <= left + 72) expected = d;
+                    }
+                }
+                if (ChangeBack::designAt(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void changeBackWindow()
+    {
+        ChangeBack dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Card Back Design"));
+        QCOMPARE(dialog.pos(), QPoint(72, 99));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(dialog.font().bold());
+        QCOMPARE(dialog.font().pointSizeF(), 8.25);
+
+        QVERIFY(dialog.tableWidget()->table()->marks().empty());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(465, 115));
+        QCOMPARE(dialog.tableWidget()->geometry(), QRect(0, 0, 465, 115));
+        QCOMPARE(dialog.tableWidget()->table()->background(), White);
+
+        const auto& marks = dialog.tableWidget()->table()->marks();
+        QCOMPARE(int(marks.size()), 6);
+        for (int i = 1; i <= 6; ++i) {
+            const cardlib::TableMark& mark = marks[i - 1];
+            QCOMPARE(mark.kind, cardlib::TableMark::Back);
+            QCOMPARE(mark.id, i);
+            QCOMPARE(mark.pos, QPoint(75 * i - 65, 10));
+        }
+        // Shown again, it still holds the six designs once each.
+        dialog.hide();
+        dialog.show();
+        QCOMPARE(int(dialog.tableWidget()->table()->marks().size()), 6);
+
+        const QImage shot = dialog.tableWidget()->grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 5), White);
+        QCOMPARE(shot.pixelColor(83, 50), White);
+        QVERIFY(shot.pixelColor(46, 58) != White);
+    }
+
+    // Winner dialog
+
+    void winnerLooks()
+    {
+        Winner winner;
+        QVERIFY(winner.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(winner.size(), QSize(405, 197));
+        auto* label = child<QLabel>(winner, "Label1");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Congratulations!  You Won!"));
+        QCOMPARE(label->geometry(), QRect(56, 32, 297, 81));
+        QCOMPARE(label->font().pointSizeF(), 24.0);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->wordWrap());
+        // Each word fits the label, so wrapping only ever breaks between them.
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(word) < label->contentsRect().width(), qPrintable(word));
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+
+        auto* newGame = child<QPushButton>(winner, "Command1");
+        auto* quit = child<QPushButton>(winner, "Command2");
+        QVERIFY(newGame && quit);
+        QCOMPARE(newGame->text(), QStringLiteral("&New Game"));
+        QCOMPARE(quit->text(), QStringLiteral("&Quit"));
+        QCOMPARE(newGame->geometry(), QRect(32, 152, 81, 33));
+        QCOMPARE(quit->geometry(), QRect(296, 152, 81, 33));
+        QCOMPARE(newGame->palette().color(QPalette::Button),
+                 newGame->palette().color(QPalette::Base));
+
+        winner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&winner));
+        const QImage shot = winner.grab().toImage();
+        QCOMPARE(shot.pixelColor(10, 10), Blue);
+        QCOMPARE(shot.pixelColor(label->x() + 3, label->y() + 3), Yellow);
+        QCOMPARE(shot.pixelColor(label->x(), label->y() + 40), QColor(Qt::black));
+        // The words are blue on the yellow.
+        bool blueText = false;
+        const QRect inside = label->geometry().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom() && !blueText; ++y)
+            for (int x = inside.left(); x <= inside.right() && !blueText; ++x)
+                blueText = shot.pixelColor(x, y) == Blue;
+        QVERIFY(blueText);
+    }
+
+    void winnerReply_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("New Game") << "Command1" << "1";
+        QTest::newRow("Quit") << "Command2" << "0";
+        QTest::newRow("closed") << "close" << "0";
+        QTest::newRow("Escape") << "escape" << "0";
+        QTest::newRow("Alt+N") << "alt-n" << "1";
+    }
+
+    void winnerReply()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reply);
+        Winner winner;
+        // A reply opposite to the expected one first, so that the answer must be set.
+        auto* opposite = child<QPushButton>(winner, reply == "1" ? "Command2" : "Command1");
+        ModalRun first;
+        first.run(winner, [&] { QTest::mouseClick(opposite, Qt::LeftButton); });
+        QVERIFY(!first.stillOpen);
+        QCOMPARE(winner.tag(), reply == "1" ? QStringLiteral("0") : QStringLiteral("1"));
+
+        ModalRun run;
+        run.run(winner, [&] {
+            if (how == "close") {
+                winner.close();
+            } else if (how == "escape") {
+                QTest::keyClick(&winner, Qt::Key_Escape);
+            } else if (how == "alt-n") {
+                winner.activateWindow();
+                if (!QTest::qWaitForWindowActive(&winner)) return;
+                QTest::keyClick(&winner, Qt::Key_N, Qt::AltModifier);
+                // A mnemonic clicks its button with a short animation.
+                (void)QTest::qWaitFor([&] { return !winner.isVisible(); });
+            } else {
+                QTest::mouseClick(child<QPushButton>(winner, qPrintable(how)), Qt::LeftButton);
+            }
+        });
+        QVERIFY(!run.stillOpen);
+        QCOMPARE(winner.tag(), reply);
+    }
+
+    void winnerWithoutSoundFile()
+    {
+        QTemporaryDir empty;
+        const QString saved = app::AppPath;
+        app::AppPath = empty.path();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        {
+            Winner winner;
+            ModalRun run;
+            run.run(winner, [&] {
+                QTest::mouseClick(child<QPushButton>(winner, "Command1"), Qt::LeftButton);
+            });
+            QVERIFY(!run.stillOpen);
+            QCOMPARE(winner.tag(), QStringLiteral("1"));
+        }
+        app::AppPath = saved;
+    }
+
+    // About box
+
+    void aboutLoad()
+    {
+        About about;
+        QCOMPARE(about.windowTitle(),
+                 QStringLiteral("About The Quintara Solitaire Collection for Windows 95"));
+        QCOMPARE(about.minimumSize(), QSize(436, 313));
+        QCOMPARE(about.maximumSize(), QSize(436, 313));
+        QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        auto* label = child<QLabel>(about, "label1_0");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("The Quintara Solitaire Collection v2.5"));
+        QCOMPARE(label->font().pointSizeF(), 8.0);
+        QVERIFY(label->font().bold());
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(label->geometry(), QRect(40, 16, 233, 25));
+
+        auto* text = child<QPlainTextEdit>(about, "Text1");
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->toPlainText(), app::ProgramText);
+        QCOMPARE(text->geometry(), QRect(8, 64, 297, 225));
+        QCOMPARE(text->palette().color(QPalette::Base), Teal);
+        QCOMPARE(text->palette().color(QPalette::Text), White);
+        QVERIFY(!text->font().bold());
+        QCOMPARE(text->font().pointSizeF(), 9.75);
+
+        QCOMPARE(child<QWidget>(about, "Frame1")->geometry(), QRect(8, 8, 313, 297));
+        QCOMPARE(child<QWidget>(about, "Frame2")->geometry(), QRect(328, 8, 105, 297));
+    }
+
+    void aboutButtons_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("top");
+        QTest::newRow("Program") << 0 << "&Program" << 32;
+        QTest::newRow("Company") << 1 << "&Company" << 96;
+        QTest::newRow("Internet") << 2 << "&Internet" << 160;
+        QTest::newRow("OK") << 3 << "&OK" << 224;
+    }
+
+    void aboutButtons()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(int, top);
+        About about;
+        auto* button = child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index)));
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), QRect(8, top, 89, 49));
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Frame2"));
+        QCOMPARE(button->font().pointSizeF(), 9.75);
+        QCOMPARE(button->isDefault(), index == 3);
+    }
+
+    void aboutPages_data()
+    {
+        using namespace maker;
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("page");
+        const QString company = QString::fromLatin1(CompanyName) + "\r\n" + PostalBox + "\r\n" +
+                                CityLine + "\r\n" + Country + "\r\n" + "\r\n" +
+                                "Orders: \t\t" + OrderPhone + "\r\n" + "International:\t" +
+                                InternationalPhone + "\r\n" + "FAX:\t\t" + FaxNumber + "\r\n" +
+                                "\r\n" + "EMAIL\r\n" + "   America Online: \t" + OnlineMember +
+                                "\r\n" + "   Internet:\t\t" + OrderEmail;
+        const QString internet =
+            QStringLiteral("Visit our Internet site to get the latest versions of any of our "
+                           "programs.  The Brenvale Home Page is located at:\r\n\r\n     ") +
+            HomePage;
+        QTest::newRow("Program") << 0 << app::ProgramText;
+        QTest::newRow("Company") << 1 << company;
+        QTest::newRow("Internet") << 2 << internet;
+    }
+
+    void aboutPages()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, page);
+        if (index == 1) QCOMPARE(About::companyPage(), page);
+        if (index == 2) QCOMPARE(About::internetPage(), page);
+
+        About about;
+        auto* text = child<QPlainTextEdit>(about, "Text1");
+        // From another page, so that the button must change the text.
+        const int other = index == 1 ? 2 : 1;
+        QTest::mouseClick(child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(other))),
+                          Qt::LeftButton);
+        QVERIFY(text->toPlainText() != QString(page).replace("\r\n", "\n"));
+        QTest::mouseClick(child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index))),
+                          Qt::LeftButton);
+        // The text box shows each line once: CR LF is one line break.
+        QCOMPARE(text->toPlainText(), QString(page).replace("\r\n", "\n"));
+        QCOMPARE(text->document()->blockCount(), int(page.count("\r\n")) + 1);
+    }
+
+    void aboutCompanyColumnsLineUp()
+    {
+        About about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* text = child<QPlainTextEdit>(about, "Text1");
+        QTest::mouseClick(child<QPushButton>(about, "Command2_1"), Qt::LeftButton);
+        // Orders, International and FAX; then America Online and Internet.
+        // Each of these lines fits the box without wrapping.
+        for (int line : {5, 6, 7, 10, 11})
+            QCOMPARE(text->document()->findBlockByNumber(line).layout()->lineCount(), 1);
+        const qreal column = columnAfterTabs(text, 5);
+        const qreal headingEnd =
+            QFontMetricsF(text->font()).horizontalAdvance(QStringLiteral("   America Online: "));
+        QVERIFY(column > headingEnd);
+        for (int line : {6, 7, 10, 11})
+            QCOMPARE(columnAfterTabs(text, line), column);
+    }
+
+    void aboutOkKeepsText_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void aboutOkKeepsText()
+    {
+        QFETCH(bool, byKey);
+        About about;
+        auto* text = child<QPlainTextEdit>(about, "Text1");
+        ModalRun run;
+        run.run(about, [&] {
+            QTest::mouseClick(child<QPushButton>(about, "Command2_2"), Qt::LeftButton);
+            if (byKey) {
+                QTest::keyClick(child<QPushButton>(about, "Command2_2"), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(child<QPushButton>(about, "Command2_3"), Qt::LeftButton);
+            }
+        });
+        QVERIFY(!run.stillOpen);
+        QCOMPARE(text->toPlainText(), About::internetPage().replace("\r\n", "\n"));
+    }
+
+    void showAboutReturnsAndDeletes()
+    {
+        QWidget owner;
+        QPointer<About> seen;
+        bool wasModal = false;
+        QTimer::singleShot(0, &owner, [&] {
+            seen = owner.findChild<About*>();
+            if (!seen) return;
+            wasModal = seen->isVisible() && seen->isModal();
+            QTest::mouseClick(seen->findChild<QPushButton*>("Command2_3"), Qt::LeftButton);
+            // Still open: close it so that the test goes on; the check below fails.
+            if (seen && seen->isVisible()) seen->reject();
+        });
+        showAbout(&owner);
+        QVERIFY(wasModal);
+        QVERIFY(seen.isNull());
+    }
+
+    // Command lines
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        const QString viewer = QStringLiteral("/opt/quintara/quintara-help");
+        QTest::newRow("help file with blanks")
+            << "WINHELP /home/pat/My Games/VRK.HLP" << viewer
+            << QStringList{"/home/pat/My Games/VRK.HLP"};
+        QTest::newRow("lower case help") << "winhelp C:\\Program Files\\CATALOG.HLP" << viewer
+                                         << QStringList{"C:\\Program Files\\CATALOG.HLP"};
+        QTest::newRow("blanks after the single separator")
+            << "WinHelp  two  blanks.hlp " << viewer << QStringList{" two  blanks.hlp "};
+        QTest::newRow("help alone") << "WINHELP" << viewer << QStringList{};
+        QTest::newRow("other program") << "notepad readme.txt" << "notepad"
+                                       << QStringList{"readme.txt"};
+        QTest::newRow("quoted words") << "\"/opt/my tools/run\" -x \"a b\"" << "/opt/my tools/run"
+                                      << QStringList{"-x", "a b"};
+        QTest::newRow("not quite help") << "WINHELPER file" << "WINHELPER"
+                                        << QStringList{"file"};
+    }
+
+    void commandLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        const QString saved = app::AppPath;
+        app::AppPath = QStringLiteral("/opt/quintara");
+        app::setProgramStarter([](const QString& p, const QStringList& a) {
+            ++starts;
+            recorded = p;
+            recordedArguments = a;
+            return true;
+        });
+        const bool started = startCommandLine(line);
+        app::AppPath = saved;
+        QVERIFY(started);
+        QCOMPARE(starts, 1);
+        QCOMPARE(recorded, program);
+        QCOMPARE(recordedArguments, arguments);
+    }
+
+    void commandLineNotStarted_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("failingStarter");
+        QTest::addColumn<int>("expectedStarts");
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks") << "   " << false << 0;
+        QTest::newRow("starter fails") << "notepad x" << true << 1;
+        QTest::newRow("help starter fails") << "WINHELP x.hlp" << true << 1;
+    }
+
+    void commandLineNotStarted()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, failingStarter);
+        QFETCH(int, expectedStarts);
+        app::setProgramStarter([failingStarter](const QString&, const QStringList&) {
+            ++starts;
+            return !failingStarter;
+        });
+        bool started = true;
+        QVERIFY_THROWS_NO_EXCEPTION(started = startCommandLine(line));
+        QVERIFY(!started);
+        QCOMPARE(starts, expectedStarts);
+    }
+
+    void commandLineMissingProgram()
+    {
+        // No starter: a real start of a program that is not there.
+        QTemporaryDir empty;
+        QVERIFY(!startCommandLine(empty.path() + QStringLiteral("/no-such-program --flag")));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

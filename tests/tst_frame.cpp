@@ -1,0 +1,486 @@
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <QPainter>
+
+#include "cardart.h"
+#include "changeback.h"
+#include "gametable.h"
+#include "harness.h"
+#include "help.h"
+#include "opening.h"
+#include "shared.h"
+#include "testgame.h"
+#include "testsupport.h"
+#include "window.h"
+#include "winner.h"
+
+using testing::TestGame;
+using namespace cardlib;
+
+namespace {
+
+constexpr int DealWaitMs = 3000;
+
+// Puts the given cards at the given places of the deck; the rest stays in order.
+void arrange(std::vector<std::pair<int, int>> places)
+{
+    app::setDeckArranger([places](std::array<int, 53>& deck) {
+        for (auto [position, card] : places) {
+            const auto at = std::find(deck.begin() + 1, deck.end(), card);
+            std::swap(deck[position], *at);
+        }
+    });
+}
+
+// A shown test game, dealt.
+struct Dealt {
+    TestGame window;
+    explicit Dealt(std::string_view name = "Golf")
+        : window(name)
+    {
+        window.load();
+        window.show();
+        window.newGameCommand();
+    }
+};
+
+QPoint onCard(int card) { return QPoint(GetCardX(card) + 30, GetCardY(card) + 8); }
+
+void press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mousePress(w, b, Qt::NoModifier, at);
+}
+void moveTo(QWidget* w, QPoint at) { QTest::mouseMove(w, at); }
+void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseRelease(w, b, Qt::NoModifier, at);
+}
+
+// Runs `answer` on the first modal dialog of type D that opens.
+template <class D>
+void answerWhenShown(std::function<void(D*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QString describe(const QAction* a)
+{
+    if (a->isSeparator()) return a->objectName() + "|-";
+    return a->objectName() + "|" + a->text() + "|" + a->shortcut().toString();
+}
+
+}  // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        testing::isolateRuntimeFolder();
+        app::setTexts();
+        app::AppPath = QCoreApplication::applicationDirPath();
+        app::setHelpFile(app::appFile("VRK.HLP"));
+    }
+
+    void cleanup()
+    {
+        app::setDeckArranger({});
+        app::setProgramStarter({});
+    }
+
+    void windowTable_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QStringList>("items");
+        const QStringList standard = {"mnuNew|&New Game|Ctrl+N", "mnuBack|Card &Backs|Ctrl+B",
+                                      "junk1|-", "mnuQuit|E&xit|Ctrl+X"};
+        QTest::newRow("Klon") << "Klon" << "Klondike Solitaire" << QSize(570, 429) << 41010
+                              << QStringList{"mnuNew|&New Game|Ctrl+N", "mnuBack|Card &Back|Ctrl+B",
+                                             "junk1|-", "mnuExit|E&xit|Ctrl+X"};
+        QTest::newRow("Monte") << "Monte" << "Monte Carlo Solitaire" << QSize(569, 407) << 41011 << standard;
+        QTest::newRow("Four") << "Four" << "Four Seasons Solitaire" << QSize(539, 377) << 41005 << standard;
+        QTest::newRow("Pyramid") << "Pyramid" << "Pyramid Solitaire" << QSize(601, 406) << 41015 << standard;
+        QTest::newRow("Canf") << "Canf" << "Canfield Solitaire" << QSize(573, 378) << 41001 << standard;
+        QTest::newRow("King") << "King" << "King's Audience Solitaire" << QSize(639, 441) << 41009 << standard;
+        QTest::newRow("Poker") << "Poker" << "Poker Solitaire" << QSize(635, 483) << 0 << QStringList();
+        QTest::newRow("Golf") << "Golf" << "Golf Solitaire" << QSize(603, 319) << 41006 << standard;
+        QTest::newRow("castle") << "castle" << "The Beleaguered Castle" << QSize(618, 419) << 41000
+                                << QStringList{"mnuNew|&New Game|Ctrl+N", "junk1|-", "mnuQuit|E&xit|Ctrl+X"};
+    }
+
+    void windowTable()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(int, topic);
+        QFETCH(QStringList, items);
+        TestGame game(window.toStdString());
+        game.load();
+        QCOMPARE(game.objectName(), window);
+        QCOMPARE(game.windowTitle(), caption);
+        QCOMPARE(game.tableWidget()->size(), client);
+        QCOMPARE(game.helpTopic(), topic);
+        QVERIFY(game.windowFlags() & Qt::WindowMinMaxButtonsHint);
+        QVERIFY(game.loaded);
+        auto* bar = game.findChild<QMenuBar*>();
+        if (window == "Poker") {
+            QVERIFY(!bar);
+            const std::tuple<const char*, const char*, int> buttons[] = {
+                {"Command1", "&New Game", 312}, {"Command2", "Card &Backs", 352}, {"Command3", "&Quit", 392}};
+            for (auto [name, text, top] : buttons) {
+                auto* b = game.findChild<QPushButton*>(name);
+                QVERIFY(b);
+                QCOMPARE(b->text(), QString(text));
+                QCOMPARE(b->geometry(), QRect(488, top, 81, 33));
+                QVERIFY(b->font().bold());
+            }
+            return;
+        }
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 2);
+        auto* file = bar->actions()[0]->menu();
+        auto* help = bar->actions()[1]->menu();
+        QCOMPARE(file->objectName(), QString("mnuFile"));
+        QCOMPARE(file->title(), QString("&File"));
+        QCOMPARE(help->objectName(), QString("mnuH"));
+        QCOMPARE(help->title(), QString("&Help"));
+        QStringList fileItems;
+        for (QAction* a : file->actions()) fileItems << describe(a);
+        QCOMPARE(fileItems, items);
+        QStringList helpItems;
+        for (QAction* a : help->actions()) helpItems << describe(a);
+        QCOMPARE(helpItems, QStringList({"mnuHelp|&Help|Ctrl+H", "mnuCatalog|Catalog|"}));
+
+        QStringList started;
+        app::setProgramStarter([&](const QString& p, const QStringList& a) {
+            started << p << a;
+            return true;
+        });
+        game.findChild<QAction*>("mnuHelp")->trigger();
+        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"), QString::number(topic)}));
+        started.clear();
+        game.findChild<QAction*>("mnuCatalog")->trigger();
+        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("CATALOG.HLP")}));
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("even") << QSize(1024, 768) << QSize(474, 236) << QPoint(275, 266);
+        QTest::newRow("odd differences") << QSize(1024, 768) << QSize(575, 450) << QPoint(224, 159);
+        QTest::newRow("window larger than screen") << QSize(640, 480) << QSize(700, 500) << QPoint(-30, -10);
+    }
+
+    void centring()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, expected);
+        QCOMPARE(app::centredPosition(screen, window), expected);
+    }
+
+    void timer1FiresOnceAfterASecond()
+    {
+        TestGame game;
+        game.load();
+        QCOMPARE(game.timer1()->interval(), 1000);
+        QVERIFY(game.timer1()->isActive());
+        game.show();
+        QCOMPARE(game.deals, 0);
+        QVERIFY(game.hWnd()->cards().empty());  // an empty table until the first deal
+        QTRY_COMPARE_WITH_TIMEOUT(game.deals, 1, DealWaitMs);
+        QVERIFY(!game.timer1()->isActive());
+        QCOMPARE(game.timer1()->interval(), 0);
+        game.newGameCommand();
+        QTest::qWait(1500);
+        QCOMPARE(game.deals, 2);  // only the New Game
+    }
+
+    void newGameClearsWhereTheTableSays_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("Monte") << "Monte" << true;
+        QTest::newRow("Canf") << "Canf" << true;
+        QTest::newRow("Four") << "Four" << false;
+        QTest::newRow("Golf") << "Golf" << false;
+    }
+
+    void newGameClearsWhereTheTableSays()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, clears);
+        Dealt game(window.toStdString());
+        DrawSymbol(game.window.hWnd(), StockUsedUp, 500, 200);
+        game.window.newGameCommand();
+        const auto& marks = game.window.hWnd()->marks();
+        const bool kept = std::any_of(marks.begin(), marks.end(), [](const TableMark& m) {
+            return m.pos == QPoint(500, 200);
+        });
+        QCOMPARE(kept, !clears);
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
+    void rightPressChangesNoDragState()
+    {
+        Dealt game;
+        const int top = app::Deck[3];
+        app::DragCard = 77;
+        app::DragStartX = -5;
+        press(game.window.tableWidget(), onCard(top), Qt::RightButton);
+        QCOMPARE(app::Dragging, 0);
+        QCOMPARE(app::DragCard, 77);
+        QCOMPARE(app::DragStartX, -5);
+        moveTo(game.window.tableWidget(), QPoint(400, 250));
+        QCOMPARE(game.window.hWnd()->shownPosition(top, 0), QPointF(GetCardX(top), GetCardY(top)));
+    }
+
+    void releaseOfAnyButtonEndsLeftDrag_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void releaseOfAnyButtonEndsLeftDrag()
+    {
+        QFETCH(Qt::MouseButton, button);
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        const int top = app::Deck[6];  // top of pile 3
+        const auto before = game.window.PileCards;
+        press(table, onCard(top));
+        QCOMPARE(app::Dragging, 1);
+        QCOMPARE(app::DragCard, top);
+        QCOMPARE(app::DragStartX, GetCardX(top));
+        QCOMPARE(app::DragStartY, GetCardY(top));
+        moveTo(table, QPoint(500, 30));
+        QCOMPARE(game.window.hWnd()->shownPosition(top, 0), QPointF(470, 22));
+        release(table, QPoint(500, 30), button);
+        QCOMPARE(app::Dragging, 0);
+        // Refused: back to where it was picked up, the model as before.
+        QCOMPARE(GetCardX(top), app::DragStartX);
+        QCOMPARE(GetCardY(top), app::DragStartY);
+        QCOMPARE(game.window.PileCards, before);
+        QTRY_VERIFY(game.window.hWnd()->flights().empty());
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
+    void acceptedDropMovesTheCard()
+    {
+        using namespace testing;
+        arrange({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}, {6, cardOf(9, Spades)}});
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        press(table, onCard(cardOf(5, Clubs)));
+        moveTo(table, onCard(cardOf(9, Spades)));
+        release(table, onCard(cardOf(9, Spades)));  // not one higher: refused
+        QCOMPARE(game.window.PileCount[1], 1);
+        answerWhenShown<frame::Winner>([](frame::Winner* w) {
+            w->findChild<QPushButton*>("Command1")->click();
+        });
+        press(table, onCard(cardOf(5, Clubs)));
+        moveTo(table, onCard(cardOf(6, Hearts)));
+        release(table, onCard(cardOf(6, Hearts)));
+        // Pile 1 emptied: won, and the winner's New Game dealt again in the same window.
+        QCOMPARE(game.window.deals, 2);
+        QVERIFY(game.window.isVisible());
+        QCOMPARE(game.window.PileCount[1], 1);
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
+    void paintRunsAtItsMoments()
+    {
+        TestGame game;
+        game.load();
+        QCOMPARE(game.paints, 0);
+        game.show();
+        QCOMPARE(game.paints, 1);
+        game.newGameCommand();
+        QCOMPARE(game.paints, 1);  // a deal is not a paint
+        QWidget* table = game.tableWidget();
+        const int top = app::Deck[3];
+        press(table, onCard(top));
+        for (int i = 0; i < 20; ++i) moveTo(table, QPoint(200 + i, 250));
+        QCoreApplication::processEvents();
+        QCOMPARE(game.paints, 1);  // drag frames never repaint the game
+        release(table, QPoint(220, 250));
+        game.resize(game.width() + 40, game.height() + 30);
+        QCOMPARE(game.paints, 2);
+        answerWhenShown<frame::ChangeBack>([](frame::ChangeBack* c) { c->hide(); });
+        game.cardBacksCommand();
+        QCOMPARE(game.paints, 3);
+        game.showMinimized();
+        game.showNormal();
+        QCOMPARE(game.paints, 4);
+    }
+
+    void cardBackChangeKeepsDealAndShowsNewDesign()
+    {
+        Dealt game;
+        const int previous = app::CardBack == 2 ? 5 : 2;
+        app::CardBack = previous;
+        SetCurrentBack(previous);
+        game.window.refresh();
+        const auto deal = game.window.PileCards;
+        const int chosen = previous == 2 ? 4 : 3;
+        answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
+            QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(75 * chosen - 65 + 20, 50));
+        });
+        game.window.cardBacksCommand();
+        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(game.window.PileCards, deal);
+        const int hidden = app::Deck[2];  // under the top of pile 2
+        QCOMPARE(GetCardStatus(hidden), 0);
+        QVERIFY(game.window.tableWidget()->isVisible());
+        const QImage shot = game.window.tableWidget()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QImage back = CardArt::instance().back(chosen, dpr).toImage();
+        // The covered card shows its top strip: the new design's top rows.
+        const QPoint at = QPoint(GetCardX(hidden), GetCardY(hidden)) * dpr;
+        QImage expected(QSize(71, 14) * dpr, QImage::Format_RGB32);
+        expected.fill(QColor(0, 128, 0));
+        QPainter p(&expected);
+        p.drawImage(0, 0, back);
+        p.end();
+        QVERIFY(testing::looksAlike(shot.copy(QRect(at, expected.size())), expected));
+        // and not the old design
+        QImage old(expected.size(), QImage::Format_RGB32);
+        old.fill(QColor(0, 128, 0));
+        QPainter q(&old);
+        q.drawImage(0, 0, CardArt::instance().back(previous, dpr).toImage());
+        q.end();
+        QVERIFY(!testing::looksAlike(shot.copy(QRect(at, old.size())), old));
+    }
+
+    void winnerQuitClosesWindowAndChooserWorks()
+    {
+        using namespace testing;
+        arrange({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
+        app::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
+        app::Opening opening;
+        opening.show();
+        QPointer<TestGame> played;
+        bool winnerShown = false;
+        auto* driver = new QTimer(&opening);
+        connect(driver, &QTimer::timeout, [&] {
+            auto* game = dynamic_cast<TestGame*>(QApplication::activeModalWidget());
+            if (!game || game->deals == 0 || played) return;
+            played = game;
+            answerWhenShown<frame::Winner>([&](frame::Winner* w) {
+                winnerShown = w->windowTitle() == "Golf Solitaire";
+                w->findChild<QPushButton*>("Command2")->click();
+            });
+            QWidget* table = game->tableWidget();
+            press(table, onCard(cardOf(5, Clubs)));
+            moveTo(table, onCard(cardOf(6, Hearts)));
+            release(table, onCard(cardOf(6, Hearts)));
+        });
+        driver->start(20);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (auto* m = QApplication::activeModalWidget()) m->close();
+        });
+        watchdog.start(8000);
+        opening.findChild<QPushButton*>("Command6")->click();  // returns when the game closes
+        QVERIFY(winnerShown);
+        QVERIFY(played.isNull());  // the game window is gone
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(opening.isEnabled());
+        // The chooser opens another game.
+        driver->stop();
+        QPointer<TestGame> second;
+        QTimer::singleShot(100, [&] {
+            second = dynamic_cast<TestGame*>(QApplication::activeModalWidget());
+            if (second) second->exitCommand();
+        });
+        opening.findChild<QPushButton*>("Command6")->click();
+        QVERIFY(second.isNull());
+        app::setWindowFactory("Golf", {});
+    }
+
+    void catalogWithoutViewerLeavesGameRunning()
+    {
+        const QString saved = app::AppPath;
+        app::AppPath = QStringLiteral("/nonexistent/folder");
+        Dealt game;
+        game.window.catalogCommand();
+        game.window.helpCommand();
+        app::AppPath = saved;
+        QVERIFY(game.window.isVisible());
+        // Still playing: a drag works.
+        QWidget* table = game.window.tableWidget();
+        press(table, onCard(app::Deck[1]));
+        QCOMPARE(app::Dragging, 1);
+        release(table, QPoint(560, 300));
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
+    void closingWindowLeavesNoDragBehind()
+    {
+        {
+            Dealt game;
+            press(game.window.tableWidget(), onCard(app::Deck[1]));
+            QCOMPARE(app::Dragging, 1);
+        }
+        QCOMPARE(app::Dragging, 0);
+        Dealt next;
+        release(next.window.tableWidget(), onCard(app::Deck[3]));
+        QCOMPARE(next.window.checkInvariants(), QString());
+        QCOMPARE(next.window.PileCount[1], 1);
+    }
+
+    void randomInputKeepsInvariants_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {1u, 2u, 3u}) QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void randomInputKeepsInvariants()
+    {
+        QFETCH(quint64, seed);
+        Dealt game;
+        const testing::StormResult result = testing::stormWindow(game.window, seed, 8000);
+        QVERIFY2(result.ok, qPrintable(result.failure));
+        QCOMPARE(result.events, 8000);
+        QVERIFY(result.dialogsAnswered > 0);
+    }
+
+    void harnessReportsBrokenInvariant()
+    {
+        Dealt game;
+        int calls = 0;
+        const auto result = testing::stormWindow(game.window, 9, 100, [&] {
+            return ++calls == 37 ? QStringLiteral("planted") : QString();
+        });
+        QVERIFY(!result.ok);
+        QVERIFY2(result.failure.startsWith("seed 9, event 37 ("), qPrintable(result.failure));
+        QVERIFY(result.failure.endsWith("): planted"));
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
