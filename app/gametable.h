@@ -11,12 +11,12 @@ class QDialog;
 namespace app {
 
 struct GameEntry {
-    std::string_view button;         // the chooser's button
+    std::string_view button;  // the chooser's button
     std::string_view buttonCaption;
-    int leftTwips, topTwips;         // the button's place in the chooser
-    std::string_view window;         // the game window's name
+    int leftTwips, topTwips;  // the button's place in the chooser
+    std::string_view window;  // the game window's name
     std::string_view windowCaption;
-    int helpTopic;                   // 0: the window has no help
+    int helpTopic;  // 0: the window has no help
 };
 
 inline constexpr std::array<GameEntry, 9> Games = {{

@@ -48,10 +48,7 @@ protected:
 void setHelpFile(const QString& path) { helpFilePath() = path; }
 QString helpFile() { return helpFilePath(); }
 
-void setHelpContext(QWidget* window, int topic)
-{
-    window->setProperty(HelpContextProperty, topic);
-}
+void setHelpContext(QWidget* window, int topic) { window->setProperty(HelpContextProperty, topic); }
 
 int helpContext(const QWidget* window)
 {

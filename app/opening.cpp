@@ -96,7 +96,10 @@ PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(paren
     setAccessibleName(QString::fromLatin1(wordOf(kind)));
 }
 
-QSize PictureButton::sizeHint() const { return QSize(px(PictureWidthTwips), px(PictureHeightTwips)); }
+QSize PictureButton::sizeHint() const
+{
+    return QSize(px(PictureWidthTwips), px(PictureHeightTwips));
+}
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
@@ -147,8 +150,8 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     for (const GameEntry& game : Games) {
         auto* button = new QPushButton(qstr(game.buttonCaption), this);
         button->setObjectName(qstr(game.button));
-        button->setGeometry(twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips,
-                                      GameButtonHeightTwips));
+        button->setGeometry(
+            twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips, GameButtonHeightTwips));
         button->setAutoDefault(false);
         QPalette face = button->palette();
         face.setColor(QPalette::Button, face.color(QPalette::Base));

@@ -12,6 +12,7 @@ class Opening;
 // before it is shown (the program connects its about box there).
 int startUp(const QString& programFolder, const std::function<void(Opening&)>& prepare = {});
 
-constexpr const char* LibraryInUseText = "The card library is already in use by another application.";
+constexpr const char* LibraryInUseText =
+    "The card library is already in use by another application.";
 
 }  // namespace app

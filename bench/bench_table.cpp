@@ -1,8 +1,8 @@
 // Composing a table and one drag frame.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "cardart.h"
 #include "cardlib.h"
@@ -27,7 +27,8 @@ void dealCards(cardlib::Table* table, int count)
 
 void warmArt(qreal dpr)
 {
-    for (int card = 1; card <= cardlib::CardCount; ++card) cardlib::CardArt::instance().face(card, dpr);
+    for (int card = 1; card <= cardlib::CardCount; ++card)
+        cardlib::CardArt::instance().face(card, dpr);
     for (int design = 1; design <= cardlib::BackDesigns; ++design)
         cardlib::CardArt::instance().back(design, dpr);
 }

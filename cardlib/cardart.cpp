@@ -108,17 +108,12 @@ constexpr qreal UsedUpHaloWidth = 10.0;
 constexpr qreal UsedUpWidth = 6.0;
 
 // Card n runs clubs, diamonds, hearts, spades, each from Ace (1) to King (13).
-int suitOf(int card) {
-    return (card - 1) / ValuesPerSuit + 1;
-}
-int valueOf(int card) {
-    return (card - 1) % ValuesPerSuit + 1;
-}
-bool isRed(int suit) {
-    return suit == 2 || suit == 3;
-}
+int suitOf(int card) { return (card - 1) / ValuesPerSuit + 1; }
+int valueOf(int card) { return (card - 1) % ValuesPerSuit + 1; }
+bool isRed(int suit) { return suit == 2 || suit == 3; }
 
-QString elementId(int card) {
+QString elementId(int card)
+{
     static const char* const suits[SuitCount] = {"club", "diamond", "heart", "spade"};
     static const char* const courts[3] = {"jack", "queen", "king"};
     const int value = valueOf(card);
@@ -137,19 +132,22 @@ public:
 
 private:
     static inline QtMessageHandler previous = nullptr;
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
         if (context.category && qstrcmp(context.category, "qt.svg") == 0) return;
         if (previous) previous(type, context, text);
     }
 };
 
-qreal saneDpr(qreal dpr) {
+qreal saneDpr(qreal dpr)
+{
     if (!(dpr > 0) || !std::isfinite(dpr)) return 1.0;
     return qMin(dpr, MaxDpr);
 }
 
 // A transparent card-sized canvas at the given ratio; paint it in logical coordinates.
-QImage canvas(qreal dpr) {
+QImage canvas(qreal dpr)
+{
     QImage image(qRound(CardWidth * dpr), qRound(CardHeight * dpr),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
@@ -157,17 +155,17 @@ QImage canvas(qreal dpr) {
     return image;
 }
 
-QRectF logicalRect(const QImage& image) {
-    return QRectF(QPointF(), image.deviceIndependentSize());
-}
+QRectF logicalRect(const QImage& image) { return QRectF(QPointF(), image.deviceIndependentSize()); }
 
-void beginPainting(QPainter& p) {
+void beginPainting(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPainterPath cardShape() {
+QPainterPath cardShape()
+{
     QPainterPath path;
     const qreal half = CardEdgeWidth / 2;
     path.addRoundedRect(CardRect.adjusted(half, half, -half, -half), CardCornerRadius,
@@ -175,13 +173,15 @@ QPainterPath cardShape() {
     return path;
 }
 
-void paintCardPaper(QPainter& p) {
+void paintCardPaper(QPainter& p)
+{
     p.setPen(QPen(CardEdgeColour, CardEdgeWidth));
     p.setBrush(CardPaper);
     p.drawPath(cardShape());
 }
 
-void paintSuit(QPainter& p, int suit, const QPointF& centre, qreal size) {
+void paintSuit(QPainter& p, int suit, const QPointF& centre, qreal size)
+{
     p.save();
     p.translate(centre.x() - size / 2, centre.y() - size / 2);
     p.scale(size, size);
@@ -189,14 +189,16 @@ void paintSuit(QPainter& p, int suit, const QPointF& centre, qreal size) {
     p.restore();
 }
 
-QString rankText(int value) {
+QString rankText(int value)
+{
     static const char* const ranks[ValuesPerSuit] = {"A", "2", "3",  "4", "5", "6", "7",
                                                      "8", "9", "10", "J", "Q", "K"};
     return QLatin1String(ranks[value - 1]);
 }
 
 // Rank over a small suit, top left; the card is turned half round for the other corner.
-void paintCorner(QPainter& p, int card, const QFont& font) {
+void paintCorner(QPainter& p, int card, const QFont& font)
+{
     const int suit = suitOf(card);
     const QRectF rankBox(PlainCornerInset, PlainCornerInset, PlainRankBoxWidth, PlainRankPixels);
     p.setFont(font);
@@ -207,7 +209,8 @@ void paintCorner(QPainter& p, int card, const QFont& font) {
     paintSuit(p, suit, suitCentre, PlainCornerSuitSize);
 }
 
-QImage plainFace(int card, qreal dpr) {
+QImage plainFace(int card, qreal dpr)
+{
     QImage image = canvas(dpr);
     QPainter p(&image);
     beginPainting(p);
@@ -238,7 +241,8 @@ QImage plainFace(int card, qreal dpr) {
     return image;
 }
 
-QImage deckImage(QSvgRenderer& renderer, const QString& id, qreal dpr) {
+QImage deckImage(QSvgRenderer& renderer, const QString& id, qreal dpr)
+{
     QImage image = canvas(dpr);
     QPainter p(&image);
     beginPainting(p);
@@ -249,7 +253,8 @@ QImage deckImage(QSvgRenderer& renderer, const QString& id, qreal dpr) {
 }
 
 // Back patterns, painted inside the panel (already clipped to it).
-void paintNavyDashes(QPainter& p, const QRectF& panel) {
+void paintNavyDashes(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, NavyGround);
     p.setPen(Qt::NoPen);
     p.setBrush(NavyDash);
@@ -261,7 +266,8 @@ void paintNavyDashes(QPainter& p, const QRectF& panel) {
     }
 }
 
-void paintLattice(QPainter& p, const QRectF& panel) {
+void paintLattice(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, LatticeGround);
     p.setPen(QPen(LatticeLine, LatticeLineWidth));
     const qreal span = panel.width() + panel.height();
@@ -273,7 +279,8 @@ void paintLattice(QPainter& p, const QRectF& panel) {
     }
 }
 
-void paintDiamonds(QPainter& p, const QRectF& panel) {
+void paintDiamonds(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, DiamondGround);
     p.setPen(Qt::NoPen);
     p.setBrush(DiamondFill);
@@ -291,7 +298,8 @@ void paintDiamonds(QPainter& p, const QRectF& panel) {
     }
 }
 
-void paintChecks(QPainter& p, const QRectF& panel) {
+void paintChecks(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, CheckPurple);
     const QPointF centre = panel.center();
     const int across = int(panel.width() / CheckSize) / 2 + 1;
@@ -306,7 +314,8 @@ void paintChecks(QPainter& p, const QRectF& panel) {
     }
 }
 
-void paintRings(QPainter& p, const QRectF& panel) {
+void paintRings(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, RingGround);
     p.setPen(QPen(RingLine, RingLineWidth));
     p.setBrush(Qt::NoBrush);
@@ -314,7 +323,8 @@ void paintRings(QPainter& p, const QRectF& panel) {
     for (qreal r = RingStep / 2; r < reach; r += RingStep) p.drawEllipse(panel.center(), r, r);
 }
 
-void paintStripes(QPainter& p, const QRectF& panel) {
+void paintStripes(QPainter& p, const QRectF& panel)
+{
     p.fillRect(panel, StripeGround);
     const qreal start = panel.center().x() - StripeStep * std::ceil(panel.width() / StripeStep);
     for (qreal x = start; x < panel.right(); x += StripeStep) {
@@ -326,7 +336,8 @@ void paintStripes(QPainter& p, const QRectF& panel) {
     }
 }
 
-QImage paintedBack(int design, qreal dpr) {
+QImage paintedBack(int design, qreal dpr)
+{
     QImage image = canvas(dpr);
     QPainter p(&image);
     beginPainting(p);
@@ -338,30 +349,19 @@ QImage paintedBack(int design, qreal dpr) {
     p.save();
     p.setClipPath(panelShape);
     switch (design) {
-        case 1:
-            paintNavyDashes(p, panel);
-            break;
-        case 2:
-            paintLattice(p, panel);
-            break;
-        case 3:
-            paintDiamonds(p, panel);
-            break;
-        case 4:
-            paintChecks(p, panel);
-            break;
-        case 5:
-            paintRings(p, panel);
-            break;
-        default:
-            paintStripes(p, panel);
-            break;
+        case 1: paintNavyDashes(p, panel); break;
+        case 2: paintLattice(p, panel); break;
+        case 3: paintDiamonds(p, panel); break;
+        case 4: paintChecks(p, panel); break;
+        case 5: paintRings(p, panel); break;
+        default: paintStripes(p, panel); break;
     }
     p.restore();
     return image;
 }
 
-QImage markImage(int mark, qreal dpr) {
+QImage markImage(int mark, qreal dpr)
+{
     QImage image = canvas(dpr);
     QPainter p(&image);
     beginPainting(p);
@@ -408,7 +408,8 @@ struct CardArt::Impl {
     std::vector<std::unique_ptr<Bank>> banks;
     Bank* lastBank = nullptr;
 
-    Bank& bank(qreal dpr) {
+    Bank& bank(qreal dpr)
+    {
         dpr = saneDpr(dpr);
         if (lastBank && lastBank->dpr == dpr) return *lastBank;
         for (const auto& b : banks) {
@@ -421,7 +422,8 @@ struct CardArt::Impl {
     }
 
     // The deck's renderer, read on first use; null when the deck cannot be used.
-    QSvgRenderer* deck() {
+    QSvgRenderer* deck()
+    {
         if (deckLoaded) return renderer.get();
         deckLoaded = true;
         // Tried once per deck path, so this is the only warning until the path is set again.
@@ -433,7 +435,8 @@ struct CardArt::Impl {
     }
 
     // Reads the deck and checks it has every card; returns what is wrong with it, if anything.
-    QString loadDeck() {
+    QString loadDeck()
+    {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be opened");
         file.close();
@@ -455,13 +458,15 @@ struct CardArt::Impl {
         return {};
     }
 
-    const QPixmap& blank(Bank& b) {
+    const QPixmap& blank(Bank& b)
+    {
         if (b.blank.isNull()) b.blank = QPixmap::fromImage(canvas(b.dpr));
         return b.blank;
     }
 };
 
-CardArt& CardArt::instance() {
+CardArt& CardArt::instance()
+{
     static CardArt art;
     return art;
 }
@@ -470,7 +475,8 @@ CardArt& CardArt::instance() {
 // application object, and this object lives until the program ends.
 CardArt::CardArt() : d(new Impl) {}
 
-const QPixmap& CardArt::face(int card, qreal dpr) {
+const QPixmap& CardArt::face(int card, qreal dpr)
+{
     Impl::Bank& b = d->bank(dpr);
     if (card < 1 || card > CardCount) return d->blank(b);
     QPixmap& slot = b.faces[card - 1];
@@ -482,7 +488,8 @@ const QPixmap& CardArt::face(int card, qreal dpr) {
     return slot;
 }
 
-const QPixmap& CardArt::back(int design, qreal dpr) {
+const QPixmap& CardArt::back(int design, qreal dpr)
+{
     Impl::Bank& b = d->bank(dpr);
     if (design < 1 || design > BackDesigns) return d->blank(b);
     QPixmap& slot = b.backs[design - 1];
@@ -495,7 +502,8 @@ const QPixmap& CardArt::back(int design, qreal dpr) {
     return slot;
 }
 
-const QPixmap& CardArt::mark(int mark, qreal dpr) {
+const QPixmap& CardArt::mark(int mark, qreal dpr)
+{
     Impl::Bank& b = d->bank(dpr);
     if (mark < 1 || mark > MarkCount) return d->blank(b);
     QPixmap& slot = b.marks[mark - 1];
@@ -503,7 +511,8 @@ const QPixmap& CardArt::mark(int mark, qreal dpr) {
     return slot;
 }
 
-void CardArt::setDeckPath(const QString& path) {
+void CardArt::setDeckPath(const QString& path)
+{
     d->path = path;
     d->renderer.reset();
     d->deckLoaded = false;
@@ -512,16 +521,13 @@ void CardArt::setDeckPath(const QString& path) {
     d->lastBank = nullptr;
 }
 
-QString CardArt::deckPath() const {
-    return d->path;
-}
+QString CardArt::deckPath() const { return d->path; }
 
-bool CardArt::deckAvailable() {
-    return d->deck() != nullptr;
-}
+bool CardArt::deckAvailable() { return d->deck() != nullptr; }
 
 // Suit symbols drawn in a unit square, so the plain faces do not depend on the fonts at hand.
-QPainterPath suitShape(int suit) {
+QPainterPath suitShape(int suit)
+{
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     switch (suit) {
@@ -559,8 +565,7 @@ QPainterPath suitShape(int suit) {
             path.cubicTo(0.13, 0.86, 0.0, 0.78, 0.0, 0.62);
             path.cubicTo(0.0, 0.46, 0.15, 0.3, 0.5, 0.0);
             break;
-        default:
-            break;
+        default: break;
     }
     return path;
 }

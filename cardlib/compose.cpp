@@ -26,8 +26,7 @@ bool isFlying(const Table& table, int card)
 
 }  // namespace
 
-void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr,
-                  qint64 nowMs)
+void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
 {
     painter.fillRect(clip, table.background());
     CardArt& art = CardArt::instance();

@@ -288,7 +288,8 @@ void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
     QRect area = liftedArea();
     if (!drag.moving || drag.table != hWnd || drag.cards != block) {
         const bool pressedInBlock =
-            drag.table == hWnd && std::find(block.begin(), block.end(), drag.pressedCard) != block.end();
+            drag.table == hWnd &&
+            std::find(block.begin(), block.end(), drag.pressedCard) != block.end();
         const QPoint start = pressedInBlock ? drag.pressPoint : QPoint(x, y);
         cancelDrag();
         for (int card : block) hWnd->endFlight(card);

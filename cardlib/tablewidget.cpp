@@ -9,8 +9,7 @@
 
 namespace cardlib {
 
-TableWidget::TableWidget(QColor background, QWidget* parent)
-    : QWidget(parent), table_(background)
+TableWidget::TableWidget(QColor background, QWidget* parent) : QWidget(parent), table_(background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

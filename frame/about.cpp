@@ -172,8 +172,9 @@ QString About::companyPage()
 
 QString About::internetPage()
 {
-    return QStringLiteral("Visit our Internet site to get the latest versions of any of our "
-                          "programs.  The %1 Home Page is located at:")
+    return QStringLiteral(
+               "Visit our Internet site to get the latest versions of any of our "
+               "programs.  The %1 Home Page is located at:")
                .arg(QString::fromLatin1(maker::ShortName)) +
            app::NewLine + app::NewLine + QStringLiteral("     ") +
            QString::fromLatin1(maker::HomePage);

@@ -135,10 +135,12 @@ void GameWindow::buildMenus()
     const bool klondike = spec_->menus == Menus::Klondike;
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &GameWindow::newGameCommand);
+    connect(
+        addItem(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+        &QAction::triggered, this, &GameWindow::newGameCommand);
     if (spec_->menus != Menus::Castle) {
-        const QString backs = klondike ? QStringLiteral("Card &Back") : QStringLiteral("Card &Backs");
+        const QString backs =
+            klondike ? QStringLiteral("Card &Back") : QStringLiteral("Card &Backs");
         connect(addItem(file, "mnuBack", backs, QKeySequence(Qt::CTRL | Qt::Key_B)),
                 &QAction::triggered, this, &GameWindow::cardBacksCommand);
     }
@@ -160,8 +162,8 @@ void GameWindow::buildPokerButtons()
     for (const PokerButton& b : PokerButtons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), table_);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(app::twipsRect(PokerButtonLeftTwips, b.topTwips,
-                                           PokerButtonWidthTwips, PokerButtonHeightTwips));
+        button->setGeometry(app::twipsRect(PokerButtonLeftTwips, b.topTwips, PokerButtonWidthTwips,
+                                           PokerButtonHeightTwips));
         button->setAutoDefault(false);
         QFont f = app::programFont(spec_->fontPoints);
         button->setFont(f);

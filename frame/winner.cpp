@@ -80,7 +80,8 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
 
     auto* label = new BorderedLabel(QStringLiteral("Congratulations!  You Won!"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(app::twipsRect(LabelLeftTwips, LabelTopTwips, LabelWidthTwips, LabelHeightTwips));
+    label->setGeometry(
+        app::twipsRect(LabelLeftTwips, LabelTopTwips, LabelWidthTwips, LabelHeightTwips));
     label->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -93,7 +94,8 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
     labelPal.setColor(QPalette::WindowText, WinnerBlue);
     label->setPalette(labelPal);
 
-    QPushButton* newGame = makeButton(QStringLiteral("&New Game"), "Command1", NewGameLeftTwips, this);
+    QPushButton* newGame =
+        makeButton(QStringLiteral("&New Game"), "Command1", NewGameLeftTwips, this);
     QPushButton* quit = makeButton(QStringLiteral("&Quit"), "Command2", QuitLeftTwips, this);
     connect(newGame, &QPushButton::clicked, this, [this] { answer(NewGameReply); });
     connect(quit, &QPushButton::clicked, this, [this] { answer(QuitReply); });

@@ -19,17 +19,20 @@ constexpr QChar HeadingLead = u'=';
 constexpr QChar BulletLead = u'-';
 constexpr QChar BoldMark = u'*';
 
-bool isTopicLine(QStringView line) {
+bool isTopicLine(QStringView line)
+{
     return line.startsWith(TopicKeyword, Qt::CaseInsensitive) &&
            (line.size() == TopicKeyword.size() || line.at(TopicKeyword.size()).isSpace());
 }
 
 // "= Heading" and "- item": the lead, white space, then text.
-bool hasLead(QStringView line, QChar lead) {
+bool hasLead(QStringView line, QChar lead)
+{
     return line.size() > 1 && line.at(0) == lead && line.at(1).isSpace();
 }
 
-QString unescapeMarks(QStringView text) {
+QString unescapeMarks(QStringView text)
+{
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -40,7 +43,8 @@ QString unescapeMarks(QStringView text) {
 }
 
 // Index of the '*' that closes a bold run opened just before `from`, or -1.
-qsizetype closingMark(QStringView text, qsizetype from) {
+qsizetype closingMark(QStringView text, qsizetype from)
+{
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text.at(i) == EscapeLead && i + 1 < text.size() && text.at(i + 1) == BoldMark) {
             ++i;
@@ -51,13 +55,12 @@ qsizetype closingMark(QStringView text, qsizetype from) {
     return -1;
 }
 
-QString escaped(QStringView text) {
-    return text.toString().toHtmlEscaped();
-}
+QString escaped(QStringView text) { return text.toString().toHtmlEscaped(); }
 
 }  // namespace
 
-HelpFile HelpFile::fromText(QStringView text) {
+HelpFile HelpFile::fromText(QStringView text)
+{
     HelpFile file;
     QSet<int> seen;
     qsizetype current = -1;  // index of the topic being read, -1 outside any topic
@@ -150,7 +153,8 @@ HelpFile HelpFile::fromText(QStringView text) {
     return file;
 }
 
-HelpFile HelpFile::fromBytes(const QByteArray& bytes) {
+HelpFile HelpFile::fromBytes(const QByteArray& bytes)
+{
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     HelpFile file = fromText(text);
@@ -161,7 +165,8 @@ HelpFile HelpFile::fromBytes(const QByteArray& bytes) {
     return file;
 }
 
-HelpFile HelpFile::fromFile(const QString& path) {
+HelpFile HelpFile::fromFile(const QString& path)
+{
     QFile in(path);
     if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly)) {
         HelpFile file;
@@ -177,14 +182,16 @@ HelpFile HelpFile::fromFile(const QString& path) {
     return fromBytes(bytes);
 }
 
-const Topic* HelpFile::findTopic(int id) const {
+const Topic* HelpFile::findTopic(int id) const
+{
     for (const Topic& topic : topics_) {
         if (topic.id == id) return &topic;
     }
     return nullptr;
 }
 
-std::optional<int> parseTopicId(QStringView text) {
+std::optional<int> parseTopicId(QStringView text)
+{
     const QStringView digits = text.trimmed();
     if (digits.isEmpty()) return std::nullopt;
     qint64 value = 0;
@@ -196,7 +203,8 @@ std::optional<int> parseTopicId(QStringView text) {
     return static_cast<int>(value);
 }
 
-QString inlineToHtml(QStringView text) {
+QString inlineToHtml(QStringView text)
+{
     QString html;
     qsizetype plainStart = 0;
     qsizetype i = 0;
@@ -223,7 +231,8 @@ QString inlineToHtml(QStringView text) {
     return html;
 }
 
-QString topicToHtml(const Topic& topic) {
+QString topicToHtml(const Topic& topic)
+{
     QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(escaped(topic.title));
     bool inList = false;
     for (const Block& block : topic.blocks) {
@@ -252,7 +261,8 @@ QString topicToHtml(const Topic& topic) {
     return html;
 }
 
-QString messageToHtml(const QString& heading, const QString& message, const QString& hint) {
+QString messageToHtml(const QString& heading, const QString& message, const QString& hint)
+{
     QString html = QStringLiteral("<html><body><h1>%1</h1><p class=\"message\">%2</p>")
                        .arg(escaped(heading), escaped(message));
     if (!hint.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(escaped(hint));
@@ -260,7 +270,8 @@ QString messageToHtml(const QString& heading, const QString& message, const QStr
     return html;
 }
 
-QString resolveHelpPath(const QString& given, const QString& programDir) {
+QString resolveHelpPath(const QString& given, const QString& programDir)
+{
     const QFileInfo info(given);
     if (info.exists() || info.isAbsolute() || programDir.isEmpty()) return given;
     const QString beside = QDir(programDir).filePath(given);

@@ -38,7 +38,8 @@ constexpr auto TextColour = "#1f2328";
 constexpr auto HeadingColour = "#1d4f91";
 constexpr auto MessageColour = "#9b1c1c";
 
-QString pageStyleSheet() {
+QString pageStyleSheet()
+{
     return QStringLiteral(
                "body { color: %1; }"
                "h1 { color: %2; font-size: x-large; margin-bottom: 10px; }"
@@ -51,14 +52,16 @@ QString pageStyleSheet() {
 }
 
 // A command-line argument as it may appear in a message: not endlessly long.
-QString shownArgument(const QString& argument) {
+QString shownArgument(const QString& argument)
+{
     if (argument.size() <= ShownArgumentLength) return argument;
     return argument.left(ShownArgumentLength) + QChar(0x2026);
 }
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
+{
     setWindowTitle(PlainTitle);
     resize(WindowWidth, WindowHeight);
 
@@ -117,7 +120,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     updateActions();
 }
 
-void HelpWindow::open(const QString& path, const std::optional<QString>& topic) {
+void HelpWindow::open(const QString& path, const std::optional<QString>& topic)
+{
     path_ = path;
     file_ = HelpFile::fromFile(path);
     history_.clear();
@@ -145,7 +149,8 @@ void HelpWindow::open(const QString& path, const std::optional<QString>& topic) 
     }
 }
 
-bool HelpWindow::showTopic(int id) {
+bool HelpWindow::showTopic(int id)
+{
     if (!file_.findTopic(id)) return false;
     if (id == currentId_) return true;
     history_.resize(historyPos_ + 1);
@@ -155,7 +160,8 @@ bool HelpWindow::showTopic(int id) {
     return true;
 }
 
-void HelpWindow::display(int id) {
+void HelpWindow::display(int id)
+{
     const Topic* topic = file_.findTopic(id);
     if (!topic) return;
     currentId_ = id;
@@ -166,7 +172,8 @@ void HelpWindow::display(int id) {
     updateActions();
 }
 
-void HelpWindow::showMessage(const QString& heading, const QString& message, const QString& hint) {
+void HelpWindow::showMessage(const QString& heading, const QString& message, const QString& hint)
+{
     currentId_ = -1;
     message_ = message;
     text_->setHtml(messageToHtml(heading, message, hint));
@@ -175,7 +182,8 @@ void HelpWindow::showMessage(const QString& heading, const QString& message, con
     updateActions();
 }
 
-void HelpWindow::fillContents() {
+void HelpWindow::fillContents()
+{
     const QSignalBlocker blocker(contents_);
     contents_->clear();
     for (const Topic& topic : file_.topics()) {
@@ -185,7 +193,8 @@ void HelpWindow::fillContents() {
     contentsPanel_->setVisible(!file_.topics().isEmpty());
 }
 
-void HelpWindow::selectInContents(int id) {
+void HelpWindow::selectInContents(int id)
+{
     const QSignalBlocker blocker(contents_);
     for (int row = 0; row < contents_->count(); ++row) {
         if (contents_->item(row)->data(TopicIdRole).toInt() == id) {
@@ -196,17 +205,20 @@ void HelpWindow::selectInContents(int id) {
     contents_->setCurrentRow(-1);
 }
 
-void HelpWindow::goBack() {
+void HelpWindow::goBack()
+{
     if (historyPos_ <= 0) return;
     display(history_.at(--historyPos_));
 }
 
-void HelpWindow::goForward() {
+void HelpWindow::goForward()
+{
     if (historyPos_ + 1 >= history_.size()) return;
     display(history_.at(++historyPos_));
 }
 
-void HelpWindow::updateActions() {
+void HelpWindow::updateActions()
+{
     backAction_->setEnabled(historyPos_ > 0);
     forwardAction_->setEnabled(historyPos_ + 1 < history_.size());
 }

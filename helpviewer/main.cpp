@@ -12,7 +12,8 @@ namespace {
 
 constexpr int UsageExitCode = 2;
 
-void printUsage(std::FILE* to) {
+void printUsage(std::FILE* to)
+{
     std::fputs(
         "Usage: quintara-help FILE [TOPIC]\n"
         "Shows topic number TOPIC of the help file FILE, or its first topic.\n",
@@ -21,7 +22,8 @@ void printUsage(std::FILE* to) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Checked before the window system is touched, so that usage works without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         printUsage(stdout);

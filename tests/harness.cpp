@@ -19,7 +19,7 @@ namespace testing {
 namespace {
 
 constexpr int AnswerPollMs = 0;
-constexpr int OutsideMargin = 40;   // how far outside the table a stray pointer goes
+constexpr int OutsideMargin = 40;     // how far outside the table a stray pointer goes
 constexpr int PaintEveryEvents = 64;  // let paints and fly-backs run now and then
 
 const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -123,15 +123,19 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
             sendMouse(table, QEvent::MouseMove, at, Qt::NoButton, held);
         } else if (kind < 88) {
             const QPoint at = point();
-            const Qt::MouseButton b = held ? (held & Qt::LeftButton ? Qt::LeftButton : Buttons[pick(1, 2)])
-                                           : Buttons[pick(0, 2)];
+            const Qt::MouseButton b =
+                held ? (held & Qt::LeftButton ? Qt::LeftButton : Buttons[pick(1, 2)])
+                     : Buttons[pick(0, 2)];
             held &= ~b;
             what = QStringLiteral("release %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
             sendMouse(table, QEvent::MouseButtonRelease, at, b, held);
         } else if (kind < 96) {
             const QPoint at = point();
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
-            what = QStringLiteral("double-click %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
+            what = QStringLiteral("double-click %1 at %2,%3")
+                       .arg(buttonName(b))
+                       .arg(at.x())
+                       .arg(at.y());
             sendMouse(table, QEvent::MouseButtonPress, at, b, b);
             if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
             if (alive) sendMouse(table, QEvent::MouseButtonDblClick, at, b, b);
@@ -153,10 +157,8 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         const QString broken = check ? check() : window.checkInvariants();
         if (!broken.isEmpty()) {
             result.ok = false;
-            result.failure = QStringLiteral("seed %1, event %2 (%3): %4")
-                                 .arg(seed)
-                                 .arg(n)
-                                 .arg(what, broken);
+            result.failure =
+                QStringLiteral("seed %1, event %2 (%3): %4").arg(seed).arg(n).arg(what, broken);
             break;
         }
     }

@@ -50,11 +50,13 @@ public:
                     return QStringLiteral("card %1 blocked flag wrong").arg(card);
                 if ((GetCardStatus(card) != 0) != top)
                     return QStringLiteral("card %1 face wrong").arg(card);
-                if (!hWnd()->holds(card) || GetCardX(card) != pileX(p) || GetCardY(card) != depthY(d))
+                if (!hWnd()->holds(card) || GetCardX(card) != pileX(p) ||
+                    GetCardY(card) != depthY(d))
                     return QStringLiteral("card %1 not at its place on the table").arg(card);
             }
         }
-        if (deals > 0 && placed != Dealt) return QStringLiteral("%1 cards in the piles").arg(placed);
+        if (deals > 0 && placed != Dealt)
+            return QStringLiteral("%1 cards in the piles").arg(placed);
         if (int(hWnd()->cards().size()) != placed)
             return QStringLiteral("%1 cards on the table").arg(hWnd()->cards().size());
         return {};

@@ -21,8 +21,7 @@ inline void isolateRuntimeFolder()
 inline int cardOf(int value, int suit)
 {
     for (int card = 1; card <= cardlib::CardCount; ++card) {
-        if (cardlib::GetCardValue(card) == value && cardlib::GetCardSuit(card) == suit)
-            return card;
+        if (cardlib::GetCardValue(card) == value && cardlib::GetCardSuit(card) == suit) return card;
     }
     return 0;
 }

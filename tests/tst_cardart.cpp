@@ -28,51 +28,50 @@ constexpr int InkPixels = 20;
 
 enum Kind { Face, Back, Mark };
 
-const QPixmap& picture(Kind kind, int number, qreal dpr) {
+const QPixmap& picture(Kind kind, int number, qreal dpr)
+{
     auto& art = CardArt::instance();
     switch (kind) {
-        case Face:
-            return art.face(number, dpr);
-        case Back:
-            return art.back(number, dpr);
-        default:
-            return art.mark(number, dpr);
+        case Face: return art.face(number, dpr);
+        case Back: return art.back(number, dpr);
+        default: return art.mark(number, dpr);
     }
 }
 
-int countOf(Kind kind) {
+int countOf(Kind kind)
+{
     switch (kind) {
-        case Face:
-            return cardlib::CardCount;
-        case Back:
-            return cardlib::BackDesigns;
-        default:
-            return MarkCount;
+        case Face: return cardlib::CardCount;
+        case Back: return cardlib::BackDesigns;
+        default: return MarkCount;
     }
 }
 
-QImage imageOf(const QPixmap& pixmap) {
+QImage imageOf(const QPixmap& pixmap)
+{
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-int countPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
+{
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
     return n;
 }
 
-bool isRedInk(QRgb c) {
+bool isRedInk(QRgb c)
+{
     return qAlpha(c) > 200 && qRed(c) > 160 && qGreen(c) < 90 && qBlue(c) < 90;
 }
-bool isBlackInk(QRgb c) {
+bool isBlackInk(QRgb c)
+{
     return qAlpha(c) > 200 && qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70;
 }
-bool isOpaque(QRgb c) {
-    return qAlpha(c) > 0;
-}
+bool isOpaque(QRgb c) { return qAlpha(c) > 0; }
 
-bool suitIsRed(int card) {
+bool suitIsRed(int card)
+{
     const int suit = (card - 1) / 13 + 1;
     return suit == 2 || suit == 3;
 }
@@ -86,7 +85,8 @@ private:
     QString defaultDeck_;
     // Points the art at the installed deck, or at a missing file for the plain faces. False
     // when the test cannot go on: it failed, or the deck is not installed and it was skipped.
-    bool useDeck(bool plain) {
+    bool useDeck(bool plain)
+    {
         auto& art = CardArt::instance();
         art.setDeckPath(plain ? MissingDeck : defaultDeck_);
         if (plain) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("plain card faces"));
@@ -106,7 +106,8 @@ private slots:
     void initTestCase() { defaultDeck_ = CardArt::instance().deckPath(); }
     void cleanup() { CardArt::instance().setDeckPath(defaultDeck_); }
 
-    void sizeFollowsPixelRatio_data() {
+    void sizeFollowsPixelRatio_data()
+    {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("number");
         QTest::addColumn<qreal>("dpr");
@@ -123,7 +124,8 @@ private slots:
             QTest::newRow("invalid face" + at) << int(Face) << 99 << r.dpr << r.physical;
         }
     }
-    void sizeFollowsPixelRatio() {
+    void sizeFollowsPixelRatio()
+    {
         QFETCH(int, kind);
         QFETCH(int, number);
         QFETCH(qreal, dpr);
@@ -137,7 +139,8 @@ private slots:
 
     // Rendered at full resolution, not a low-resolution picture blown up: at dpr 2 some aligned
     // 2x2 blocks of pixels are not all alike.
-    void detailAtPixelRatioTwo_data() {
+    void detailAtPixelRatioTwo_data()
+    {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("number");
         QTest::newRow("face 7 of clubs") << int(Face) << 7;
@@ -147,7 +150,8 @@ private slots:
         for (int mark = 1; mark <= MarkCount; ++mark)
             QTest::addRow("mark %d", mark) << int(Mark) << mark;
     }
-    void detailAtPixelRatioTwo() {
+    void detailAtPixelRatioTwo()
+    {
         QFETCH(int, kind);
         QFETCH(int, number);
         const QImage img = imageOf(picture(Kind(kind), number, 2.0));
@@ -163,7 +167,8 @@ private slots:
         QVERIFY2(mixedBlocks > 50, qPrintable(QString::number(mixedBlocks)));
     }
 
-    void cachedPerPixelRatio() {
+    void cachedPerPixelRatio()
+    {
         auto& art = CardArt::instance();
         const qint64 key = art.face(5, 1.0).cacheKey();
         QCOMPARE(art.face(5, 1.0).cacheKey(), key);
@@ -174,7 +179,8 @@ private slots:
         QVERIFY(art.face(5, 1.0).cacheKey() != key);
     }
 
-    void everyPictureDiffers_data() {
+    void everyPictureDiffers_data()
+    {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("plain");
         for (bool plain : {false, true}) {
@@ -184,7 +190,8 @@ private slots:
             QTest::newRow("marks" + deck) << int(Mark) << plain;
         }
     }
-    void everyPictureDiffers() {
+    void everyPictureDiffers()
+    {
         QFETCH(int, kind);
         QFETCH(bool, plain);
         if (!useDeck(plain)) return;
@@ -201,7 +208,8 @@ private slots:
                          qPrintable(QStringLiteral("%1 and %2 look alike").arg(a + 1).arg(b + 1)));
     }
 
-    void suitColours_data() {
+    void suitColours_data()
+    {
         QTest::addColumn<int>("card");
         QTest::addColumn<bool>("plain");
         for (bool plain : {false, true}) {
@@ -215,7 +223,8 @@ private slots:
         }
     }
     // Pip cards carry their suit's ink only: red for diamonds and hearts, black for the others.
-    void suitColours() {
+    void suitColours()
+    {
         QFETCH(int, card);
         QFETCH(bool, plain);
         if (!useDeck(plain)) return;
@@ -232,11 +241,13 @@ private slots:
         }
     }
 
-    void marksOnlyCoverWhatTheyDraw_data() {
+    void marksOnlyCoverWhatTheyDraw_data()
+    {
         QTest::addColumn<int>("mark");
         for (int mark = 1; mark <= MarkCount; ++mark) QTest::addRow("mark %d", mark) << mark;
     }
-    void marksOnlyCoverWhatTheyDraw() {
+    void marksOnlyCoverWhatTheyDraw()
+    {
         QFETCH(int, mark);
         const QImage img = imageOf(CardArt::instance().mark(mark, 1.0));
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
@@ -246,7 +257,8 @@ private slots:
         QVERIFY(qAlpha(img.pixel(1, img.height() / 2)) > 128);
     }
 
-    void deckFacesNotPlain() {
+    void deckFacesNotPlain()
+    {
         auto& art = CardArt::instance();
         if (!art.deckAvailable()) QSKIP("the Standard card deck is not installed");
         const QImage fromDeck = imageOf(art.face(12, 1.0));
@@ -254,7 +266,8 @@ private slots:
         QVERIFY(imageOf(art.face(12, 1.0)) != fromDeck);
     }
 
-    void unusableDeckWarnsOnce_data() {
+    void unusableDeckWarnsOnce_data()
+    {
         QTest::addColumn<QByteArray>("contents");  // empty: no file at all
         QTest::newRow("missing file") << QByteArray();
         QTest::newRow("not SVG") << QByteArray("these are not the cards you are looking for");
@@ -263,7 +276,8 @@ private slots:
             "<rect id=\"back\" width=\"71\" height=\"96\"/></svg>");
     }
     // Plain faces for every card, and one warning for the whole lot, however often asked.
-    void unusableDeckWarnsOnce() {
+    void unusableDeckWarnsOnce()
+    {
         QFETCH(QByteArray, contents);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -310,7 +324,8 @@ private slots:
         }
     }
 
-    void nonsenseNumbersGiveBlankCards_data() {
+    void nonsenseNumbersGiveBlankCards_data()
+    {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("number");
         QTest::newRow("face 0") << int(Face) << 0;
@@ -323,7 +338,8 @@ private slots:
         QTest::newRow("mark 0") << int(Mark) << 0;
         QTest::newRow("mark 4") << int(Mark) << 4;
     }
-    void nonsenseNumbersGiveBlankCards() {
+    void nonsenseNumbersGiveBlankCards()
+    {
         QFETCH(int, kind);
         QFETCH(int, number);
         const QImage img = imageOf(picture(Kind(kind), number, 1.0));
@@ -331,14 +347,16 @@ private slots:
         QCOMPARE(countPixels(img, img.rect(), isOpaque), 0);
     }
 
-    void nonsensePixelRatioFallsBackToOne_data() {
+    void nonsensePixelRatioFallsBackToOne_data()
+    {
         QTest::addColumn<qreal>("dpr");
         QTest::newRow("zero") << 0.0;
         QTest::newRow("negative") << -2.0;
         QTest::newRow("NaN") << std::numeric_limits<qreal>::quiet_NaN();
         QTest::newRow("infinite") << std::numeric_limits<qreal>::infinity();
     }
-    void nonsensePixelRatioFallsBackToOne() {
+    void nonsensePixelRatioFallsBackToOne()
+    {
         QFETCH(qreal, dpr);
         const QPixmap& pm = CardArt::instance().face(30, dpr);
         QCOMPARE(pm.size(), QSize(cardlib::CardWidth, cardlib::CardHeight));

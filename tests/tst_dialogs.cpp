@@ -204,7 +204,8 @@ private slots:
         // Each word fits the label, so wrapping only ever breaks between them.
         const QFontMetrics metrics(label->font());
         for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
-            QVERIFY2(metrics.horizontalAdvance(word) < label->contentsRect().width(), qPrintable(word));
+            QVERIFY2(metrics.horizontalAdvance(word) < label->contentsRect().width(),
+                     qPrintable(word));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
 
         auto* newGame = child<QPushButton>(winner, "Command1");
@@ -236,11 +237,16 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reply");
-        QTest::newRow("New Game") << "Command1" << "1";
-        QTest::newRow("Quit") << "Command2" << "0";
-        QTest::newRow("closed") << "close" << "0";
-        QTest::newRow("Escape") << "escape" << "0";
-        QTest::newRow("Alt+N") << "alt-n" << "1";
+        QTest::newRow("New Game") << "Command1"
+                                  << "1";
+        QTest::newRow("Quit") << "Command2"
+                              << "0";
+        QTest::newRow("closed") << "close"
+                                << "0";
+        QTest::newRow("Escape") << "escape"
+                                << "0";
+        QTest::newRow("Alt+N") << "alt-n"
+                               << "1";
     }
 
     void winnerReply()
@@ -345,7 +351,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, top);
         About about;
-        auto* button = child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index)));
+        auto* button =
+            child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index)));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->geometry(), QRect(8, top, 89, 49));
@@ -359,15 +366,15 @@ private slots:
         using namespace maker;
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("page");
-        const QString company = QString::fromLatin1(CompanyName) + "\r\n" + PostalBox + "\r\n" +
-                                CityLine + "\r\n" + Country + "\r\n" + "\r\n" +
-                                "Orders: \t\t" + OrderPhone + "\r\n" + "International:\t" +
-                                InternationalPhone + "\r\n" + "FAX:\t\t" + FaxNumber + "\r\n" +
-                                "\r\n" + "EMAIL\r\n" + "   America Online: \t" + OnlineMember +
-                                "\r\n" + "   Internet:\t\t" + OrderEmail;
+        const QString company =
+            QString::fromLatin1(CompanyName) + "\r\n" + PostalBox + "\r\n" + CityLine + "\r\n" +
+            Country + "\r\n" + "\r\n" + "Orders: \t\t" + OrderPhone + "\r\n" + "International:\t" +
+            InternationalPhone + "\r\n" + "FAX:\t\t" + FaxNumber + "\r\n" + "\r\n" + "EMAIL\r\n" +
+            "   America Online: \t" + OnlineMember + "\r\n" + "   Internet:\t\t" + OrderEmail;
         const QString internet =
-            QStringLiteral("Visit our Internet site to get the latest versions of any of our "
-                           "programs.  The Brenvale Home Page is located at:\r\n\r\n     ") +
+            QStringLiteral(
+                "Visit our Internet site to get the latest versions of any of our "
+                "programs.  The Brenvale Home Page is located at:\r\n\r\n     ") +
             HomePage;
         QTest::newRow("Program") << 0 << app::ProgramText;
         QTest::newRow("Company") << 1 << company;
@@ -385,11 +392,13 @@ private slots:
         auto* text = child<QPlainTextEdit>(about, "Text1");
         // From another page, so that the button must change the text.
         const int other = index == 1 ? 2 : 1;
-        QTest::mouseClick(child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(other))),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(other))),
+            Qt::LeftButton);
         QVERIFY(text->toPlainText() != QString(page).replace("\r\n", "\n"));
-        QTest::mouseClick(child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index))),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            child<QPushButton>(about, qPrintable(QStringLiteral("Command2_%1").arg(index))),
+            Qt::LeftButton);
         // The text box shows each line once: CR LF is one line break.
         QCOMPARE(text->toPlainText(), QString(page).replace("\r\n", "\n"));
         QCOMPARE(text->document()->blockCount(), int(page.count("\r\n")) + 1);
@@ -410,8 +419,7 @@ private slots:
         const qreal headingEnd =
             QFontMetricsF(text->font()).horizontalAdvance(QStringLiteral("   America Online: "));
         QVERIFY(column > headingEnd);
-        for (int line : {6, 7, 10, 11})
-            QCOMPARE(columnAfterTabs(text, line), column);
+        for (int line : {6, 7, 10, 11}) QCOMPARE(columnAfterTabs(text, line), column);
     }
 
     void aboutOkKeepsText_data()
@@ -465,20 +473,19 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         const QString viewer = QStringLiteral("/opt/quintara/quintara-help");
-        QTest::newRow("help file with blanks")
-            << "WINHELP /home/pat/My Games/VRK.HLP" << viewer
-            << QStringList{"/home/pat/My Games/VRK.HLP"};
+        QTest::newRow("help file with blanks") << "WINHELP /home/pat/My Games/VRK.HLP" << viewer
+                                               << QStringList{"/home/pat/My Games/VRK.HLP"};
         QTest::newRow("lower case help") << "winhelp C:\\Program Files\\CATALOG.HLP" << viewer
                                          << QStringList{"C:\\Program Files\\CATALOG.HLP"};
         QTest::newRow("blanks after the single separator")
             << "WinHelp  two  blanks.hlp " << viewer << QStringList{" two  blanks.hlp "};
         QTest::newRow("help alone") << "WINHELP" << viewer << QStringList{};
-        QTest::newRow("other program") << "notepad readme.txt" << "notepad"
-                                       << QStringList{"readme.txt"};
-        QTest::newRow("quoted words") << "\"/opt/my tools/run\" -x \"a b\"" << "/opt/my tools/run"
-                                      << QStringList{"-x", "a b"};
-        QTest::newRow("not quite help") << "WINHELPER file" << "WINHELPER"
-                                        << QStringList{"file"};
+        QTest::newRow("other program") << "notepad readme.txt"
+                                       << "notepad" << QStringList{"readme.txt"};
+        QTest::newRow("quoted words") << "\"/opt/my tools/run\" -x \"a b\""
+                                      << "/opt/my tools/run" << QStringList{"-x", "a b"};
+        QTest::newRow("not quite help") << "WINHELPER file"
+                                        << "WINHELPER" << QStringList{"file"};
     }
 
     void commandLine()

@@ -40,8 +40,7 @@ void arrange(std::vector<std::pair<int, int>> places)
 // A shown test game, dealt.
 struct Dealt {
     TestGame window;
-    explicit Dealt(std::string_view name = "Golf")
-        : window(name)
+    explicit Dealt(std::string_view name = "Golf") : window(name)
     {
         window.load();
         window.show();
@@ -111,18 +110,29 @@ private slots:
         QTest::addColumn<QStringList>("items");
         const QStringList standard = {"mnuNew|&New Game|Ctrl+N", "mnuBack|Card &Backs|Ctrl+B",
                                       "junk1|-", "mnuQuit|E&xit|Ctrl+X"};
-        QTest::newRow("Klon") << "Klon" << "Klondike Solitaire" << QSize(570, 429) << 41010
+        QTest::newRow("Klon") << "Klon"
+                              << "Klondike Solitaire" << QSize(570, 429) << 41010
                               << QStringList{"mnuNew|&New Game|Ctrl+N", "mnuBack|Card &Back|Ctrl+B",
                                              "junk1|-", "mnuExit|E&xit|Ctrl+X"};
-        QTest::newRow("Monte") << "Monte" << "Monte Carlo Solitaire" << QSize(569, 407) << 41011 << standard;
-        QTest::newRow("Four") << "Four" << "Four Seasons Solitaire" << QSize(539, 377) << 41005 << standard;
-        QTest::newRow("Pyramid") << "Pyramid" << "Pyramid Solitaire" << QSize(601, 406) << 41015 << standard;
-        QTest::newRow("Canf") << "Canf" << "Canfield Solitaire" << QSize(573, 378) << 41001 << standard;
-        QTest::newRow("King") << "King" << "King's Audience Solitaire" << QSize(639, 441) << 41009 << standard;
-        QTest::newRow("Poker") << "Poker" << "Poker Solitaire" << QSize(635, 483) << 0 << QStringList();
-        QTest::newRow("Golf") << "Golf" << "Golf Solitaire" << QSize(603, 319) << 41006 << standard;
-        QTest::newRow("castle") << "castle" << "The Beleaguered Castle" << QSize(618, 419) << 41000
-                                << QStringList{"mnuNew|&New Game|Ctrl+N", "junk1|-", "mnuQuit|E&xit|Ctrl+X"};
+        QTest::newRow("Monte") << "Monte"
+                               << "Monte Carlo Solitaire" << QSize(569, 407) << 41011 << standard;
+        QTest::newRow("Four") << "Four"
+                              << "Four Seasons Solitaire" << QSize(539, 377) << 41005 << standard;
+        QTest::newRow("Pyramid") << "Pyramid"
+                                 << "Pyramid Solitaire" << QSize(601, 406) << 41015 << standard;
+        QTest::newRow("Canf") << "Canf"
+                              << "Canfield Solitaire" << QSize(573, 378) << 41001 << standard;
+        QTest::newRow("King") << "King"
+                              << "King's Audience Solitaire" << QSize(639, 441) << 41009
+                              << standard;
+        QTest::newRow("Poker") << "Poker"
+                               << "Poker Solitaire" << QSize(635, 483) << 0 << QStringList();
+        QTest::newRow("Golf") << "Golf"
+                              << "Golf Solitaire" << QSize(603, 319) << 41006 << standard;
+        QTest::newRow("castle") << "castle"
+                                << "The Beleaguered Castle" << QSize(618, 419) << 41000
+                                << QStringList{"mnuNew|&New Game|Ctrl+N", "junk1|-",
+                                               "mnuQuit|E&xit|Ctrl+X"};
     }
 
     void windowTable()
@@ -144,7 +154,9 @@ private slots:
         if (window == "Poker") {
             QVERIFY(!bar);
             const std::tuple<const char*, const char*, int> buttons[] = {
-                {"Command1", "&New Game", 312}, {"Command2", "Card &Backs", 352}, {"Command3", "&Quit", 392}};
+                {"Command1", "&New Game", 312},
+                {"Command2", "Card &Backs", 352},
+                {"Command3", "&Quit", 392}};
             for (auto [name, text, top] : buttons) {
                 auto* b = game.findChild<QPushButton*>(name);
                 QVERIFY(b);
@@ -175,7 +187,8 @@ private slots:
             return true;
         });
         game.findChild<QAction*>("mnuHelp")->trigger();
-        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"), QString::number(topic)}));
+        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"),
+                                       QString::number(topic)}));
         started.clear();
         game.findChild<QAction*>("mnuCatalog")->trigger();
         QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("CATALOG.HLP")}));
@@ -188,7 +201,8 @@ private slots:
         QTest::addColumn<QPoint>("expected");
         QTest::newRow("even") << QSize(1024, 768) << QSize(474, 236) << QPoint(275, 266);
         QTest::newRow("odd differences") << QSize(1024, 768) << QSize(575, 450) << QPoint(224, 159);
-        QTest::newRow("window larger than screen") << QSize(640, 480) << QSize(700, 500) << QPoint(-30, -10);
+        QTest::newRow("window larger than screen")
+            << QSize(640, 480) << QSize(700, 500) << QPoint(-30, -10);
     }
 
     void centring()
@@ -234,9 +248,8 @@ private slots:
         DrawSymbol(game.window.hWnd(), StockUsedUp, 500, 200);
         game.window.newGameCommand();
         const auto& marks = game.window.hWnd()->marks();
-        const bool kept = std::any_of(marks.begin(), marks.end(), [](const TableMark& m) {
-            return m.pos == QPoint(500, 200);
-        });
+        const bool kept = std::any_of(marks.begin(), marks.end(),
+                                      [](const TableMark& m) { return m.pos == QPoint(500, 200); });
         QCOMPARE(kept, !clears);
         QCOMPARE(game.window.checkInvariants(), QString());
     }
@@ -297,9 +310,8 @@ private slots:
         moveTo(table, onCard(cardOf(9, Spades)));
         release(table, onCard(cardOf(9, Spades)));  // not one higher: refused
         QCOMPARE(game.window.PileCount[1], 1);
-        answerWhenShown<frame::Winner>([](frame::Winner* w) {
-            w->findChild<QPushButton*>("Command1")->click();
-        });
+        answerWhenShown<frame::Winner>(
+            [](frame::Winner* w) { w->findChild<QPushButton*>("Command1")->click(); });
         press(table, onCard(cardOf(5, Clubs)));
         moveTo(table, onCard(cardOf(6, Hearts)));
         release(table, onCard(cardOf(6, Hearts)));

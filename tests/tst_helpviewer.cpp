@@ -27,20 +27,19 @@ const QStringList GameNames = {
     QStringLiteral("Beleaguered Castle"),
 };
 
-QChar kindLetter(Block::Kind kind) {
+QChar kindLetter(Block::Kind kind)
+{
     switch (kind) {
-        case Block::Paragraph:
-            return u'P';
-        case Block::Heading:
-            return u'H';
-        case Block::Bullet:
-            return u'B';
+        case Block::Paragraph: return u'P';
+        case Block::Heading: return u'H';
+        case Block::Bullet: return u'B';
     }
     return u'?';
 }
 
 // One line per topic: "id|title|P:paragraph;H:heading;B:bullet".
-QString dump(const HelpFile& file) {
+QString dump(const HelpFile& file)
+{
     QStringList lines;
     for (const Topic& topic : file.topics()) {
         QStringList blocks;
@@ -52,34 +51,40 @@ QString dump(const HelpFile& file) {
     return lines.join(u'\n');
 }
 
-QList<int> issueLines(const HelpFile& file) {
+QList<int> issueLines(const HelpFile& file)
+{
     QList<int> lines;
     for (const help::ParseIssue& issue : file.issues()) lines << issue.line;
     return lines;
 }
 
 // Every word of a topic's text, as a reader would find it in the plain text.
-QString topicPlainText(const Topic& topic) {
+QString topicPlainText(const Topic& topic)
+{
     QTextDocument document;
     document.setHtml(help::topicToHtml(topic));
     return document.toPlainText();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
-QString shownText(const HelpWindow& window) {
+QString shownText(const HelpWindow& window)
+{
     const auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("helpText"));
     return browser ? browser->toPlainText() : QString();
 }
 
-QListWidget* contentsOf(const HelpWindow& window) {
+QListWidget* contentsOf(const HelpWindow& window)
+{
     return window.findChild<QListWidget*>(QStringLiteral("contents"));
 }
 
-QAction* actionNamed(const HelpWindow& window, const QString& text) {
+QAction* actionNamed(const HelpWindow& window, const QString& text)
+{
     for (QAction* action : window.findChildren<QAction*>()) {
         if (action->text() == text) return action;
     }
@@ -129,7 +134,8 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestHelpViewer::parseBlocks_data() {
+void TestHelpViewer::parseBlocks_data()
+{
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("blocks");
 
@@ -173,7 +179,8 @@ void TestHelpViewer::parseBlocks_data() {
                              << "";
 }
 
-void TestHelpViewer::parseBlocks() {
+void TestHelpViewer::parseBlocks()
+{
     QFETCH(QString, body);
     QFETCH(QString, blocks);
     const HelpFile file = HelpFile::fromText(QStringLiteral("@topic 1 T\n") + body);
@@ -182,7 +189,8 @@ void TestHelpViewer::parseBlocks() {
     QVERIFY(file.issues().isEmpty());
 }
 
-void TestHelpViewer::parseTopics_data() {
+void TestHelpViewer::parseTopics_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("topics");
 
@@ -204,7 +212,8 @@ void TestHelpViewer::parseTopics_data() {
                                    << "7|Bond|";
 }
 
-void TestHelpViewer::parseTopics() {
+void TestHelpViewer::parseTopics()
+{
     QFETCH(QString, text);
     QFETCH(QString, topics);
     const HelpFile file = HelpFile::fromText(text);
@@ -217,7 +226,8 @@ void TestHelpViewer::parseTopics() {
     }
 }
 
-void TestHelpViewer::malformed_data() {
+void TestHelpViewer::malformed_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("topics");
     QTest::addColumn<QList<int>>("issueLines");
@@ -253,7 +263,8 @@ void TestHelpViewer::malformed_data() {
         << "1|<b>Bold</b>|P:<script>alert(1)</script> &amp;" << QList<int>{};
 }
 
-void TestHelpViewer::malformed() {
+void TestHelpViewer::malformed()
+{
     QFETCH(QString, text);
     QFETCH(QString, topics);
     QFETCH(QList<int>, issueLines);
@@ -264,7 +275,8 @@ void TestHelpViewer::malformed() {
     for (const help::ParseIssue& issue : file.issues()) QVERIFY(!issue.message.isEmpty());
 }
 
-void TestHelpViewer::decodesBytes_data() {
+void TestHelpViewer::decodesBytes_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("topics");
     QTest::addColumn<QList<int>>("issueLines");
@@ -278,7 +290,8 @@ void TestHelpViewer::decodesBytes_data() {
                                << QList<int>{0};
 }
 
-void TestHelpViewer::decodesBytes() {
+void TestHelpViewer::decodesBytes()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QString, topics);
     QFETCH(QList<int>, issueLines);
@@ -287,7 +300,8 @@ void TestHelpViewer::decodesBytes() {
     QCOMPARE(::issueLines(file), issueLines);
 }
 
-void TestHelpViewer::readsFiles() {
+void TestHelpViewer::readsFiles()
+{
     QVERIFY(dir_.isValid());
     const QString good = dir_.filePath(QStringLiteral("good.hlp"));
     QVERIFY(writeFile(good, TwoTopics));
@@ -307,7 +321,8 @@ void TestHelpViewer::readsFiles() {
     QCOMPARE(HelpFile::fromFile(empty).status(), HelpFile::NoTopics);
 }
 
-void TestHelpViewer::topicIds_data() {
+void TestHelpViewer::topicIds_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("id");  // -1: not a topic number
 
@@ -326,7 +341,8 @@ void TestHelpViewer::topicIds_data() {
     QTest::newRow("other digits") << QStringLiteral("\u0664\u0661") << -1;
 }
 
-void TestHelpViewer::topicIds() {
+void TestHelpViewer::topicIds()
+{
     QFETCH(QString, text);
     QFETCH(int, id);
     const std::optional<int> parsed = help::parseTopicId(text);
@@ -334,7 +350,8 @@ void TestHelpViewer::topicIds() {
     if (parsed) QCOMPARE(*parsed, id);
 }
 
-void TestHelpViewer::inlineHtml_data() {
+void TestHelpViewer::inlineHtml_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
 
@@ -364,13 +381,15 @@ void TestHelpViewer::inlineHtml_data() {
                                      << "a\\b";
 }
 
-void TestHelpViewer::inlineHtml() {
+void TestHelpViewer::inlineHtml()
+{
     QFETCH(QString, text);
     QFETCH(QString, html);
     QCOMPARE(help::inlineToHtml(text), html);
 }
 
-void TestHelpViewer::topicHtml() {
+void TestHelpViewer::topicHtml()
+{
     const HelpFile file = HelpFile::fromText(
         u"@topic 9 Tips & <tricks>\nIntro.\n= Heads\n- one\n- two\nmore\n\n"
         u"Between.\n- three\n\nEnd <i>plain</i> *bold*");
@@ -395,7 +414,8 @@ void TestHelpViewer::topicHtml() {
     QVERIFY(message.contains(QStringLiteral("a&amp;b.hlp")));
 }
 
-void TestHelpViewer::resolvesPath() {
+void TestHelpViewer::resolvesPath()
+{
     QTemporaryDir programDir;
     QTemporaryDir workDir;
     QVERIFY(programDir.isValid() && workDir.isValid());
@@ -421,7 +441,8 @@ void TestHelpViewer::resolvesPath() {
     QCOMPARE(absoluteResult, absolute);
 }
 
-void TestHelpViewer::windowShowsTopic_data() {
+void TestHelpViewer::windowShowsTopic_data()
+{
     QTest::addColumn<bool>("named");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("id");
@@ -440,7 +461,8 @@ void TestHelpViewer::windowShowsTopic_data() {
                                        << QStringList{QStringLiteral("Text of the first topic.")};
 }
 
-void TestHelpViewer::windowShowsTopic() {
+void TestHelpViewer::windowShowsTopic()
+{
     QFETCH(bool, named);
     QFETCH(QString, topic);
     QFETCH(int, id);
@@ -469,7 +491,8 @@ void TestHelpViewer::windowShowsTopic() {
     QCOMPARE(contents->currentRow(), id == 10 ? 0 : 1);
 }
 
-void TestHelpViewer::windowMessages_data() {
+void TestHelpViewer::windowMessages_data()
+{
     QTest::addColumn<QString>("fileName");  // empty: no such file
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("topic");
@@ -492,7 +515,8 @@ void TestHelpViewer::windowMessages_data() {
                                             << "Topic <b>10</b> is not in this help file." << 2;
 }
 
-void TestHelpViewer::windowMessages() {
+void TestHelpViewer::windowMessages()
+{
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, topic);
@@ -532,7 +556,8 @@ void TestHelpViewer::windowMessages() {
     }
 }
 
-void TestHelpViewer::windowNavigates() {
+void TestHelpViewer::windowNavigates()
+{
     const QString path = dir_.filePath(QStringLiteral("three.hlp"));
     QVERIFY(writeFile(path, TwoTopics + "@topic 30 Third topic\nText of the third topic.\n"));
     HelpWindow window;
@@ -570,7 +595,8 @@ void TestHelpViewer::windowNavigates() {
     QCOMPARE(window.currentTopicId(), 30);
 }
 
-void TestHelpViewer::realHelpFiles_data() {
+void TestHelpViewer::realHelpFiles_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("topic");
 
@@ -578,7 +604,8 @@ void TestHelpViewer::realHelpFiles_data() {
     QTest::newRow("CATALOG.HLP") << QStringLiteral(CATALOG_HLP_PATH) << 1;
 }
 
-void TestHelpViewer::realHelpFiles() {
+void TestHelpViewer::realHelpFiles()
+{
     QFETCH(QString, path);
     QFETCH(int, topic);
 
@@ -601,7 +628,8 @@ void TestHelpViewer::realHelpFiles() {
     for (const QString& name : GameNames) QVERIFY(shownText(window).contains(name));
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestHelpViewer test;

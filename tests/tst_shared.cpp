@@ -54,7 +54,8 @@ private slots:
         }
         for (int pos = 1; pos <= DeckSize; ++pos) {
             for (int card = 1; card <= DeckSize; ++card)
-                QVERIFY2(counts[pos][card] > 20, qPrintable(QStringLiteral("%1 at %2").arg(card).arg(pos)));
+                QVERIFY2(counts[pos][card] > 20,
+                         qPrintable(QStringLiteral("%1 at %2").arg(card).arg(pos)));
         }
     }
 
@@ -85,7 +86,8 @@ private slots:
 
     void arrangerGivesKnownDeck()
     {
-        setDeckArranger([](std::array<int, 53>& deck) { std::reverse(deck.begin() + 1, deck.end()); });
+        setDeckArranger(
+            [](std::array<int, 53>& deck) { std::reverse(deck.begin() + 1, deck.end()); });
         Deck.fill(0);
         ShuffleDeck();
         QCOMPARE(Deck[1], 52);
@@ -101,7 +103,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << sep + "opt" + sep + "game" << sep + "opt" + sep + "game";
-        QTest::newRow("trailing separator") << sep + "opt" + sep + "game" + sep << sep + "opt" + sep + "game";
+        QTest::newRow("trailing separator")
+            << sep + "opt" + sep + "game" + sep << sep + "opt" + sep + "game";
         QTest::newRow("only one separator dropped") << sep + "opt" + sep + sep << sep + "opt" + sep;
         QTest::newRow("root folder") << sep << QString();
         QTest::newRow("blanks both ends") << "  " + sep + "opt" + sep + "  " << sep + "opt";
@@ -128,7 +131,8 @@ private slots:
         QCOMPARE(NewLine, QString("\r\n"));
         QCOMPARE(ProductName, QString("The Quintara Solitaire Collection"));
         QCOMPARE(VersionText, QString("v2.5"));
-        QVERIFY(ProgramText.startsWith("A bundle of nine different solitaire card games for Windows.  The"));
+        QVERIFY(ProgramText.startsWith(
+            "A bundle of nine different solitaire card games for Windows.  The"));
         QVERIFY(ProgramText.endsWith("Monte Carlo Solitaire.  "));
         QVERIFY(ProgramText.contains("Four Seasons, Pyramid, King's Audience and Monte"));
     }

@@ -168,10 +168,10 @@ private slots:
             auto* button = opening.findChild<QPushButton*>(qstr(game.button));
             QVERIFY2(button, game.button.data());
             QCOMPARE(button->text(), qstr(game.buttonCaption));
-            QCOMPARE(button->geometry(),
-                     QRect(game.leftTwips / 15, game.topTwips / 15, 137, 33));
+            QCOMPARE(button->geometry(), QRect(game.leftTwips / 15, game.topTwips / 15, 137, 33));
         }
-        const std::pair<const char*, int> pictures[] = {{"Image4", 48}, {"Image1", 200}, {"Image2", 352}};
+        const std::pair<const char*, int> pictures[] = {
+            {"Image4", 48}, {"Image1", 200}, {"Image2", 352}};
         for (auto [name, left] : pictures) {
             auto* picture = opening.findChild<QWidget*>(name);
             QVERIFY2(picture, name);
@@ -182,7 +182,8 @@ private slots:
     void gameTableMatchesChooserGrid()
     {
         // Three rows of three, in the order the chooser lays them out.
-        const char* windows[] = {"Klon", "Monte", "Four", "Pyramid", "castle", "King", "Poker", "Golf", "Canf"};
+        const char* windows[] = {"Klon", "Monte", "Four", "Pyramid", "castle",
+                                 "King", "Poker", "Golf", "Canf"};
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(qstr(Games[i].window), QString(windows[i]));
             QCOMPARE(Games[i].leftTwips, 240 + 2280 * (i % 3));

@@ -20,14 +20,16 @@ constexpr int Columns = 13;
 constexpr int FaceRows = 4;
 constexpr int MarkCount = 3;
 
-QPoint cell(int column, int row) {
+QPoint cell(int column, int row)
+{
     return {Margin + column * (cardlib::CardWidth + Gap),
             Margin + row * (cardlib::CardHeight + Gap)};
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: cardsheet OUT.png DPR [DECK]\n");
