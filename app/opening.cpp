@@ -140,6 +140,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
+    setHelpContext(this, CollectionHelpTopic);
     setFont(programFont(ButtonFontPoints));
     setAutoFillBackground(true);
     QPalette pal = palette();

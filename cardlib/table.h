@@ -9,6 +9,9 @@
 
 namespace cardlib {
 
+// The green of every game table.
+inline constexpr QColor TableGreen(0, 128, 0);
+
 // A back or place mark drawn on the table, under every card.
 struct TableMark {
     enum Kind { Back, Symbol };
@@ -43,7 +46,7 @@ struct Flight {
 
 class Table {
 public:
-    explicit Table(QColor background = QColor(0, 128, 0));
+    explicit Table(QColor background = TableGreen);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;

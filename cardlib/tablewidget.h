@@ -11,7 +11,7 @@ namespace cardlib {
 class TableWidget : public QWidget, private TableView {
     Q_OBJECT
 public:
-    explicit TableWidget(QColor background = QColor(0, 128, 0), QWidget* parent = nullptr);
+    explicit TableWidget(QColor background = TableGreen, QWidget* parent = nullptr);
     ~TableWidget() override;
 
     Table* table() { return &table_; }

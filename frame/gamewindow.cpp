@@ -20,7 +20,6 @@ namespace frame {
 
 namespace {
 
-constexpr QColor TableGreen(0, 128, 0);
 constexpr int Timer1IntervalMs = 1000;
 constexpr const char* CatalogFile = "CATALOG.HLP";
 
@@ -49,17 +48,18 @@ const WindowSpec& specOf(std::string_view window)
 }  // namespace
 
 GameWindow::GameWindow(std::string_view window)
-    : spec_(&specOf(window)), table_(new cardlib::TableWidget(TableGreen, this))
+    : spec_(&specOf(window)), table_(new cardlib::TableWidget(cardlib::TableGreen, this))
 {
     setObjectName(app::qstr(spec_->window));
     setWindowTitle(caption());
+    app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
     setWindowIcon(app::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(app::programFont(spec_->fontPoints));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, TableGreen);
+    pal.setColor(QPalette::Window, cardlib::TableGreen);
     setPalette(pal);
 
     table_->setObjectName(QStringLiteral("table"));

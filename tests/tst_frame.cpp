@@ -93,6 +93,7 @@ private slots:
         app::setTexts();
         app::AppPath = QCoreApplication::applicationDirPath();
         app::setHelpFile(app::appFile("VRK.HLP"));
+        app::installHelpKey();  // as start-up does
     }
 
     void cleanup()
@@ -192,6 +193,26 @@ private slots:
         started.clear();
         game.findChild<QAction*>("mnuCatalog")->trigger();
         QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("CATALOG.HLP")}));
+    }
+
+    void f1OpensTheWindowsTopic()
+    {
+        QStringList started;
+        app::setProgramStarter([&](const QString& p, const QStringList& a) {
+            started << p << a;
+            return true;
+        });
+        TestGame game("Four");
+        game.load();
+        game.show();
+        QTest::keyClick(game.tableWidget(), Qt::Key_F1);
+        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"), "41005"}));
+        started.clear();
+        TestGame poker("Poker");  // no help topic: F1 does nothing
+        poker.load();
+        poker.show();
+        QTest::keyClick(poker.tableWidget(), Qt::Key_F1);
+        QVERIFY(started.isEmpty());
     }
 
     void centring_data()
