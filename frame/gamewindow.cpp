@@ -181,13 +181,22 @@ void GameWindow::buildPokerButtons()
 
 void GameWindow::onTimer1()
 {
+    stopTimer1();
+    abandonDrag();
+    NewDeal();
+}
+
+void GameWindow::stopTimer1()
+{
     timer1_->setInterval(0);
     timer1_->stop();
-    NewDeal();
 }
 
 void GameWindow::newGameCommand()
 {
+    // A New Game before the timer has fired makes the first deal; a later bare NewDeal on top
+    // of it would leave the old cards lying on the table.
+    stopTimer1();
     abandonDrag();
     NewGame();
 }

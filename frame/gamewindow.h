@@ -97,6 +97,7 @@ private:
     void buildMenus();
     void buildPokerButtons();
     void onTimer1();
+    void stopTimer1();
     // After a modal dialog over the window closes.
     void dialogClosed();
     static void forgetDrag();

@@ -251,6 +251,19 @@ private slots:
         QCOMPARE(game.deals, 2);  // only the New Game
     }
 
+    void newGameBeforeTimerMakesTheFirstDeal()
+    {
+        TestGame game;
+        game.load();
+        game.show();
+        game.findChild<QAction*>("mnuNew")->trigger();
+        QCOMPARE(game.deals, 1);
+        QVERIFY(!game.timer1()->isActive());
+        QTest::qWait(1500);
+        QCOMPARE(game.deals, 1);  // no second deal over the first
+        QCOMPARE(game.checkInvariants(), QString());
+    }
+
     void newGameClearsWhereTheTableSays_data()
     {
         QTest::addColumn<QString>("window");
