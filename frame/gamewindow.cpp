@@ -37,6 +37,7 @@ constexpr PokerButton PokerButtons[] = {
 constexpr int PokerButtonLeftTwips = 7320;
 constexpr int PokerButtonWidthTwips = 1215;
 constexpr int PokerButtonHeightTwips = 495;
+constexpr qreal PokerButtonPoints = 8.25;
 
 const WindowSpec& specOf(std::string_view window)
 {
@@ -165,8 +166,7 @@ void GameWindow::buildPokerButtons()
         button->setGeometry(app::twipsRect(PokerButtonLeftTwips, b.topTwips, PokerButtonWidthTwips,
                                            PokerButtonHeightTwips));
         button->setAutoDefault(false);
-        QFont f = app::programFont(spec_->fontPoints);
-        button->setFont(f);
+        button->setFont(app::programFont(PokerButtonPoints));
         QPalette face = button->palette();
         face.setColor(QPalette::Button, face.color(QPalette::Base));
         button->setPalette(face);

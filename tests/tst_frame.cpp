@@ -151,6 +151,8 @@ private slots:
         QCOMPARE(game.helpTopic(), topic);
         QVERIFY(game.windowFlags() & Qt::WindowMinMaxButtonsHint);
         QVERIFY(game.loaded);
+        QCOMPARE(game.font().pointSizeF(), window == "Poker" ? 9.75 : 8.25);
+        QCOMPARE(game.palette().color(QPalette::Window), QColor(0, 128, 0));
         auto* bar = game.findChild<QMenuBar*>();
         if (window == "Poker") {
             QVERIFY(!bar);
@@ -164,6 +166,7 @@ private slots:
                 QCOMPARE(b->text(), QString(text));
                 QCOMPARE(b->geometry(), QRect(488, top, 81, 33));
                 QVERIFY(b->font().bold());
+                QCOMPARE(b->font().pointSizeF(), 8.25);
             }
             return;
         }
