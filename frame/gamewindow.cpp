@@ -1,5 +1,6 @@
 #include "gamewindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -124,6 +125,9 @@ int GameWindow::helpTopic() const
 void GameWindow::buildMenus()
 {
     menuBar_ = new QMenuBar(this);
+    // The menus keep the desktop's own colours, not the table's green.
+    menuBar_->setPalette(QApplication::palette(menuBar_));
+    menuBar_->setAutoFillBackground(true);
     layout()->setMenuBar(menuBar_);
     auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence keys) {
         QAction* action = menu->addAction(text);

@@ -1,9 +1,11 @@
 #include "games.h"
 
 #include "about.h"
+#include "gametable.h"
+#include "klon.h"
 #include "opening.h"
 
-void registerGames() {}
+void registerGames() { app::setWindowFactory("Klon", &frame::GameWindow::create<Klon>); }
 
 void prepareOpening(app::Opening& opening)
 {

@@ -15,7 +15,6 @@ namespace {
 
 using namespace cardlib;
 
-constexpr QColor TableGreen(0, 128, 0);
 constexpr QColor SuitRed(220, 0, 0);
 constexpr QColor SuitBlack(0, 0, 0);
 constexpr qreal SuitMargin = 1.0;  // green edge around a suit picture
@@ -38,14 +37,14 @@ constexpr int AceLeft = 250, AceRight = 560, AceTop = 10, AceBottom = 105;
 
 constexpr int ColumnWidth = 70;  // the hit range of a column or foundation, bounds included
 
-struct SuitPictureSpec {
+struct SuitPictureEntry {
     const char* name;
     int suit;
     bool red;
     int x;
     int width, height;
 };
-constexpr SuitPictureSpec SuitPictures[] = {
+constexpr SuitPictureEntry SuitPictures[] = {
     {"Image4", 1, false, 278, 16, 18},
     {"Image2", 2, true, 358, 16, 17},
     {"Image3", 3, true, 438, 15, 16},
@@ -57,14 +56,12 @@ constexpr int SuitPictureY = 106;
 // crisp at every device pixel ratio.
 class SuitPicture : public QWidget {
 public:
-    SuitPicture(const SuitPictureSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+    SuitPicture(const SuitPictureEntry& entry, QWidget* parent) : QWidget(parent), entry_(entry)
     {
-        setObjectName(QString::fromLatin1(spec.name));
+        setObjectName(QString::fromLatin1(entry.name));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-
-    void place() { setGeometry(spec_.x, SuitPictureY, spec_.width, spec_.height); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -75,12 +72,12 @@ protected:
         p.translate(SuitMargin, SuitMargin);
         p.scale(width() - 2 * SuitMargin, height() - 2 * SuitMargin);
         p.setPen(Qt::NoPen);
-        p.setBrush(spec_.red ? SuitRed : SuitBlack);
-        p.drawPath(suitShape(spec_.suit));
+        p.setBrush(entry_.red ? SuitRed : SuitBlack);
+        p.drawPath(suitShape(entry_.suit));
     }
 
 private:
-    SuitPictureSpec spec_;
+    SuitPictureEntry entry_;
 };
 
 bool isColumn(int pile) { return pile >= Klon::FirstColumn && pile <= Klon::LastColumn; }
@@ -105,7 +102,7 @@ QString describe(int card)
 
 Klon::Klon() : GameWindow("Klon")
 {
-    for (const SuitPictureSpec& spec : SuitPictures) new SuitPicture(spec, tableWidget());
+    for (const SuitPictureEntry& entry : SuitPictures) new SuitPicture(entry, tableWidget());
 }
 
 int Klon::ColumnAt(int x)
@@ -126,7 +123,10 @@ QPoint Klon::placeOf(int pile, int depth)
 
 void Klon::Load()
 {
-    for (auto* picture : tableWidget()->findChildren<SuitPicture*>()) picture->place();
+    for (const SuitPictureEntry& entry : SuitPictures) {
+        if (auto* picture = tableWidget()->findChild<QWidget*>(QString::fromLatin1(entry.name)))
+            picture->setGeometry(entry.x, SuitPictureY, entry.width, entry.height);
+    }
     PileCount.fill(0);
     // DealIndex is shared: whatever another game left in it must not make a press on the
     // empty stock turn cards before the first deal.
@@ -144,13 +144,6 @@ void Klon::NewDeal()
 {
     using app::DealIndex;
     using app::Deck;
-    // Timer1's deal after an early New Game would otherwise leave that game's waste and
-    // foundation cards lying on the table.
-    if (!hWnd()->cards().empty()) {
-        abandonDrag();
-        ClearTable();
-    }
-
     app::ShuffleDeck();
 
     DrawSymbol(hWnd(), StockTurnable, StockPlace.x(), StockPlace.y());
@@ -297,6 +290,7 @@ void Klon::MouseDown(Qt::MouseButton button, int x, int y)
 
     DownX = x;
     DownY = y;
+    pressedHere_ = true;
     DragCard = InitDrag(hWnd(), x, y);
     const bool blocked = GetCardBlocked(DragCard) != 0;
 
@@ -401,8 +395,8 @@ bool Klon::dropAccepted(int x, int y)
     if (GetCardValue(d) == King && x >= KingLeft && x <= KingRight && y >= KingTop &&
         y <= KingBottom)
         placed = KingToEmptyColumn(x);
-    if (GetCardValue(d) == Ace && x >= AceLeft && x <= AceRight && y >= AceTop &&
-        y <= AceBottom && !isFoundation(CardPlace[d].Pile))
+    if (GetCardValue(d) == Ace && x >= AceLeft && x <= AceRight && y >= AceTop && y <= AceBottom &&
+        !isFoundation(CardPlace[d].Pile))
         placed = AceToFoundation(x);
     return placed != 0;
 }
@@ -509,14 +503,13 @@ int Klon::BlockToEmptyColumn(int x)
 
 void Klon::DblClick(Qt::MouseButton button, int /*x*/, int /*y*/)
 {
-    // DownX and DownY belong to the last left press; a double-click of another button must
-    // not act there.
-    if (button != Qt::LeftButton) return;
-    abandonDrag();
+    // The double-click acts at the press that began it, DownX and DownY. That press must be
+    // this button's, and on this table: a double-click whose first press closed a dialog
+    // would act at a press of the game before.
+    if (button != Qt::LeftButton || !pressedHere_) return;
 
     const int card = PointInFreeCard(app::DownX, app::DownY);
-    if (card != 0 && hWnd()->holds(card) && !isFoundation(CardPlace[card].Pile) &&
-        GetCardBlocked(card) == 0) {
+    if (card != 0 && !isFoundation(CardPlace[card].Pile) && GetCardBlocked(card) == 0) {
         const int f = foundationOfSuit(GetCardSuit(card));
         const int v = GetCardValue(card);
         const int source = CardPlace[card].Pile;
@@ -561,6 +554,8 @@ void Klon::abandonDrag()
     Dragging = 0;
     BlockPending = 0;
     BlockDragging = 0;
+    // Whatever comes next (a dialog, a new deal) ends the press a double-click would continue.
+    pressedHere_ = false;
 }
 
 QString Klon::checkInvariants() const
@@ -669,12 +664,12 @@ QString Klon::checkInvariants() const
                     .arg(at.x())
                     .arg(at.y());
             // A lifted block's top card is blocked while it moves.
-            const bool covered = depth < PileCount[pile] ||
-                                 (blockLifted && card == app::BlockCards.back());
+            const bool covered =
+                depth < PileCount[pile] || (blockLifted && card == app::BlockCards.back());
             if ((GetCardBlocked(card) != 0) != covered)
-                return QStringLiteral("%1 is %2").arg(
-                    describe(card), covered ? QStringLiteral("covered but free")
-                                            : QStringLiteral("uncovered but blocked"));
+                return QStringLiteral("%1 is %2")
+                    .arg(describe(card), covered ? QStringLiteral("covered but free")
+                                                 : QStringLiteral("uncovered but blocked"));
             const bool faceUp = GetCardStatus(card) != 0;
             if (!isColumn(pile) && !faceUp)
                 return QStringLiteral("%1 is face down outside the columns").arg(describe(card));
@@ -698,16 +693,15 @@ QString Klon::checkInvariants() const
 
     // Only a card the rules let move may be in a drag.
     const int dragged = app::DragCard;
-    if (app::Dragging == 1) {
+    if (app::Dragging == 1 || app::BlockPending == 1) {
+        if (dragged < 1 || dragged > CardCount)
+            return QStringLiteral("a drag without a card (%1)").arg(dragged);
         const Place at = CardPlace[dragged];
-        if (dragged < 1 || dragged > CardCount || at.Depth == 0 || at.Depth != PileCount[at.Pile] ||
-            GetCardStatus(dragged) == 0)
+        const bool faceUp = GetCardStatus(dragged) != 0;
+        if (app::Dragging == 1 && (at.Depth == 0 || at.Depth != PileCount[at.Pile] || !faceUp))
             return QStringLiteral("%1 is dragged but may not move").arg(describe(dragged));
-    }
-    if (app::BlockPending == 1) {
-        const Place at = CardPlace[dragged];
-        if (dragged < 1 || dragged > CardCount || !isColumn(at.Pile) ||
-            at.Depth >= PileCount[at.Pile] || GetCardStatus(dragged) == 0)
+        if (app::BlockPending == 1 &&
+            (!isColumn(at.Pile) || at.Depth >= PileCount[at.Pile] || !faceUp))
             return QStringLiteral("a block under %1 may not move").arg(describe(dragged));
     }
     return {};

@@ -69,7 +69,9 @@ private:
 
     std::array<std::array<int, Piles>, MaxDepth + 1> PileCards{};  // [depth][pile], depth 1..30
     std::array<int, Piles> PileCount{};
-    std::array<Place, 53> CardPlace{};  // cards 1..52
+    std::array<Place, 53> CardPlace{};       // cards 1..52
     std::array<int, StockSize + 1> Stock{};  // 1..24 in turning order
     int StockCount = 0;
+    // The last left press was on this table, with no command or dialog since.
+    bool pressedHere_ = false;
 };

@@ -1,0 +1,1113 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "cardlib.h"
+#include "changeback.h"
+#include "harness.h"
+#include "klon.h"
+#include "rules.h"
+#include "shared.h"
+#include "table.h"
+#include "testsupport.h"
+#include "winner.h"
+
+using namespace cardlib;
+using testing::cardOf;
+using testing::Clubs;
+using testing::Diamonds;
+using testing::Hearts;
+using testing::Spades;
+
+namespace {
+
+constexpr int DealWaitMs = 3000;
+constexpr int AnswerPollMs = 10;
+constexpr int StormEvents = 20000;
+constexpr int GuidedSteps = 8000;
+
+// Cards placed at positions of the deck, the rest of the deck in order.
+using Layout = std::vector<std::pair<int, int>>;
+
+// The position in the deck of the card dealt to a column at a depth (rows are dealt in turn,
+// each from its own column to column 7).
+constexpr int dealt(int column, int depth)
+{
+    int position = 0;
+    for (int row = 1; row < depth; ++row) position += 8 - row;
+    return position + column - depth + 1;
+}
+static_assert(dealt(7, 7) == 28 && dealt(2, 2) == 8 && dealt(3, 2) == 9);
+
+// The position in the deck of the i-th card the stock turns.
+constexpr int stocked(int i) { return 28 + i; }
+
+void arrange(const Layout& layout)
+{
+    app::setDeckArranger([layout](std::array<int, 53>& deck) {
+        for (auto [position, card] : layout) {
+            const auto at = std::find(deck.begin() + 1, deck.end(), card);
+            std::swap(deck[position], *at);
+        }
+    });
+}
+
+void send(Klon& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QWidget* table = window.tableWidget();
+    QMouseEvent event(type, QPointF(at), QPointF(table->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(table, &event);
+}
+
+void press(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    send(w, QEvent::MouseButtonPress, at, b, b);
+}
+void release(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    send(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+}
+void moveTo(Klon& w, QPoint at) { send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+void click(Klon& w, QPoint at)
+{
+    press(w, at);
+    release(w, at);
+}
+void drag(Klon& w, QPoint from, QPoint to)
+{
+    press(w, from);
+    moveTo(w, (from + to) / 2);
+    moveTo(w, to);
+    release(w, to);
+}
+// As the window system delivers it: the second press comes only as the double-click.
+void doubleClick(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    press(w, at, b);
+    release(w, at, b);
+    send(w, QEvent::MouseButtonDblClick, at, b, b);
+    release(w, at, b);
+}
+
+// A point on the visible strip of a card.
+QPoint on(int card) { return QPoint(GetCardX(card) + 30, GetCardY(card) + 8); }
+const QPoint StockPoint(40, 50);
+const QPoint WastePoint(125, 21);
+QPoint foundationPoint(int suit) { return QPoint(80 * suit + 200, 50); }
+QPoint columnPlace(int column, int depth) { return QPoint(80 * column - 70, 16 * depth + 120); }
+QPoint foundationPlace(int suit) { return QPoint(80 * suit + 170, 10); }
+QPoint placeOf(int card) { return QPoint(GetCardX(card), GetCardY(card)); }
+
+// What the table shows at a place: "back N", "mark N" or "none".
+QString markAt(const Klon& w, QPoint at)
+{
+    for (const TableMark& m : w.hWnd()->marks()) {
+        if (m.pos == at)
+            return QStringLiteral("%1 %2")
+                .arg(m.kind == TableMark::Back ? "back" : "mark")
+                .arg(m.id);
+    }
+    return QStringLiteral("none");
+}
+QString stockMark(const Klon& w) { return markAt(w, QPoint(10, 10)); }
+
+// The layout model, read through the window's accessors.
+QList<int> model(const Klon& w)
+{
+    QList<int> s;
+    for (int pile = 0; pile < Klon::Piles; ++pile) {
+        s << w.pileCount(pile);
+        for (int d = 1; d <= w.pileCount(pile); ++d) s << w.pileCard(d, pile);
+    }
+    s << w.stockCount() << app::DealIndex;
+    return s;
+}
+
+// The card library's records of every card.
+QList<int> records()
+{
+    QList<int> s;
+    for (int card = 1; card <= CardCount; ++card)
+        s << GetCardX(card) << GetCardY(card) << GetCardBlocked(card) << GetCardStatus(card);
+    return s;
+}
+
+// Everything a move could change: the model, the records and what lies on the table.
+QList<int> snapshot(const Klon& w)
+{
+    QList<int> s = model(w) + records();
+    for (const PlacedCard& p : w.hWnd()->cards()) s << p.card << p.faceUp;
+    return s;
+}
+
+int tableIndex(const Klon& w, int card)
+{
+    const auto& cards = w.hWnd()->cards();
+    const auto it = std::find_if(cards.begin(), cards.end(),
+                                 [card](const PlacedCard& p) { return p.card == card; });
+    return it == cards.end() ? -1 : int(it - cards.begin());
+}
+
+template <class D>
+void answerWhenShown(std::function<void(D*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(AnswerPollMs);
+}
+
+// A shown Klondike window with a deal from the arranged deck.
+struct Game {
+    Klon window;
+    explicit Game(const Layout& layout = {})
+    {
+        arrange(layout);
+        window.load();
+        window.show();
+        window.newGameCommand();
+    }
+};
+
+}  // namespace
+
+class TestKlondike : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        testing::isolateRuntimeFolder();
+        app::setTexts();
+        app::CardBack = 1;
+        SetCurrentBack(app::CardBack);
+    }
+
+    void cleanup() { app::setDeckArranger({}); }
+
+    void firstDealComesFromTimer1()
+    {
+        arrange({});  // Deck(i) = i
+        Klon window;
+        window.load();
+        window.show();
+        QVERIFY(window.hWnd()->cards().empty());
+        QCOMPARE(stockMark(window), QString("mark 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.hWnd()->cards().empty(), DealWaitMs);
+
+        QCOMPARE(int(window.hWnd()->cards().size()), 28);
+        for (int c = 1; c <= 7; ++c) {
+            QCOMPARE(window.pileCount(c), c);
+            for (int depth = 1; depth <= c; ++depth) {
+                const int card = dealt(c, depth);
+                const bool top = depth == c;
+                QVERIFY(window.hWnd()->holds(card));
+                QCOMPARE(placeOf(card), columnPlace(c, depth));
+                QCOMPARE(GetCardStatus(card), top ? -1 : 0);
+                QCOMPARE(GetCardBlocked(card), top ? 0 : 1);
+            }
+        }
+        QCOMPARE(window.pileCard(7, 7), 28);  // Deck(28) tops column 7
+        for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+            QCOMPARE(window.pileCount(f), 0);
+            QCOMPARE(markAt(window, QPoint(80 * (f - 7) + 170, 10)), QString("mark 3"));
+        }
+        QCOMPARE(window.pileCount(Klon::Waste), 0);
+        QCOMPARE(stockMark(window), QString("back %1").arg(app::CardBack));
+        QCOMPARE(window.checkInvariants(), QString());
+
+        // The first click turns Deck(29) to Deck(31): the stock starts a fresh pass of 24.
+        click(window, StockPoint);
+        QCOMPARE(window.pileCount(Klon::Waste), 3);
+        QCOMPARE(window.hWnd()->cardAt(WastePoint), 31);
+        QCOMPARE(placeOf(29), QPoint(95, 13));
+        QVERIFY(!window.hWnd()->holds(32));
+        QCOMPARE(window.stockCount(), 24);
+        QCOMPARE(window.checkInvariants(), QString());
+    }
+
+    // A press on the stock before the first deal finds it empty, whatever an earlier game
+    // left in the shared stock pointer.
+    void stockPressBeforeTheFirstDeal()
+    {
+        {
+            Game earlier;
+            click(earlier.window, StockPoint);
+            QCOMPARE(app::DealIndex, 3);
+        }
+        Klon window;
+        window.load();
+        window.show();
+        click(window, StockPoint);
+        QVERIFY(window.hWnd()->cards().empty());
+        QCOMPARE(window.pileCount(Klon::Waste), 0);
+        QCOMPARE(stockMark(window), QString("mark 1"));
+        QCOMPARE(window.checkInvariants(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.hWnd()->cards().empty(), DealWaitMs);
+        QCOMPARE(window.checkInvariants(), QString());
+    }
+
+    void singleCardOnColumn_data()
+    {
+        QTest::addColumn<int>("moving");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("red 6 on black 7") << cardOf(6, Hearts) << cardOf(7, Clubs) << true;
+        QTest::newRow("black 6 on red 7") << cardOf(6, Spades) << cardOf(7, Diamonds) << true;
+        QTest::newRow("red 6 on red 7") << cardOf(6, Hearts) << cardOf(7, Diamonds) << false;
+        QTest::newRow("red 6 on black 8") << cardOf(6, Hearts) << cardOf(8, Spades) << false;
+        QTest::newRow("red 6 on black 5") << cardOf(6, Hearts) << cardOf(5, Clubs) << false;
+    }
+
+    void singleCardOnColumn()
+    {
+        QFETCH(int, moving);
+        QFETCH(int, target);
+        QFETCH(bool, accepted);
+        Game game({{dealt(3, 3), moving}, {dealt(2, 2), target}});
+        Klon& w = game.window;
+        const QList<int> before = snapshot(w);
+        drag(w, on(moving), on(target));
+        QCOMPARE(w.checkInvariants(), QString());
+        if (!accepted) {
+            QCOMPARE(placeOf(moving), columnPlace(3, 3));
+            QCOMPARE(snapshot(w), before);
+            return;
+        }
+        QCOMPARE(placeOf(moving), columnPlace(2, 3));  // 16 pixels below the target
+        QCOMPARE(w.cardPlace(moving), (Klon::Place{2, 3}));
+        QCOMPARE(w.pileCount(2), 3);
+        QCOMPARE(w.pileCount(3), 2);
+        QCOMPARE(GetCardBlocked(target), 1);
+        QCOMPARE(GetCardBlocked(moving), 0);
+        // The card left on top of column 3 is free, and still face down until clicked.
+        const int uncovered = w.pileCard(2, 3);
+        QCOMPARE(GetCardBlocked(uncovered), 0);
+        QCOMPARE(GetCardStatus(uncovered), 0);
+        click(w, on(uncovered));
+        QCOMPARE(GetCardStatus(uncovered), -1);
+        QCOMPARE(placeOf(uncovered), columnPlace(3, 2));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void foundationBuildsUpBySuit()
+    {
+        const int aceH = cardOf(1, Hearts), twoH = cardOf(2, Hearts), threeH = cardOf(3, Hearts);
+        const int twoC = cardOf(2, Clubs);
+        Game game(
+            {{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeH}, {dealt(4, 4), twoC}});
+        Klon& w = game.window;
+        drag(w, on(aceH), foundationPoint(Hearts));
+        drag(w, on(twoH), on(aceH));
+        QCOMPARE(w.pileCount(10), 2);
+        drag(w, on(threeH), on(twoH));
+        QCOMPARE(w.pileCount(10), 3);
+        QCOMPARE(placeOf(threeH), foundationPlace(Hearts));
+        QCOMPARE(GetCardBlocked(twoH), 1);
+        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Hearts)), threeH);
+        QCOMPARE(w.checkInvariants(), QString());
+
+        // One lower and of the other colour is a column's rule, not a foundation's.
+        const QList<int> before = snapshot(w);
+        drag(w, on(twoC), on(threeH));
+        QCOMPARE(placeOf(twoC), columnPlace(4, 4));
+        QCOMPARE(snapshot(w), before);
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void aceToItsFoundation_data()
+    {
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("own foundation") << QPoint(360, 50) << true;
+        QTest::newRow("own foundation, top left") << QPoint(330, 10) << true;
+        QTest::newRow("own foundation, bottom right") << QPoint(400, 105) << true;
+        QTest::newRow("clubs foundation") << QPoint(280, 50) << false;
+        QTest::newRow("hearts foundation") << QPoint(440, 50) << false;
+        QTest::newRow("gap between foundations") << QPoint(325, 50) << false;
+        QTest::newRow("just below") << QPoint(360, 106) << false;
+    }
+
+    void aceToItsFoundation()
+    {
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, accepted);
+        const int ace = cardOf(1, Diamonds);
+        Game game({{dealt(1, 1), ace}});
+        Klon& w = game.window;
+        drag(w, on(ace), releaseAt);
+        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(placeOf(ace), accepted ? foundationPlace(Diamonds) : columnPlace(1, 1));
+        QCOMPARE(w.pileCount(9), accepted ? 1 : 0);
+        QCOMPARE(w.pileCount(1), accepted ? 0 : 1);
+    }
+
+    void onlyAKingFillsAnEmptyColumn_data()
+    {
+        QTest::addColumn<int>("moving");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("accepted");
+        const int king = cardOf(13, Spades);
+        QTest::newRow("King at the top") << king << QPoint(40, 136) << true;
+        QTest::newRow("King at the lowest point") << king << QPoint(40, 230) << true;
+        QTest::newRow("King at the left edge") << king << QPoint(10, 180) << true;
+        QTest::newRow("King at the right edge") << king << QPoint(80, 180) << true;
+        QTest::newRow("King too low") << king << QPoint(40, 231) << false;
+        QTest::newRow("King too high") << king << QPoint(40, 135) << false;
+        QTest::newRow("King over the gap") << king << QPoint(85, 180) << false;
+        QTest::newRow("King over a column with cards") << king << QPoint(200, 180) << false;
+        QTest::newRow("Queen") << cardOf(12, Hearts) << QPoint(40, 180) << false;
+    }
+
+    void onlyAKingFillsAnEmptyColumn()
+    {
+        QFETCH(int, moving);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, accepted);
+        const int ace = cardOf(1, Clubs);
+        Game game({{dealt(1, 1), ace},
+                   {dealt(2, 2), cardOf(13, Spades)},
+                   {dealt(3, 3), cardOf(12, Hearts)}});
+        Klon& w = game.window;
+        drag(w, on(ace), foundationPoint(Clubs));
+        QCOMPARE(w.pileCount(1), 0);
+        const Klon::Place from = w.cardPlace(moving);
+        const QPoint start = placeOf(moving);
+        drag(w, on(moving), releaseAt);
+        QCOMPARE(w.checkInvariants(), QString());
+        if (!accepted) {
+            QCOMPARE(placeOf(moving), start);
+            QCOMPARE(w.cardPlace(moving), from);
+            QCOMPARE(w.pileCount(1), 0);
+            return;
+        }
+        QCOMPARE(placeOf(moving), columnPlace(1, 1));
+        QCOMPARE(w.cardPlace(moving), (Klon::Place{1, 1}));
+        QCOMPARE(w.pileCount(2), 1);
+        QCOMPARE(GetCardBlocked(w.pileCard(1, 2)), 0);
+    }
+
+    void kingWithCardsToAnEmptyColumn_data()
+    {
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty column") << QPoint(40, 200) << true;
+        QTest::newRow("too low") << QPoint(40, 240) << false;
+        QTest::newRow("over the gap") << QPoint(85, 200) << false;
+    }
+
+    void kingWithCardsToAnEmptyColumn()
+    {
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, accepted);
+        const int ace = cardOf(1, Clubs), king = cardOf(13, Spades), queen = cardOf(12, Hearts);
+        Game game({{dealt(1, 1), ace}, {dealt(2, 2), king}, {dealt(3, 3), queen}});
+        Klon& w = game.window;
+        drag(w, on(ace), foundationPoint(Clubs));
+        drag(w, on(queen), on(king));
+        QCOMPARE(w.pileCount(2), 3);
+        drag(w, on(king), releaseAt);
+        QCOMPARE(w.checkInvariants(), QString());
+        const int column = accepted ? 1 : 2;
+        const int depth = accepted ? 1 : 2;
+        QCOMPARE(placeOf(king), columnPlace(column, depth));
+        QCOMPARE(placeOf(queen), columnPlace(column, depth + 1));
+        QCOMPARE(w.cardPlace(queen), (Klon::Place{column, depth + 1}));
+        QCOMPARE(w.pileCount(1), accepted ? 2 : 0);
+        QCOMPARE(w.pileCount(2), accepted ? 1 : 3);
+        QCOMPARE(GetCardBlocked(queen), 0);
+        QCOMPARE(GetCardBlocked(king), 1);
+        QCOMPARE(GetCardBlocked(w.pileCard(1, 2)), accepted ? 0 : 1);
+    }
+
+    void blockOntoATopCard_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("black 3 on a column") << cardOf(3, Clubs) << true;
+        QTest::newRow("red 3 on a column") << cardOf(3, Diamonds) << false;
+        // 2 of hearts would suit the hearts Ace by itself, but blocks never go home.
+        QTest::newRow("Ace on its foundation") << cardOf(1, Hearts) << false;
+    }
+
+    void blockOntoATopCard()
+    {
+        QFETCH(int, target);
+        QFETCH(bool, accepted);
+        const int two = cardOf(2, Hearts), ace = cardOf(1, Spades), aceH = cardOf(1, Hearts);
+        Game game({{dealt(1, 1), aceH},
+                   {dealt(3, 3), two},
+                   {dealt(4, 4), ace},
+                   {dealt(5, 5), cardOf(3, Clubs)},
+                   {dealt(6, 6), cardOf(3, Diamonds)}});
+        Klon& w = game.window;
+        drag(w, on(aceH), foundationPoint(Hearts));
+        drag(w, on(ace), on(two));
+        QCOMPARE(w.pileCount(3), 4);
+        const QList<int> before = snapshot(w);
+        const QPoint targetAt = placeOf(target);
+        drag(w, on(two), on(target));
+        QCOMPARE(w.checkInvariants(), QString());
+        if (!accepted) {
+            QCOMPARE(placeOf(two), columnPlace(3, 3));
+            QCOMPARE(placeOf(ace), columnPlace(3, 4));
+            QCOMPARE(snapshot(w), before);
+            return;
+        }
+        QCOMPARE(placeOf(two), targetAt + QPoint(0, 16));
+        QCOMPARE(placeOf(ace), targetAt + QPoint(0, 32));
+        QCOMPARE(w.pileCount(5), 7);
+        QCOMPARE(w.pileCount(3), 2);
+        QCOMPARE(GetCardBlocked(target), 1);
+        QCOMPARE(GetCardBlocked(two), 1);
+        QCOMPARE(GetCardBlocked(ace), 0);
+        QCOMPARE(GetCardBlocked(w.pileCard(2, 3)), 0);
+    }
+
+    void pressAndReleaseWithoutMoving_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("face-up card with a card on it") << cardOf(7, Clubs);
+        QTest::newRow("face-down card under others") << cardOf(9, Diamonds);
+    }
+
+    void pressAndReleaseWithoutMoving()
+    {
+        QFETCH(int, pressed);
+        const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
+        Game game({{dealt(2, 2), seven}, {dealt(3, 3), six}, {dealt(4, 2), cardOf(9, Diamonds)}});
+        Klon& w = game.window;
+        drag(w, on(six), on(seven));
+        const QList<int> before = snapshot(w);
+        click(w, on(pressed));
+        QCOMPARE(snapshot(w), before);
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    // A second left press while a drag is open (its release lost) must not hand that drag's
+    // flags to the card pressed now.
+    void secondPressCannotMoveACoveredCard_data()
+    {
+        QTest::addColumn<bool>("faceUp");
+        QTest::newRow("face-down covered card") << false;
+        QTest::newRow("face-up covered card") << true;
+    }
+
+    void secondPressCannotMoveACoveredCard()
+    {
+        QFETCH(bool, faceUp);
+        const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts), eight = cardOf(8, Diamonds);
+        // Face down: the red 6 under the top of column 3 would fit on the black 7 of column 2.
+        // Face up: the black 7 under the red 6 would fit on the red 8 of column 4.
+        Game game({{dealt(2, 2), seven},
+                   {dealt(3, 2), six},
+                   {dealt(4, 4), eight},
+                   {dealt(5, 5), cardOf(6, Diamonds)}});
+        Klon& w = game.window;
+        const int covered = faceUp ? seven : six;
+        const int target = faceUp ? eight : seven;
+        if (faceUp) drag(w, on(cardOf(6, Diamonds)), on(seven));
+        const QList<int> before = snapshot(w);
+        press(w, on(w.pileCard(1, 1)));
+        press(w, on(covered));
+        release(w, on(target));
+        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(snapshot(w), before);
+    }
+
+    // Card Backs and New Game put a drag that is still open back where it began.
+    void commandsPutAnOpenDragBack_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("single card, Card Backs") << false << true << false;
+        QTest::newRow("block pressed, Card Backs") << true << false << false;
+        QTest::newRow("block moving, Card Backs") << true << true << false;
+        QTest::newRow("block moving, New Game") << true << true << true;
+    }
+
+    void commandsPutAnOpenDragBack()
+    {
+        QFETCH(bool, block);
+        QFETCH(bool, moved);
+        QFETCH(bool, newGame);
+        const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts), eight = cardOf(8, Diamonds);
+        Game game({{dealt(2, 2), seven}, {dealt(3, 3), six}, {dealt(4, 4), eight}});
+        Klon& w = game.window;
+        drag(w, on(six), on(seven));
+        const int pressed = block ? seven : six;
+        const QList<int> before = model(w) + records();
+        press(w, on(pressed));
+        if (moved) moveTo(w, QPoint(300, 330));
+        if (newGame) {
+            w.newGameCommand();
+        } else {
+            answerWhenShown<frame::ChangeBack>(
+                [](frame::ChangeBack* c) { c->done(QDialog::Rejected); });
+            w.cardBacksCommand();
+            QCOMPARE(model(w) + records(), before);
+        }
+        QCOMPARE(w.checkInvariants(), QString());
+        // The release that follows ends nothing.
+        const QList<int> after = snapshot(w);
+        release(w, on(eight));
+        QCOMPARE(snapshot(w), after);
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void faceDownTopIsNoTargetUntilTurnedUp()
+    {
+        const int ace = cardOf(1, Diamonds), seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
+        Game game({{dealt(2, 1), seven}, {dealt(2, 2), ace}, {dealt(3, 3), six}});
+        Klon& w = game.window;
+        drag(w, on(ace), foundationPoint(Diamonds));
+        QCOMPARE(GetCardStatus(seven), 0);
+        QCOMPARE(GetCardBlocked(seven), 0);
+        const QList<int> before = snapshot(w);
+        drag(w, on(six), on(seven));
+        QCOMPARE(snapshot(w), before);
+
+        // A face-down top card cannot be dragged either: a press turns it up and takes nothing.
+        drag(w, on(seven), QPoint(300, 300));
+        QCOMPARE(GetCardStatus(seven), -1);
+        QCOMPARE(placeOf(seven), columnPlace(2, 1));
+        QCOMPARE(w.checkInvariants(), QString());
+        drag(w, on(six), on(seven));
+        QCOMPARE(placeOf(six), columnPlace(2, 2));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void stockTurnsThreeAtATime()
+    {
+        const int ace = cardOf(1, Clubs);
+        // Deck(i) = i except that the third card turned is the clubs Ace.
+        Game game({{stocked(3), ace}});
+        Klon& w = game.window;
+        const int first = w.stockCard(1), second = w.stockCard(2);
+        click(w, StockPoint);
+        QCOMPARE(w.pileCount(Klon::Waste), 3);
+        QCOMPARE(w.hWnd()->cardAt(WastePoint), ace);
+        QCOMPARE(GetCardBlocked(first), 1);
+        QCOMPARE(GetCardBlocked(second), 1);
+        QCOMPARE(GetCardBlocked(ace), 0);
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(w.checkInvariants(), QString());
+
+        // Only the last card turned moves.
+        drag(w, WastePoint, foundationPoint(Clubs));
+        QCOMPARE(placeOf(ace), foundationPlace(Clubs));
+        QCOMPARE(GetCardBlocked(second), 0);
+        QCOMPARE(GetCardBlocked(first), 1);
+
+        QList<int> order;  // the pass as it is turned, less the Ace
+        order << first << second;
+        for (int turn = 2; turn <= 8; ++turn) {
+            QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+            click(w, StockPoint);
+            QCOMPARE(w.pileCount(Klon::Waste), 3 * turn - 1);
+        }
+        for (int d = 3; d <= w.pileCount(Klon::Waste); ++d) order << w.pileCard(d, Klon::Waste);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        QCOMPARE(w.checkInvariants(), QString());
+
+        // The next click turns the waste back and starts the pass again in the same order.
+        click(w, StockPoint);
+        QCOMPARE(w.stockCount(), 23);
+        QCOMPARE(w.pileCount(Klon::Waste), 3);
+        QCOMPARE(w.pileCard(1, Klon::Waste), order[0]);
+        QCOMPARE(w.pileCard(2, Klon::Waste), order[1]);
+        QCOMPARE(w.pileCard(3, Klon::Waste), order[2]);
+        QCOMPARE(int(w.hWnd()->cards().size()), 28 + 1 + 3);
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        for (int turn = 2; turn <= 7; ++turn) click(w, StockPoint);
+        QCOMPARE(w.pileCount(Klon::Waste), 21);
+        click(w, StockPoint);  // only two are left
+        QCOMPARE(w.pileCount(Klon::Waste), 23);
+        QCOMPARE(w.hWnd()->cardAt(WastePoint), order.last());
+        QCOMPARE(GetCardBlocked(order.last()), 0);
+        QCOMPARE(GetCardBlocked(order[21]), 1);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        for (int d = 1; d <= 23; ++d) QCOMPARE(w.pileCard(d, Klon::Waste), order[d - 1]);
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void doubleClickOnTheStockTurnsOnce()
+    {
+        Game game;
+        Klon& w = game.window;
+        doubleClick(w, StockPoint);
+        QCOMPARE(w.pileCount(Klon::Waste), 3);
+        QVERIFY(w.hWnd()->holds(stocked(3)));
+        QVERIFY(!w.hWnd()->holds(stocked(4)));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void doubleClickSendsHome_data()
+    {
+        QTest::addColumn<bool>("turnStock");
+        QTest::addColumn<QList<int>>("clicked");  // double-clicked in turn, where they lie
+        QTest::addColumn<int>("pile");            // where the last one ends up
+        const int aceS = cardOf(1, Spades), twoS = cardOf(2, Spades);
+        const int aceH = cardOf(1, Hearts), twoH = cardOf(2, Hearts);
+        const int aceD = cardOf(1, Diamonds), twoD = cardOf(2, Diamonds);
+        const int fiveD = cardOf(5, Diamonds);
+        QTest::newRow("Ace from a column") << false << QList<int>{aceS} << 11;
+        QTest::newRow("next card from a column") << false << QList<int>{aceH, twoH} << 10;
+        QTest::newRow("Ace from the waste") << true << QList<int>{aceD} << 9;
+        QTest::newRow("next card from the waste") << true << QList<int>{aceD, twoD} << 9;
+        QTest::newRow("face-down top that fits") << false << QList<int>{aceS, aceH, twoS} << 11;
+        QTest::newRow("face-down top that does not fit") << false << QList<int>{aceH, twoS} << 2;
+        QTest::newRow("card that does not fit") << false << QList<int>{fiveD} << 4;
+        QTest::newRow("2 before its Ace") << false << QList<int>{twoH} << 3;
+    }
+
+    void doubleClickSendsHome()
+    {
+        QFETCH(bool, turnStock);
+        QFETCH(QList<int>, clicked);
+        QFETCH(int, pile);
+        Game game({{dealt(1, 1), cardOf(1, Spades)},
+                   {dealt(2, 1), cardOf(2, Spades)},
+                   {dealt(2, 2), cardOf(1, Hearts)},
+                   {dealt(3, 3), cardOf(2, Hearts)},
+                   {dealt(4, 4), cardOf(5, Diamonds)},
+                   {stocked(2), cardOf(2, Diamonds)},
+                   {stocked(3), cardOf(1, Diamonds)}});
+        Klon& w = game.window;
+        if (turnStock) click(w, StockPoint);
+        const int last = clicked.takeLast();
+        for (int card : clicked) {
+            doubleClick(w, on(card));
+            QVERIFY(w.cardPlace(card).Pile >= Klon::FirstFoundation);
+        }
+        const Klon::Place from = w.cardPlace(last);
+        doubleClick(w, on(last));
+        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(w.cardPlace(last).Pile, pile);
+        QCOMPARE(GetCardStatus(last), -1);
+        if (pile >= Klon::FirstFoundation) {
+            QCOMPARE(placeOf(last), foundationPlace(GetCardSuit(last)));
+            QCOMPARE(w.pileCount(from.Pile), from.Depth - 1);
+        } else {
+            QCOMPARE(w.cardPlace(last), from);
+            QCOMPARE(placeOf(last), columnPlace(from.Pile, from.Depth));
+        }
+    }
+
+    // A double-click acts at DownX and DownY, the last left press. A double-click of another
+    // button, or one whose first press closed a dialog, must not act there.
+    void doubleClickNeedsItsOwnPress_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("dialogBetween");
+        QTest::newRow("right button") << Qt::RightButton << false;
+        QTest::newRow("middle button") << Qt::MiddleButton << false;
+        QTest::newRow("first press closed Card Backs") << Qt::LeftButton << true;
+    }
+
+    void doubleClickNeedsItsOwnPress()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, dialogBetween);
+        const int ace = cardOf(1, Spades);
+        Game game({{dealt(1, 1), ace}});
+        Klon& w = game.window;
+        click(w, on(ace));
+        QCOMPARE(placeOf(ace), columnPlace(1, 1));
+        const QList<int> before = model(w) + records();
+        const QPoint elsewhere(300, 380);
+        if (dialogBetween) {
+            answerWhenShown<frame::ChangeBack>(
+                [](frame::ChangeBack* c) { c->done(QDialog::Rejected); });
+            w.cardBacksCommand();
+            // The second press of the double-click lands on the table.
+            send(w, QEvent::MouseButtonDblClick, elsewhere, button, button);
+            release(w, elsewhere, button);
+        } else {
+            doubleClick(w, elsewhere, button);
+            doubleClick(w, on(ace), button);
+        }
+        QCOMPARE(model(w) + records(), before);
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    void newGameTakesTheOldCardsOff()
+    {
+        const int ace = cardOf(1, Spades);
+        Game game({{dealt(1, 1), ace}});
+        Klon& w = game.window;
+        drag(w, on(ace), foundationPoint(Spades));
+        click(w, StockPoint);
+        click(w, StockPoint);
+        QCOMPARE(w.pileCount(Klon::Waste), 6);
+
+        // Deck(i) = i: the old waste cards are in the new stock, the Ace in the new columns.
+        arrange({});
+        w.newGameCommand();
+        std::set<int> expected, shown;
+        for (int card = 1; card <= 28; ++card) expected.insert(card);
+        for (const PlacedCard& p : w.hWnd()->cards()) shown.insert(p.card);
+        QCOMPARE(shown, expected);
+        QCOMPARE(w.hWnd()->cardAt(WastePoint), 0);
+        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Spades)), 0);
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(w, foundationPlace(Spades)), QString("mark 3"));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    // A repaint (here after choosing another back) redraws every pile bottom first, and the
+    // face-down cards in the new design.
+    void repaintMidGame()
+    {
+        const int aceH = cardOf(1, Hearts), twoH = cardOf(2, Hearts);
+        const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
+        Game game(
+            {{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(6, 6), seven}, {dealt(7, 7), six}});
+        Klon& w = game.window;
+        drag(w, on(aceH), foundationPoint(Hearts));
+        drag(w, on(twoH), on(aceH));
+        drag(w, on(six), on(seven));
+        click(w, StockPoint);
+        click(w, StockPoint);
+
+        const int chosen = app::CardBack % BackDesigns + 1;
+        answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
+            QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(75 * chosen - 65 + 30, 50));
+        });
+        const QList<int> before = model(w) + records();
+        w.cardBacksCommand();
+        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(model(w) + records(), before);
+
+        QCOMPARE(w.hWnd()->cardAt(WastePoint), w.pileCard(6, Klon::Waste));
+        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Hearts)), twoH);
+        QCOMPARE(stockMark(w), QString("back %1").arg(chosen));
+        int onTable = 0;
+        for (int pile = 0; pile < Klon::Piles; ++pile) {
+            for (int d = 1; d <= w.pileCount(pile); ++d) {
+                const int card = w.pileCard(d, pile);
+                ++onTable;
+                if (d > 1) QVERIFY(tableIndex(w, w.pileCard(d - 1, pile)) < tableIndex(w, card));
+                if (pile >= 1 && pile <= 7) QCOMPARE(w.hWnd()->cardAt(on(card)), card);
+                const PlacedCard& shown = w.hWnd()->cards()[tableIndex(w, card)];
+                QCOMPARE(shown.faceUp, GetCardStatus(card) != 0);
+                if (!shown.faceUp) QCOMPARE(shown.back, chosen);
+            }
+        }
+        QCOMPARE(int(w.hWnd()->cards().size()), onTable);
+        QCOMPARE(placeOf(six), columnPlace(6, 7));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    // Every card goes home by mouse: the stock first, three at a time, then the columns.
+    void wonByMouse_data()
+    {
+        QTest::addColumn<bool>("lastByDoubleClick");
+        QTest::newRow("last card dropped") << false;
+        QTest::newRow("last card double-clicked") << true;
+    }
+
+    void wonByMouse()
+    {
+        QFETCH(bool, lastByDoubleClick);
+        // The stock turns 3, 2, Ace of clubs and so on: each turn's top card goes home first.
+        QList<int> stock;
+        for (int v = 1; v <= 13; ++v) stock << cardOf(v, Clubs);
+        for (int v = 1; v <= 11; ++v) stock << cardOf(v, Diamonds);
+        for (int i = 0; i + 2 < stock.size(); i += 3) std::swap(stock[i], stock[i + 2]);
+        // The columns, top card first, from column 7 down to column 1.
+        QList<int> home;
+        for (int suit : {Hearts, Spades})
+            for (int v = 1; v <= 13; ++v) home << cardOf(v, suit);
+        home << cardOf(12, Diamonds) << cardOf(13, Diamonds);
+        Layout layout;
+        for (int i = 1; i <= 24; ++i) layout.push_back({stocked(i), stock[i - 1]});
+        int next = 0;
+        for (int c = 7; c >= 1; --c)
+            for (int depth = c; depth >= 1; --depth)
+                layout.push_back({dealt(c, depth), home[next++]});
+        Game game(layout);
+        Klon& w = game.window;
+
+        for (int turn = 1; turn <= 8; ++turn) {
+            click(w, StockPoint);
+            for (int k = 0; k < 3; ++k) doubleClick(w, WastePoint);
+            QCOMPARE(w.pileCount(Klon::Waste), 0);
+        }
+        QCOMPARE(w.pileCount(8), 13);
+        QCOMPARE(w.pileCount(9), 11);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        click(w, StockPoint);  // stock and waste used up
+        QCOMPARE(stockMark(w), QString("mark 1"));
+        click(w, StockPoint);
+        QCOMPARE(stockMark(w), QString("mark 1"));
+        QCOMPARE(w.pileCount(Klon::Waste), 0);
+        QCOMPARE(w.checkInvariants(), QString());
+
+        int winners = 0;
+        QString caption;
+        answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
+            ++winners;
+            caption = winner->windowTitle();
+            winner->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+        for (int i = 0; i < home.size(); ++i) {
+            const int card = home[i];
+            const bool last = i + 1 == home.size();
+            const QPoint target = foundationPoint(GetCardSuit(card));
+            if (last ? lastByDoubleClick : i % 2 == 0) {
+                doubleClick(w, on(card));
+            } else {
+                if (GetCardStatus(card) == 0) click(w, on(card));
+                drag(w, on(card), target);
+            }
+            if (last) break;
+            QCOMPARE(w.cardPlace(card).Pile, GetCardSuit(card) + 7);
+            QCOMPARE(winners, 0);
+            QCOMPARE(w.checkInvariants(), QString());
+        }
+        QCOMPARE(winners, 1);
+        QCOMPARE(caption, QString("Klondike Solitaire"));
+        // The winner's New Game dealt the arranged deck again in the same window.
+        QVERIFY(w.isVisible());
+        QCOMPARE(int(w.hWnd()->cards().size()), 28);
+        QCOMPARE(w.pileCount(10), 0);
+        QCOMPARE(w.pileCard(7, 7), cardOf(1, Hearts));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(w.checkInvariants(), QString());
+    }
+
+    // Random play aimed at the cards, so that blocks, Kings and Aces really move; with Card
+    // Backs and New Game in the middle of drags. The invariants hold after every event.
+    void guidedPlay_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {5u, 99u, 1234u, 31337u, 271828u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void guidedPlay()
+    {
+        QFETCH(quint64, seed);
+        std::mt19937_64 random(seed);
+        auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        auto deals = std::make_shared<std::mt19937_64>(seed);
+        app::setDeckArranger([deals](std::array<int, 53>& deck) {
+            std::shuffle(deck.begin() + 1, deck.end(), *deals);
+        });
+        Klon w;
+        w.load();
+        w.show();
+        w.newGameCommand();
+        testing::DialogAnswerer answerer(seed);
+
+        auto faceUpCards = [&] {
+            std::vector<int> cards;
+            for (const PlacedCard& p : w.hWnd()->cards())
+                if (p.faceUp) cards.push_back(p.card);
+            return cards;
+        };
+        auto anyCard = [&](const std::vector<int>& cards) {
+            return cards.empty() ? 0 : cards[pick(0, int(cards.size()) - 1)];
+        };
+        auto strip = [&](int card) {
+            return QPoint(GetCardX(card) + pick(0, CardWidth - 1), GetCardY(card) + pick(0, 15));
+        };
+        // Mostly where the card may go, so that the play goes deep.
+        auto goodPoint = [&](int card) -> std::optional<QPoint> {
+            std::vector<QPoint> points;
+            for (int c = 1; c <= 7; ++c) {
+                const int count = w.pileCount(c);
+                if (count == 0 && GetCardValue(card) == 13)
+                    points.push_back(QPoint(80 * c - 70 + pick(0, 70), pick(136, 230)));
+                if (count > 0 && frame::isOtherColourOneLower(card, w.pileCard(count, c)))
+                    points.push_back(strip(w.pileCard(count, c)));
+            }
+            const int f = GetCardSuit(card) + 7;
+            if (w.pileCount(f) + 1 == GetCardValue(card) && w.cardPlace(card).Pile != f)
+                return foundationPoint(GetCardSuit(card)) + QPoint(pick(-30, 30), pick(-40, 40));
+            if (points.empty()) return std::nullopt;
+            return points[pick(0, int(points.size()) - 1)];
+        };
+        auto dropPoint = [&]() -> QPoint {
+            switch (pick(0, 3)) {
+                case 0: return strip(w.pileCard(std::max(1, w.pileCount(pick(1, 7))), pick(1, 7)));
+                case 1: return QPoint(pick(10, 560), pick(136, 230));
+                case 2: return QPoint(pick(250, 560), pick(10, 105));
+                default: return QPoint(pick(0, 569), pick(0, 428));
+            }
+        };
+
+        QString failure;
+        int step = 0;
+        int blockMoves = 0;
+        int kingMoves = 0;  // to an empty column
+        int home = 0;
+        auto check = [&](const char* what) {
+            if (!failure.isEmpty()) return;
+            const QString broken = w.checkInvariants();
+            if (!broken.isEmpty())
+                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
+        };
+        // The top cards of the waste and the columns, face up or face down.
+        auto tops = [&](bool faceUp) {
+            std::vector<int> cards;
+            for (int pile = Klon::Waste; pile <= Klon::LastColumn; ++pile) {
+                const int count = w.pileCount(pile);
+                if (count > 0 && (GetCardStatus(w.pileCard(count, pile)) != 0) == faceUp)
+                    cards.push_back(w.pileCard(count, pile));
+            }
+            return cards;
+        };
+        for (step = 1; step <= GuidedSteps && failure.isEmpty(); ++step) {
+            const int action = pick(0, 999);
+            if (action < 450) {
+                std::vector<int> movable = faceUpCards();
+                std::erase_if(movable, [&](int c) {
+                    return w.cardPlace(c).Pile >= Klon::FirstFoundation && pick(0, 9) != 0;
+                });
+                const int card = anyCard(movable);
+                if (card == 0) continue;
+                const Klon::Place from = w.cardPlace(card);
+                const bool covered = from.Depth < w.pileCount(from.Pile);
+                press(w, strip(card));
+                check("press");
+                for (int k = pick(0, 3); k > 0; --k) {
+                    moveTo(w, dropPoint());
+                    check("move");
+                }
+                if (pick(0, 49) == 0) {
+                    w.cardBacksCommand();
+                    check("Card Backs during a drag");
+                } else if (pick(0, 299) == 0) {
+                    w.newGameCommand();
+                    check("New Game during a drag");
+                }
+                const std::optional<QPoint> good = goodPoint(card);
+                release(w, good && pick(0, 3) ? *good : dropPoint());
+                check("release");
+                const Klon::Place to = w.cardPlace(card);
+                if (covered && to.Pile != from.Pile) ++blockMoves;
+                if (GetCardValue(card) == 13 && to.Depth == 1 && to.Pile != from.Pile) ++kingMoves;
+            } else if (action < 600) {
+                const int card = anyCard(tops(true));
+                if (card != 0)
+                    doubleClick(w, strip(card), pick(0, 4) ? Qt::LeftButton : Qt::RightButton);
+                check("double-click");
+            } else if (action < 700) {
+                const int card = anyCard(tops(false));
+                click(w, card != 0 ? strip(card) : StockPoint);
+                check("click on a face-down top");
+            } else if (action < 850) {
+                click(w, StockPoint);
+                check("stock");
+            } else if (action < 998) {
+                std::vector<int> cards;
+                for (const PlacedCard& p : w.hWnd()->cards()) cards.push_back(p.card);
+                const int card = anyCard(cards);
+                click(w, card != 0 ? strip(card) : dropPoint());
+                check("click");
+            } else {
+                w.newGameCommand();
+                check("New Game");
+            }
+            int onFoundations = 0;
+            for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f)
+                onFoundations += w.pileCount(f);
+            home = std::max(home, onFoundations);
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        // The play went deep enough to mean something.
+        QVERIFY(blockMoves > 0);
+        QVERIFY(kingMoves > 0);
+        QVERIFY(home >= 4);
+    }
+
+    void suitPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("club") << "Image4" << QRect(278, 106, 16, 18) << false;
+        QTest::newRow("diamond") << "Image2" << QRect(358, 106, 16, 17) << true;
+        QTest::newRow("heart") << "Image3" << QRect(438, 106, 15, 16) << true;
+        QTest::newRow("spade") << "Image1" << QRect(518, 106, 18, 17) << false;
+    }
+
+    void suitPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, red);
+        Game game;
+        auto* picture = game.window.tableWidget()->findChild<QWidget*>(name);
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), geometry);
+        constexpr int Scale = 2;
+        QImage image(geometry.size() * Scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(Scale);
+        image.fill(Qt::white);
+        picture->render(&image);
+        QCOMPARE(image.pixelColor(0, 0), QColor(0, 128, 0));
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0, 128, 0));
+        const QColor ink = image.pixelColor(image.width() / 2, image.height() / 2);
+        QCOMPARE(ink.red() > 128, red);
+        QVERIFY(ink.green() < 64 && ink.blue() < 64);
+        // Drawn at the full resolution, not a small bitmap blown up: some logical pixels hold
+        // device pixels of different colours.
+        int detailed = 0;
+        for (int y = 0; y + 1 < image.height(); y += Scale) {
+            for (int x = 0; x + 1 < image.width(); x += Scale) {
+                const QRgb c = image.pixel(x, y);
+                if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                    image.pixel(x + 1, y + 1) != c)
+                    ++detailed;
+            }
+        }
+        QVERIFY(detailed > 0);
+    }
+
+    void storm_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {3u, 17u, 2024u, 40961u, 777777u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void storm()
+    {
+        QFETCH(quint64, seed);
+        auto deals = std::make_shared<std::mt19937_64>(seed);
+        app::setDeckArranger([deals](std::array<int, 53>& deck) {
+            std::shuffle(deck.begin() + 1, deck.end(), *deals);
+        });
+        Klon window;
+        window.load();
+        window.show();
+        window.newGameCommand();
+        const testing::StormResult result = testing::stormWindow(window, seed, StormEvents);
+        QVERIFY2(result.ok, qPrintable(result.failure));
+        QCOMPARE(result.events, StormEvents);
+    }
+};
+
+QTEST_MAIN(TestKlondike)
+#include "tst_klondike.moc"
