@@ -126,7 +126,11 @@ void GameWindow::buildMenus()
 {
     menuBar_ = new QMenuBar(this);
     // The menus keep the desktop's own colours, not the table's green.
-    menuBar_->setPalette(QApplication::palette(menuBar_));
+    QPalette desktop = QApplication::palette(menuBar_);
+    for (auto role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        desktop.setColor(role, desktop.color(role));  // set, so the table's green is not inherited
+    menuBar_->setPalette(desktop);
     menuBar_->setAutoFillBackground(true);
     layout()->setMenuBar(menuBar_);
     auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence keys) {
