@@ -1,9 +1,12 @@
 // Helpers shared by the tests.
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtGlobal>
+#include <functional>
 
 #include "cardlib.h"
 
@@ -42,6 +45,22 @@ inline bool looksAlike(const QImage& a, const QImage& b, int tolerance = 24)
         }
     }
     return true;
+}
+
+// Runs `answer` on the first modal dialog of type D that opens.
+template <class D>
+void answerWhenShown(std::function<void(D*)> answer)
+{
+    constexpr int PollMs = 10;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(PollMs);
 }
 
 enum Suit { Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4 };

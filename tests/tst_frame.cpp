@@ -60,21 +60,6 @@ void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
     QTest::mouseRelease(w, b, Qt::NoModifier, at);
 }
 
-// Runs `answer` on the first modal dialog of type D that opens.
-template <class D>
-void answerWhenShown(std::function<void(D*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
-}
-
 QString describe(const QAction* a)
 {
     if (a->isSeparator()) return a->objectName() + "|-";
@@ -347,7 +332,7 @@ private slots:
         moveTo(table, onCard(cardOf(9, Spades)));
         release(table, onCard(cardOf(9, Spades)));  // not one higher: refused
         QCOMPARE(game.window.PileCount[1], 1);
-        answerWhenShown<frame::Winner>(
+        testing::answerWhenShown<frame::Winner>(
             [](frame::Winner* w) { w->findChild<QPushButton*>("Command1")->click(); });
         press(table, onCard(cardOf(5, Clubs)));
         moveTo(table, onCard(cardOf(6, Hearts)));
@@ -377,7 +362,7 @@ private slots:
         release(table, QPoint(220, 250));
         game.resize(game.width() + 40, game.height() + 30);
         QCOMPARE(game.paints, 2);
-        answerWhenShown<frame::ChangeBack>([](frame::ChangeBack* c) { c->hide(); });
+        testing::answerWhenShown<frame::ChangeBack>([](frame::ChangeBack* c) { c->hide(); });
         game.cardBacksCommand();
         QCOMPARE(game.paints, 3);
         game.showMinimized();
@@ -394,7 +379,7 @@ private slots:
         game.window.refresh();
         const auto deal = game.window.PileCards;
         const int chosen = previous == 2 ? 4 : 3;
-        answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
+        testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 20, 50));
         });
@@ -438,7 +423,7 @@ private slots:
             auto* game = dynamic_cast<TestGame*>(QApplication::activeModalWidget());
             if (!game || game->deals == 0 || played) return;
             played = game;
-            answerWhenShown<frame::Winner>([&](frame::Winner* w) {
+            testing::answerWhenShown<frame::Winner>([&](frame::Winner* w) {
                 winnerShown = w->windowTitle() == "Golf Solitaire";
                 w->findChild<QPushButton*>("Command2")->click();
             });

@@ -30,7 +30,6 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int AnswerPollMs = 10;
 constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 8000;
 
@@ -155,20 +154,6 @@ int tableIndex(const Klon& w, int card)
     const auto it = std::find_if(cards.begin(), cards.end(),
                                  [card](const PlacedCard& p) { return p.card == card; });
     return it == cards.end() ? -1 : int(it - cards.begin());
-}
-
-template <class D>
-void answerWhenShown(std::function<void(D*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(AnswerPollMs);
 }
 
 // A shown Klondike window with a deal from the arranged deck.
@@ -557,7 +542,7 @@ private slots:
         if (newGame) {
             w.newGameCommand();
         } else {
-            answerWhenShown<frame::ChangeBack>(
+            testing::answerWhenShown<frame::ChangeBack>(
                 [](frame::ChangeBack* c) { c->done(QDialog::Rejected); });
             w.cardBacksCommand();
             QCOMPARE(model(w) + records(), before);
@@ -732,7 +717,7 @@ private slots:
         const QList<int> before = model(w) + records();
         const QPoint elsewhere(300, 380);
         if (dialogBetween) {
-            answerWhenShown<frame::ChangeBack>(
+            testing::answerWhenShown<frame::ChangeBack>(
                 [](frame::ChangeBack* c) { c->done(QDialog::Rejected); });
             w.cardBacksCommand();
             // The second press of the double-click lands on the table.
@@ -786,7 +771,7 @@ private slots:
         click(w, StockPoint);
 
         const int chosen = app::CardBack % BackDesigns + 1;
-        answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
+        testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
@@ -862,7 +847,7 @@ private slots:
 
         int winners = 0;
         QString caption;
-        answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
+        testing::answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
             ++winners;
             caption = winner->windowTitle();
             winner->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

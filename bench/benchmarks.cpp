@@ -1,4 +1,4 @@
-// Composing a table and one drag frame.
+// Composing a table, one drag frame, and a Klondike deal with the paint it causes.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
@@ -7,6 +7,8 @@
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
+#include "gamewindow.h"
+#include "klon.h"
 #include "table.h"
 #include "tablewidget.h"
 
@@ -75,6 +77,19 @@ void BM_DragFrame(benchmark::State& state)
     table->clear();
 }
 BENCHMARK(BM_DragFrame)->Arg(1)->Arg(5)->Arg(52)->Unit(benchmark::kMicrosecond);
+
+void BM_KlondikeNewGame(benchmark::State& state)
+{
+    std::unique_ptr<QDialog> window(frame::GameWindow::create<Klon>());
+    auto* game = static_cast<Klon*>(window.get());
+    game->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        game->newGameCommand();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_KlondikeNewGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
