@@ -40,39 +40,39 @@ constexpr int PokerButtonWidthTwips = 1215;
 constexpr int PokerButtonHeightTwips = 495;
 constexpr qreal PokerButtonPoints = 8.25;
 
-const WindowSpec& specOf(std::string_view window)
+const WindowTraits& traitsOf(std::string_view window)
 {
-    const WindowSpec* spec = findWindow(window);
-    Q_ASSERT_X(spec, "GameWindow", "a game window without an entry in the window table");
-    return spec ? *spec : Windows.front();
+    const WindowTraits* traits = findWindow(window);
+    Q_ASSERT_X(traits, "GameWindow", "a game window without an entry in the window table");
+    return traits ? *traits : Windows.front();
 }
 
 }  // namespace
 
 GameWindow::GameWindow(std::string_view window)
-    : spec_(&specOf(window)), table_(new cardlib::TableWidget(cardlib::TableGreen, this))
+    : traits_(&traitsOf(window)), table_(new cardlib::TableWidget(cardlib::TableGreen, this))
 {
-    setObjectName(app::qstr(spec_->window));
+    setObjectName(app::qstr(traits_->window));
     setWindowTitle(caption());
     app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
     setWindowIcon(app::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(app::programFont(spec_->fontPoints));
+    setFont(app::programFont(traits_->fontPoints));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, cardlib::TableGreen);
     setPalette(pal);
 
     table_->setObjectName(QStringLiteral("table"));
-    table_->setFixedSize(app::px(spec_->widthTwips), app::px(spec_->heightTwips));
+    table_->setFixedSize(app::px(traits_->widthTwips), app::px(traits_->heightTwips));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(table_, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    if (spec_->menus == Menus::PokerButtons) {
+    if (traits_->menus == Menus::PokerButtons) {
         buildPokerButtons();
     } else {
         buildMenus();
@@ -112,13 +112,13 @@ void GameWindow::load()
 
 QString GameWindow::caption() const
 {
-    const app::GameEntry* game = app::findGame(spec_->window);
+    const app::GameEntry* game = app::findGame(traits_->window);
     return game ? app::qstr(game->windowCaption) : QString();
 }
 
 int GameWindow::helpTopic() const
 {
-    const app::GameEntry* game = app::findGame(spec_->window);
+    const app::GameEntry* game = app::findGame(traits_->window);
     return game ? game->helpTopic : 0;
 }
 
@@ -141,13 +141,13 @@ void GameWindow::buildMenus()
         addAction(action);
         return action;
     };
-    const bool klondike = spec_->menus == Menus::Klondike;
+    const bool klondike = traits_->menus == Menus::Klondike;
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(
         addItem(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N)),
         &QAction::triggered, this, &GameWindow::newGameCommand);
-    if (spec_->menus != Menus::Castle) {
+    if (traits_->menus != Menus::Castle) {
         const QString backs =
             klondike ? QStringLiteral("Card &Back") : QStringLiteral("Card &Backs");
         connect(addItem(file, "mnuBack", backs, QKeySequence(Qt::CTRL | Qt::Key_B)),
@@ -211,7 +211,7 @@ void GameWindow::newGameCommand()
 
 void GameWindow::NewGame()
 {
-    if (spec_->newGame == NewGameClears::Window) clearWindow();
+    if (traits_->newGame == NewGameClears::Window) clearWindow();
     NewDeal();
 }
 

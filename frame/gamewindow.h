@@ -33,7 +33,7 @@ public:
     // The game's own set-up, then centring on the screen.
     void load();
 
-    const WindowSpec& spec() const { return *spec_; }
+    const WindowTraits& traits() const { return *traits_; }
     QString caption() const;
     int helpTopic() const;
     cardlib::TableWidget* tableWidget() const { return table_; }
@@ -102,7 +102,7 @@ private:
     void dialogClosed();
     static void forgetDrag();
 
-    const WindowSpec* spec_;
+    const WindowTraits* traits_;
     cardlib::TableWidget* table_;
     QTimer* timer1_;
     QMenuBar* menuBar_ = nullptr;

@@ -2,10 +2,10 @@
 
 namespace frame {
 
-const WindowSpec* findWindow(std::string_view window)
+const WindowTraits* findWindow(std::string_view window)
 {
-    for (const WindowSpec& spec : Windows) {
-        if (spec.window == window) return &spec;
+    for (const WindowTraits& traits : Windows) {
+        if (traits.window == window) return &traits;
     }
     return nullptr;
 }

@@ -10,7 +10,7 @@ enum class Menus { Standard, Klondike, Castle, PokerButtons };
 // What New Game does before NewDeal, unless a game has steps of its own.
 enum class NewGameClears { Nothing, Window };
 
-struct WindowSpec {
+struct WindowTraits {
     std::string_view window;
     int widthTwips, heightTwips;  // client area
     Menus menus;
@@ -18,7 +18,7 @@ struct WindowSpec {
     double fontPoints;
 };
 
-inline constexpr std::array<WindowSpec, 9> Windows = {{
+inline constexpr std::array<WindowTraits, 9> Windows = {{
     {"Klon", 8550, 6435, Menus::Klondike, NewGameClears::Nothing, 8.25},
     {"Monte", 8535, 6105, Menus::Standard, NewGameClears::Window, 8.25},
     {"Four", 8085, 5655, Menus::Standard, NewGameClears::Nothing, 8.25},
@@ -30,6 +30,6 @@ inline constexpr std::array<WindowSpec, 9> Windows = {{
     {"castle", 9270, 6285, Menus::Castle, NewGameClears::Nothing, 8.25},
 }};
 
-const WindowSpec* findWindow(std::string_view window);
+const WindowTraits* findWindow(std::string_view window);
 
 }  // namespace frame

@@ -144,7 +144,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         } else if (kind < 98) {
             what = QStringLiteral("New Game");
             window.newGameCommand();
-        } else if (window.spec().menus != frame::Menus::Castle) {
+        } else if (window.traits().menus != frame::Menus::Castle) {
             what = QStringLiteral("Card Backs");
             window.cardBacksCommand();
         } else {
