@@ -285,6 +285,8 @@ void GameWindow::MouseDown(Qt::MouseButton button, int x, int y)
 {
     using namespace app;
     if (button != Qt::LeftButton) return;
+    // A drag whose release never came (it went to a dialog, say) ends here, put back.
+    abandonDrag();
     DragCard = cardlib::InitDrag(hWnd(), x, y);
     if (DragCard == 0) {
         Dragging = 0;

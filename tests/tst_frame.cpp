@@ -322,6 +322,25 @@ private slots:
         QCOMPARE(game.window.checkInvariants(), QString());
     }
 
+    void secondLeftPressPutsTheFirstDragBack()
+    {
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        const int first = app::Deck[3], second = app::Deck[6];
+        const QPoint home(GetCardX(first), GetCardY(first));
+        press(table, onCard(first));
+        moveTo(table, QPoint(400, 30));
+        press(table, onCard(second));  // the first release never came
+        QCOMPARE(app::DragCard, second);
+        QCOMPARE(QPoint(GetCardX(first), GetCardY(first)), home);
+        moveTo(table, QPoint(500, 30));
+        QCOMPARE(game.window.hWnd()->shownPosition(second, 0), QPointF(470, 22));
+        release(table, QPoint(500, 30));
+        QTRY_VERIFY(game.window.hWnd()->flights().empty());
+        QCOMPARE(game.window.hWnd()->shownPosition(first, 0), QPointF(home));
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
     void acceptedDropMovesTheCard()
     {
         using namespace testing;
