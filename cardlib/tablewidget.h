@@ -16,6 +16,8 @@ public:
 
     Table* table() { return &table_; }
     const Table* table() const { return &table_; }
+    // A table wants the size it was given as its least.
+    QSize sizeHint() const override { return minimumSize(); }
 
 signals:
     // Pointer positions are rounded to whole pixels. A double-click arrives as press, release,

@@ -65,12 +65,13 @@ GameWindow::GameWindow(std::string_view window)
     setPalette(pal);
 
     table_->setObjectName(QStringLiteral("table"));
-    table_->setFixedSize(app::px(traits_->widthTwips), app::px(traits_->heightTwips));
+    // The client area has its exact size; a larger window makes the table larger to the right
+    // and below, so that a card dragged there stays in sight. Coordinates are unchanged.
+    table_->setMinimumSize(app::px(traits_->widthTwips), app::px(traits_->heightTwips));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(table_, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addStretch(1);
+    layout->addWidget(table_, 1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     if (traits_->menus == Menus::PokerButtons) {
         buildPokerButtons();
@@ -106,7 +107,7 @@ void GameWindow::forgetDrag()
 void GameWindow::load()
 {
     Load();
-    adjustSize();
+    resize(layout()->totalMinimumSize());
     app::centreOnScreen(this);
 }
 

@@ -389,6 +389,27 @@ private slots:
         QCOMPARE(game.paints, 4);
     }
 
+    void largerWindowKeepsTheTableAtTopLeft()
+    {
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        const QPoint origin = table->pos();
+        game.window.resize(game.window.width() + 120, game.window.height() + 90);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->pos(), origin);
+        QCOMPARE(table->size(), QSize(603 + 120, 319 + 90));
+        // A card dragged out beyond the exact client area stays in sight.
+        const int top = app::Deck[1];
+        press(table, onCard(top));
+        moveTo(table, QPoint(680, 380));
+        const QImage shot = table->grab().toImage();
+        const QPoint at =
+            (game.window.hWnd()->shownPosition(top, 0).toPoint()) * shot.devicePixelRatio();
+        QVERIFY(shot.pixelColor(at + QPoint(35, 48)) != QColor(0, 128, 0));
+        release(table, QPoint(680, 380));
+        QCOMPARE(game.window.checkInvariants(), QString());
+    }
+
     void cardBackChangeKeepsDealAndShowsNewDesign()
     {
         Dealt game;
