@@ -142,10 +142,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowIcon(programIcon());
     setHelpContext(this, CollectionHelpTopic);
     setFont(programFont(ButtonFontPoints));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OpeningBlue);
-    setPalette(pal);
+    setBackground(this, OpeningBlue);
     resize(px(OpeningWidthTwips), px(OpeningHeightTwips));
 
     for (const GameEntry& game : Games) {
@@ -154,9 +151,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
         button->setGeometry(
             twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips, GameButtonHeightTwips));
         button->setAutoDefault(false);
-        QPalette face = button->palette();
-        face.setColor(QPalette::Button, face.color(QPalette::Base));
-        button->setPalette(face);
+        useWindowBackgroundFace(button);
         const std::string_view window = game.window;
         connect(button, &QPushButton::clicked, this, [this, window] { openGame(window); });
     }

@@ -19,6 +19,21 @@ QFont programFont(qreal points, bool bold)
     return font;
 }
 
+void setBackground(QWidget* window, QColor colour)
+{
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, colour);
+    window->setPalette(pal);
+}
+
+void useWindowBackgroundFace(QWidget* button)
+{
+    QPalette face = button->palette();
+    face.setColor(QPalette::Button, face.color(QPalette::Base));
+    button->setPalette(face);
+}
+
 QPoint centredPosition(QSize screen, QSize window)
 {
     const int dx = (screen.width() - window.width()) * TwipsPerPixel;

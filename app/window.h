@@ -1,6 +1,7 @@
 // What every window of the program does alike.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QRect>
@@ -18,6 +19,11 @@ inline QRect twipsRect(int left, int top, int width, int height)
 
 // The sans serif that stands in for MS Sans Serif, bold by default.
 QFont programFont(qreal points, bool bold = true);
+
+// Fills a window's background with one colour.
+void setBackground(QWidget* window, QColor colour);
+// Gives a command button the system window-background colour as its face.
+void useWindowBackgroundFace(QWidget* button);
 
 // Centres a window on its screen: each offset is half the difference, in whole twips.
 void centreOnScreen(QWidget* window);

@@ -59,10 +59,7 @@ GameWindow::GameWindow(std::string_view window)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(app::programFont(traits_->fontPoints));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, cardlib::TableGreen);
-    setPalette(pal);
+    app::setBackground(this, cardlib::TableGreen);
 
     table_->setObjectName(QStringLiteral("table"));
     // The client area has its exact size; a larger window makes the table larger to the right
@@ -176,9 +173,7 @@ void GameWindow::buildPokerButtons()
                                            PokerButtonHeightTwips));
         button->setAutoDefault(false);
         button->setFont(app::programFont(PokerButtonPoints));
-        QPalette face = button->palette();
-        face.setColor(QPalette::Button, face.color(QPalette::Base));
-        button->setPalette(face);
+        app::useWindowBackgroundFace(button);
     }
     auto button = [this](const char* name) {
         return table_->findChild<QPushButton*>(QString::fromLatin1(name));

@@ -59,9 +59,7 @@ QPushButton* makeButton(const QString& text, const char* name, int leftTwips, QW
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(
         app::twipsRect(leftTwips, ButtonTopTwips, ButtonWidthTwips, ButtonHeightTwips));
-    QPalette face = button->palette();
-    face.setColor(QPalette::Button, face.color(QPalette::Base));
-    button->setPalette(face);
+    app::useWindowBackgroundFace(button);
     return button;
 }
 
@@ -72,10 +70,7 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Winner"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(app::programFont(FontPoints, false));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, WinnerBlue);
-    setPalette(pal);
+    app::setBackground(this, WinnerBlue);
     resize(app::px(WidthTwips), app::px(HeightTwips));
 
     auto* label = new BorderedLabel(QStringLiteral("Congratulations!  You Won!"), this);

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 #include "changeback.h"
 #include "gamewindow.h"
+#include "shared.h"
 #include "winner.h"
 
 namespace testing {
@@ -34,6 +36,18 @@ QString buttonName(Qt::MouseButton b)
     }
 }
 
+}  // namespace
+
+void arrangeDeck(std::vector<std::pair<int, int>> places)
+{
+    app::setDeckArranger([places](std::array<int, 53>& deck) {
+        for (auto [position, card] : places) {
+            const auto at = std::find(deck.begin() + 1, deck.end(), card);
+            std::swap(deck[position], *at);
+        }
+    });
+}
+
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held)
 {
@@ -42,8 +56,6 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
-
-}  // namespace
 
 struct DialogAnswerer::Impl {
     std::mt19937_64 random;

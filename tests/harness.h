@@ -2,15 +2,29 @@
 // invariants after every event. A failure names the seed and the event, so it can be replayed.
 #pragma once
 
+#include <QEvent>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
+
+class QWidget;
 
 namespace frame {
 class GameWindow;
 }
 
 namespace testing {
+
+// Arranges the next decks: each pair puts a card at a position of the deck, the rest of the deck
+// in order.
+void arrangeDeck(std::vector<std::pair<int, int>> places);
+
+// Sends a mouse event straight to a widget, at a point of its own.
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held);
 
 struct StormResult {
     bool ok = true;

@@ -26,17 +26,6 @@ namespace {
 
 constexpr int DealWaitMs = 3000;
 
-// Puts the given cards at the given places of the deck; the rest stays in order.
-void arrange(std::vector<std::pair<int, int>> places)
-{
-    app::setDeckArranger([places](std::array<int, 53>& deck) {
-        for (auto [position, card] : places) {
-            const auto at = std::find(deck.begin() + 1, deck.end(), card);
-            std::swap(deck[position], *at);
-        }
-    });
-}
-
 // A shown test game, dealt.
 struct Dealt {
     TestGame window;
@@ -344,7 +333,8 @@ private slots:
     void acceptedDropMovesTheCard()
     {
         using namespace testing;
-        arrange({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}, {6, cardOf(9, Spades)}});
+        testing::arrangeDeck(
+            {{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}, {6, cardOf(9, Spades)}});
         Dealt game;
         QWidget* table = game.window.tableWidget();
         press(table, onCard(cardOf(5, Clubs)));
@@ -452,7 +442,7 @@ private slots:
     void winnerQuitClosesWindowAndChooserWorks()
     {
         using namespace testing;
-        arrange({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
+        testing::arrangeDeck({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
         app::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
         app::Opening opening;
         opening.show();

@@ -49,22 +49,11 @@ static_assert(dealt(7, 7) == 28 && dealt(2, 2) == 8 && dealt(3, 2) == 9);
 // The position in the deck of the i-th card the stock turns.
 constexpr int stocked(int i) { return 28 + i; }
 
-void arrange(const Layout& layout)
-{
-    app::setDeckArranger([layout](std::array<int, 53>& deck) {
-        for (auto [position, card] : layout) {
-            const auto at = std::find(deck.begin() + 1, deck.end(), card);
-            std::swap(deck[position], *at);
-        }
-    });
-}
+void arrange(const Layout& layout) { testing::arrangeDeck(layout); }
 
 void send(Klon& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QWidget* table = window.tableWidget();
-    QMouseEvent event(type, QPointF(at), QPointF(table->mapToGlobal(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(table, &event);
+    testing::sendMouse(window.tableWidget(), type, at, button, held);
 }
 
 void press(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
