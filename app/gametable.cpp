@@ -14,14 +14,6 @@ std::map<std::string, WindowFactory, std::less<>>& factories()
 }
 }  // namespace
 
-const GameEntry* findGame(std::string_view window)
-{
-    for (const GameEntry& game : Games) {
-        if (game.window == window) return &game;
-    }
-    return nullptr;
-}
-
 void setWindowFactory(std::string_view window, WindowFactory factory)
 {
     factories()[std::string(window)] = std::move(factory);

@@ -14,21 +14,19 @@ struct GameEntry {
     std::string_view button;  // the chooser's button
     std::string_view buttonCaption;
     int leftTwips, topTwips;  // the button's place in the chooser
-    std::string_view window;  // the game window's name
-    std::string_view windowCaption;
-    int helpTopic;  // 0: the window has no help
+    std::string_view window;  // the game window it opens
 };
 
 inline constexpr std::array<GameEntry, 9> Games = {{
-    {"Command1", "Klondike", 240, 360, "Klon", "Klondike Solitaire", 41010},
-    {"Command7", "Monte Carlo", 2520, 360, "Monte", "Monte Carlo Solitaire", 41011},
-    {"Command9", "Four Seasons", 4800, 360, "Four", "Four Seasons Solitaire", 41005},
-    {"Command8", "Pyramid", 240, 1200, "Pyramid", "Pyramid Solitaire", 41015},
-    {"Command4", "Beleaguered Castle", 2520, 1200, "castle", "The Beleaguered Castle", 41000},
-    {"Command2", "King's Audience", 4800, 1200, "King", "King's Audience Solitaire", 41009},
-    {"Command5", "Poker Solitaire", 240, 2040, "Poker", "Poker Solitaire", 0},
-    {"Command6", "Golf Solitaire", 2520, 2040, "Golf", "Golf Solitaire", 41006},
-    {"Command3", "Canfield", 4800, 2040, "Canf", "Canfield Solitaire", 41001},
+    {"Command1", "Klondike", 240, 360, "Klon"},
+    {"Command7", "Monte Carlo", 2520, 360, "Monte"},
+    {"Command9", "Four Seasons", 4800, 360, "Four"},
+    {"Command8", "Pyramid", 240, 1200, "Pyramid"},
+    {"Command4", "Beleaguered Castle", 2520, 1200, "castle"},
+    {"Command2", "King's Audience", 4800, 1200, "King"},
+    {"Command5", "Poker Solitaire", 240, 2040, "Poker"},
+    {"Command6", "Golf Solitaire", 2520, 2040, "Golf"},
+    {"Command3", "Canfield", 4800, 2040, "Canf"},
 }};
 
 constexpr int CollectionHelpTopic = 41003;
@@ -40,21 +38,17 @@ constexpr bool gameTableIsSound()
 {
     for (std::size_t i = 0; i < Games.size(); ++i) {
         const GameEntry& a = Games[i];
-        if (a.button.empty() || a.window.empty() || a.windowCaption.empty()) return false;
+        if (a.button.empty() || a.window.empty()) return false;
         for (std::size_t j = i + 1; j < Games.size(); ++j) {
             const GameEntry& b = Games[j];
             if (a.button == b.button || a.window == b.window) return false;
             if (a.leftTwips == b.leftTwips && a.topTwips == b.topTwips) return false;
-            if (a.helpTopic != 0 && a.helpTopic == b.helpTopic) return false;
         }
-        if (a.helpTopic == CollectionHelpTopic) return false;
     }
     return true;
 }
 }  // namespace detail
-static_assert(detail::gameTableIsSound(), "game table: names, places and topics must be unique");
-
-const GameEntry* findGame(std::string_view window);
+static_assert(detail::gameTableIsSound(), "game table: names and places must be unique");
 
 // Game windows are made by the games' libraries; the program registers them at start.
 using WindowFactory = std::function<QDialog*()>;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace app {
 
@@ -17,21 +16,7 @@ inline QString ProgramText;
 
 // Card numbers in dealing order, indices 1 to 52 (slot 0 unused).
 inline std::array<int, 53> Deck{};
-inline int DealIndex = 0;
 inline int CardBack = 0;
-
-// Drag state of the open game window.
-inline int Dragging = 0;
-inline int DragCard = 0;
-inline int DragStartX = 0;
-inline int DragStartY = 0;
-inline int DropCard = 0;
-inline int BlockPending = 0;
-inline int BlockDragging = 0;
-inline std::vector<std::int32_t> BlockCards;
-inline int BlockCount = 0;
-inline int DownX = 0;
-inline int DownY = 0;
 
 constexpr int DeckSize = 52;
 constexpr int ShufflePasses = 20;

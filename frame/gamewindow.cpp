@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "changeback.h"
-#include "gametable.h"
 #include "help.h"
 #include "programs.h"
 #include "shared.h"
@@ -21,194 +20,152 @@ namespace frame {
 
 namespace {
 
-constexpr int Timer1IntervalMs = 1000;
+constexpr int FirstDealDelayMs = 1000;
+int firstDealDelayMs = FirstDealDelayMs;
 constexpr const char* CatalogFile = "CATALOG.HLP";
 
-// Poker's three buttons, in place of the menus.
-struct PokerButton {
-    const char* name;
-    const char* caption;
-    int topTwips;
-};
-constexpr PokerButton PokerButtons[] = {
-    {"Command1", "&New Game", 4680},
-    {"Command2", "Card &Backs", 5280},
-    {"Command3", "&Quit", 5880},
-};
-constexpr int PokerButtonLeftTwips = 7320;
-constexpr int PokerButtonWidthTwips = 1215;
-constexpr int PokerButtonHeightTwips = 495;
-constexpr qreal PokerButtonPoints = 8.25;
-
-const WindowTraits& traitsOf(std::string_view window)
-{
-    const WindowTraits* traits = findWindow(window);
-    Q_ASSERT_X(traits, "GameWindow", "a game window without an entry in the window table");
-    return traits ? *traits : Windows.front();
-}
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 
-GameWindow::GameWindow(std::string_view window)
-    : traits_(&traitsOf(window)), table_(new cardlib::TableWidget(cardlib::TableGreen, this))
+GameWindow::GameWindow(const WindowDeclaration& declaration)
+    : declaration_(declaration),
+      tableWidget_(new cardlib::TableWidget(cardlib::TableGreen, this)),
+      drag_(tableWidget_->table())
 {
-    setObjectName(app::qstr(traits_->window));
+    setObjectName(qstr(declaration_.window));
     setWindowTitle(caption());
     app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
     setWindowIcon(app::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(app::programFont(traits_->fontPoints));
+    setFont(app::programFont(declaration_.fontPoints));
     app::setBackground(this, cardlib::TableGreen);
 
-    table_->setObjectName(QStringLiteral("table"));
+    tableWidget_->setObjectName(QStringLiteral("table"));
     // The client area has its exact size; a larger window makes the table larger to the right
     // and below, so that a card dragged there stays in sight. Coordinates are unchanged.
-    table_->setMinimumSize(app::px(traits_->widthTwips), app::px(traits_->heightTwips));
+    tableWidget_->setMinimumSize(app::px(declaration_.widthTwips),
+                                 app::px(declaration_.heightTwips));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(table_, 1);
+    layout->addWidget(tableWidget_, 1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    if (traits_->menus == Menus::PokerButtons) {
-        buildPokerButtons();
-    } else {
-        buildMenus();
-    }
+    buildMenus();
+    buildCommandButtons();
 
-    connect(table_, &cardlib::TableWidget::pressed, this, &GameWindow::MouseDown);
-    connect(table_, &cardlib::TableWidget::moved, this, &GameWindow::MouseMove);
-    connect(table_, &cardlib::TableWidget::released, this, &GameWindow::MouseUp);
-    connect(table_, &cardlib::TableWidget::doubleClicked, this, &GameWindow::DblClick);
+    connect(tableWidget_, &cardlib::TableWidget::pressed, this, &GameWindow::mousePressed);
+    connect(tableWidget_, &cardlib::TableWidget::moved, this, &GameWindow::mouseMoved);
+    connect(tableWidget_, &cardlib::TableWidget::released, this, &GameWindow::mouseReleased);
+    connect(tableWidget_, &cardlib::TableWidget::doubleClicked, this,
+            &GameWindow::mouseDoubleClicked);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(Timer1IntervalMs);
-    connect(timer1_, &QTimer::timeout, this, &GameWindow::onTimer1);
-    timer1_->start();
-    forgetDrag();
-}
-
-GameWindow::~GameWindow() { forgetDrag(); }
-
-void GameWindow::forgetDrag()
-{
-    // The drag state is shared by all windows: none of it may reach the next game window.
+    dealTimer_ = new QTimer(this);
+    dealTimer_->setObjectName(QStringLiteral("Timer1"));
+    dealTimer_->setInterval(firstDealDelayMs);
+    connect(dealTimer_, &QTimer::timeout, this, &GameWindow::firstDeal);
+    dealTimer_->start();
+    // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
-    app::Dragging = 0;
-    app::BlockPending = 0;
-    app::BlockDragging = 0;
-    app::BlockCount = 0;
 }
+
+void setFirstDealDelay(int ms) { firstDealDelayMs = ms > 0 ? ms : FirstDealDelayMs; }
+
+GameWindow::~GameWindow() { abandonDrag(); }
 
 void GameWindow::load()
 {
-    Load();
+    setUp();
     resize(layout()->totalMinimumSize());
     app::centreOnScreen(this);
 }
 
-QString GameWindow::caption() const
-{
-    const app::GameEntry* game = app::findGame(traits_->window);
-    return game ? app::qstr(game->windowCaption) : QString();
-}
-
-int GameWindow::helpTopic() const
-{
-    const app::GameEntry* game = app::findGame(traits_->window);
-    return game ? game->helpTopic : 0;
-}
+QString GameWindow::caption() const { return qstr(declaration_.caption); }
 
 void GameWindow::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
+    if (declaration_.menus.empty()) return;
+    auto* bar = new QMenuBar(this);
     // The menus keep the desktop's own colours, not the table's green.
-    QPalette desktop = QApplication::palette(menuBar_);
+    QPalette desktop = QApplication::palette(bar);
     for (auto role :
          {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
         desktop.setColor(role, desktop.color(role));  // set, so the table's green is not inherited
-    menuBar_->setPalette(desktop);
-    menuBar_->setAutoFillBackground(true);
-    layout()->setMenuBar(menuBar_);
-    auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence keys) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
-    };
-    const bool klondike = traits_->menus == Menus::Klondike;
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    connect(
-        addItem(file, "mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-        &QAction::triggered, this, &GameWindow::newGameCommand);
-    if (traits_->menus != Menus::Castle) {
-        const QString backs =
-            klondike ? QStringLiteral("Card &Back") : QStringLiteral("Card &Backs");
-        connect(addItem(file, "mnuBack", backs, QKeySequence(Qt::CTRL | Qt::Key_B)),
-                &QAction::triggered, this, &GameWindow::cardBacksCommand);
+    bar->setPalette(desktop);
+    bar->setAutoFillBackground(true);
+    layout()->setMenuBar(bar);
+    for (const Menu& declared : declaration_.menus) {
+        QMenu* menu = bar->addMenu(qstr(declared.caption));
+        menu->setObjectName(qstr(declared.name));
+        for (const MenuItem& item : declared.items) {
+            if (item.isSeparator()) {
+                menu->addSeparator()->setObjectName(qstr(item.name));
+                continue;
+            }
+            QAction* action = menu->addAction(qstr(item.caption));
+            action->setObjectName(qstr(item.name));
+            if (item.shortcut.key() != Qt::Key_unknown) action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+            connect(action, &QAction::triggered, this,
+                    [this, command = item.command] { run(command); });
+        }
     }
-    file->addSeparator()->setObjectName(QStringLiteral("junk1"));
-    connect(addItem(file, klondike ? "mnuExit" : "mnuQuit", QStringLiteral("E&xit"),
-                    QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, &GameWindow::exitCommand);
-
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuH"));
-    connect(addItem(help, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::CTRL | Qt::Key_H)),
-            &QAction::triggered, this, &GameWindow::helpCommand);
-    connect(addItem(help, "mnuCatalog", QStringLiteral("Catalog"), QKeySequence()),
-            &QAction::triggered, this, &GameWindow::catalogCommand);
 }
 
-void GameWindow::buildPokerButtons()
+void GameWindow::buildCommandButtons()
 {
-    for (const PokerButton& b : PokerButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), table_);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(app::twipsRect(PokerButtonLeftTwips, b.topTwips, PokerButtonWidthTwips,
-                                           PokerButtonHeightTwips));
+    for (const CommandButton& declared : declaration_.buttons) {
+        auto* button = new QPushButton(qstr(declared.caption), tableWidget_);
+        button->setObjectName(qstr(declared.name));
+        button->setGeometry(app::twipsRect(declared.leftTwips, declared.topTwips,
+                                           declared.widthTwips, declared.heightTwips));
         button->setAutoDefault(false);
-        button->setFont(app::programFont(PokerButtonPoints));
+        button->setFont(app::programFont(declared.fontPoints));
         app::useWindowBackgroundFace(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, command = declared.command] { run(command); });
     }
-    auto button = [this](const char* name) {
-        return table_->findChild<QPushButton*>(QString::fromLatin1(name));
-    };
-    connect(button("Command1"), &QPushButton::clicked, this, &GameWindow::newGameCommand);
-    connect(button("Command2"), &QPushButton::clicked, this, &GameWindow::cardBacksCommand);
-    connect(button("Command3"), &QPushButton::clicked, this, &GameWindow::exitCommand);
 }
 
-void GameWindow::onTimer1()
+void GameWindow::run(Command command)
 {
-    stopTimer1();
+    switch (command) {
+        case Command::NewGame: newGameCommand(); break;
+        case Command::CardBacks: cardBacksCommand(); break;
+        case Command::Exit: exitCommand(); break;
+        case Command::Help: helpCommand(); break;
+        case Command::Catalog: catalogCommand(); break;
+    }
+}
+
+void GameWindow::firstDeal()
+{
+    stopDealTimer();
     abandonDrag();
-    NewDeal();
+    newDeal();
 }
 
-void GameWindow::stopTimer1()
+void GameWindow::stopDealTimer()
 {
-    timer1_->setInterval(0);
-    timer1_->stop();
+    dealTimer_->setInterval(0);
+    dealTimer_->stop();
 }
 
 void GameWindow::newGameCommand()
 {
-    // A New Game before the timer has fired makes the first deal; a later bare NewDeal on top
-    // of it would leave the old cards lying on the table.
-    stopTimer1();
+    // A New Game before the timer has fired makes the first deal; a later deal on top of it
+    // would leave the old cards lying on the table.
+    stopDealTimer();
     abandonDrag();
-    NewGame();
+    newGame();
 }
 
-void GameWindow::NewGame()
+void GameWindow::newGame()
 {
-    if (traits_->newGame == NewGameClears::Window) clearWindow();
-    NewDeal();
+    if (declaration_.newGame == NewGameClears::Window) clearWindow();
+    newDeal();
 }
 
 void GameWindow::cardBacksCommand()
@@ -236,16 +193,14 @@ void GameWindow::catalogCommand()
     startCommandLine(QStringLiteral("WINHELP ") + app::appFile(QString::fromLatin1(CatalogFile)));
 }
 
-void GameWindow::clearWindow() { hWnd()->clear(); }
-
-void GameWindow::refresh() { Paint(); }
+void GameWindow::clearWindow() { table()->clear(); }
 
 void GameWindow::dialogClosed()
 {
-    if (isVisible()) Paint();
+    if (isVisible()) paint();
 }
 
-void GameWindow::GameWon()
+void GameWindow::gameWon()
 {
     abandonDrag();
     QString reply;
@@ -257,14 +212,20 @@ void GameWindow::GameWon()
     }
     if (reply == QLatin1String("1")) {
         dialogClosed();
-        NewGame();
+        newGame();
     } else {
         close();
     }
 }
 
+void GameWindow::testForWin()
+{
+    if (isWon()) gameWon();
+}
+
 void GameWindow::showMessage(const QString& text, const QString& title)
 {
+    abandonDrag();
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
         box.exec();
@@ -272,60 +233,62 @@ void GameWindow::showMessage(const QString& text, const QString& title)
     dialogClosed();
 }
 
-bool GameWindow::mayPickUp(int card) const
+void GameWindow::abandonDrag()
 {
-    return cardlib::GetCardBlocked(card) == 0 && cardlib::GetCardStatus(card) != 0;
+    drag_.putBack();
+    // Whatever comes next (a dialog, a new deal) ends the press a double-click would continue.
+    lastPress_.reset();
 }
 
-void GameWindow::MouseDown(Qt::MouseButton button, int x, int y)
+void GameWindow::mousePressed(Qt::MouseButton button, int x, int y)
 {
-    using namespace app;
     if (button != Qt::LeftButton) return;
     // A drag whose release never came (it went to a dialog, say) ends here, put back.
     abandonDrag();
-    DragCard = cardlib::InitDrag(hWnd(), x, y);
-    if (DragCard == 0) {
-        Dragging = 0;
-        cardlib::AbortDrag();
-        pressedOnPlace(x, y);
+    const QPoint at(x, y);
+    lastPress_ = at;
+    const int card = cardlib::InitDrag(table(), x, y);
+    std::vector<std::int32_t> lifted;
+    if (card != 0) lifted = cardsToLift(card);
+    if (!lifted.empty()) {
+        drag_.lift(std::move(lifted));
         return;
     }
-    if (!mayPickUp(DragCard)) {
-        cardlib::AbortDrag();
-        Dragging = 0;
-        return;
-    }
-    DragStartX = cardlib::GetCardX(DragCard);
-    DragStartY = cardlib::GetCardY(DragCard);
-    Dragging = 1;
+    // A press that picks up no card ends the card library's drag before anything else.
+    cardlib::AbortDrag();
+    if (card != 0 && pressedOnCard(card)) return;
+    pressedOnPlace(at);
 }
 
-void GameWindow::MouseMove(int x, int y)
+void GameWindow::mouseMoved(int x, int y) { drag_.follow(QPoint(x, y)); }
+
+void GameWindow::mouseReleased(Qt::MouseButton /*button*/, int x, int y)
 {
-    if (app::Dragging == 1) cardlib::DoDrag(hWnd(), x, y);
+    // A release of any button ends the drag.
+    if (drag_.isOpen() && drag_.cards().size() > 1 && !drag_.hasMoved()) {
+        // A block pressed and let go without moving was never lifted.
+        drag_.putBack();
+    } else if (drag_.isOpen()) {
+        const QPoint at(x, y);
+        const std::vector<std::int32_t> cards = drag_.cards();
+        const int target = drag_.drop(at);
+        if (dropped(cards, target, at)) {
+            drag_.close();
+        } else {
+            drag_.flyHome();
+        }
+    }
+    testForWin();
 }
 
-void GameWindow::MouseUp(Qt::MouseButton /*button*/, int x, int y)
+void GameWindow::mouseDoubleClicked(Qt::MouseButton button, int /*x*/, int /*y*/)
 {
-    using namespace app;
-    if (Dragging == 1) {
-        DropCard = cardlib::EndDrag(hWnd(), x, y);
-        if (!dropAccepted(x, y)) cardlib::ReturnDrag(hWnd(), DragCard, DragStartX, DragStartY);
-    }
-    Dragging = 0;
-    if (isWon()) GameWon();
-}
-
-void GameWindow::DblClick(Qt::MouseButton, int, int) {}
-
-void GameWindow::abandonDrag()
-{
-    using namespace app;
-    if (Dragging == 1) {
-        cardlib::EndDrag(hWnd(), DragStartX, DragStartY);
-        cardlib::ReturnDrag(hWnd(), DragCard, DragStartX, DragStartY);
-        Dragging = 0;
-    }
+    // The double-click acts at the press that began it. That press must be this button's, and
+    // on this table: a double-click whose first press closed a dialog would act at a press of
+    // the game before.
+    if (button != Qt::LeftButton || !lastPress_) return;
+    doubleClicked(cardlib::PointInFreeCard(lastPress_->x(), lastPress_->y()));
+    testForWin();
 }
 
 void GameWindow::showEvent(QShowEvent* event)
@@ -333,14 +296,14 @@ void GameWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        Paint();
+        paint();
     }
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (shownOnce_) Paint();
+    if (shownOnce_) paint();
 }
 
 void GameWindow::changeEvent(QEvent* event)
@@ -349,7 +312,7 @@ void GameWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || !shownOnce_) return;
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        Paint();
+        paint();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

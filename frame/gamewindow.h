@@ -1,25 +1,29 @@
-// The frame every game window stands on: caption, menus, the one-second deal timer, the
-// commands, the single-card drag protocol and the end of a won game.
+// The frame every game window stands on: caption, menus or command buttons, the one-second deal
+// timer, the commands, the drag from press to release, and the end of a won game.
 #pragma once
 
 #include <QDialog>
 #include <QString>
-#include <string_view>
+#include <optional>
+#include <vector>
 
 #include "cardlib.h"
+#include "declaration.h"
+#include "dragsession.h"
 #include "tablewidget.h"
-#include "windowtable.h"
 
 class QTimer;
-class QMenuBar;
 
 namespace frame {
+
+// How long a new game window waits before its first deal: one second unless tests ask for less
+// (0 restores the second).
+void setFirstDealDelay(int ms);
 
 class GameWindow : public QDialog {
     Q_OBJECT
 public:
-    // A game window of the given name (`Klon`, `Monte`, ...), not yet loaded.
-    explicit GameWindow(std::string_view window);
+    explicit GameWindow(const WindowDeclaration& declaration);
     ~GameWindow() override;
 
     // Makes a game window, runs its Load and centres it, as the chooser needs it.
@@ -33,59 +37,59 @@ public:
     // The game's own set-up, then centring on the screen.
     void load();
 
-    const WindowTraits& traits() const { return *traits_; }
+    const WindowDeclaration& declaration() const { return declaration_; }
     QString caption() const;
-    int helpTopic() const;
-    cardlib::TableWidget* tableWidget() const { return table_; }
-    // The card library's handle of this window's table.
-    cardlib::Table* hWnd() const { return table_->table(); }
-    QTimer* timer1() const { return timer1_; }
+    int helpTopic() const { return declaration_.helpTopic; }
+    cardlib::TableWidget* tableWidget() const { return tableWidget_; }
+    // This window's table in the card library.
+    cardlib::Table* table() const { return tableWidget_->table(); }
+    QTimer* dealTimer() const { return dealTimer_; }
+    // The cards being dragged, bottom first; empty between drags.
+    const std::vector<std::int32_t>& draggedCards() const { return drag_.cards(); }
 
-    // The commands, as the menus (or Poker's buttons) run them.
+    // The commands, as the menus (or the command buttons) run them.
+    void run(Command command);
     void newGameCommand();
     void cardBacksCommand();
     void exitCommand();
     void helpCommand();
     void catalogCommand();
 
-    // Checks the game's model against the card library; an empty text when all holds.
-    virtual QString checkInvariants() const { return {}; }
-
 protected:
     // The game's own parts.
-    virtual void Load() {}
-    virtual void NewDeal() = 0;
-    virtual void Paint() = 0;
-    // New Game: clears the window if the window table says so, then NewDeal.
-    virtual void NewGame();
+    virtual void setUp() {}
+    virtual void newDeal() = 0;
+    // Draws the whole table from the game's model.
+    virtual void paint() = 0;
+    // New Game: clears the window if the declaration says so, then deals.
+    virtual void newGame();
 
-    // Mouse handlers. The defaults run the single-card drag protocol through the hooks below.
-    virtual void MouseDown(Qt::MouseButton button, int x, int y);
-    virtual void MouseMove(int x, int y);
-    virtual void MouseUp(Qt::MouseButton button, int x, int y);
-    virtual void DblClick(Qt::MouseButton button, int x, int y);
-
-    // Hooks of the single-card protocol.
+    // What the drag asks of the game.
+    // The cards a left press on this card lifts, bottom first; empty when it lifts none.
+    virtual std::vector<std::int32_t> cardsToLift(int card) = 0;
+    // A press on a card that lifted nothing (turning it up, say); true when it did something.
+    virtual bool pressedOnCard(int /*card*/) { return false; }
     // A press that took no card, at a point that may be one of the game's places.
-    virtual void pressedOnPlace(int /*x*/, int /*y*/) {}
-    // Whether the pressed card may be picked up (default: free and face up).
-    virtual bool mayPickUp(int card) const;
-    // Judges DragCard against DropCard (and the pointer); moves it and returns true when accepted.
-    virtual bool dropAccepted(int x, int y) = 0;
-    // Whether the game is won; asked after every release.
+    virtual void pressedOnPlace(QPoint /*at*/) {}
+    // The lifted cards let go over `target` (the free card under the pointer, or 0) with the
+    // pointer at `at`; moves them and returns true when the game accepts.
+    virtual bool dropped(const std::vector<std::int32_t>& cards, int target, QPoint at) = 0;
+    // A left double-click on this free card (0: none) at the press that began it.
+    virtual void doubleClicked(int /*card*/) {}
+    // Asked after every release and double-click.
     virtual bool isWon() const { return false; }
 
-    // Puts back a drag that cannot go on (a dialog opens, a new game starts). The default
-    // returns a single dragged card to where it was picked up.
-    virtual void abandonDrag();
-
+    // Puts back a drag that cannot go on (a dialog opens, a new game starts).
+    void abandonDrag();
     // Fills the whole table with its background colour: every mark and card goes.
     void clearWindow();
-    // The immediate repaint request: runs Paint now.
-    void refresh();
+    // The immediate repaint request.
+    void refresh() { paint(); }
     // Shows the winner dialog and acts on its answer.
-    void GameWon();
-    // A warning message box over this window, titled with the given title.
+    void gameWon();
+    // Runs gameWon when the game is won.
+    void testForWin();
+    // A warning message box over this window.
     void showMessage(const QString& text, const QString& title);
 
     void showEvent(QShowEvent* event) override;
@@ -94,18 +98,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void mousePressed(Qt::MouseButton button, int x, int y);
+    void mouseMoved(int x, int y);
+    void mouseReleased(Qt::MouseButton button, int x, int y);
+    void mouseDoubleClicked(Qt::MouseButton button, int x, int y);
+
     void buildMenus();
-    void buildPokerButtons();
-    void onTimer1();
-    void stopTimer1();
+    void buildCommandButtons();
+    void firstDeal();
+    void stopDealTimer();
     // After a modal dialog over the window closes.
     void dialogClosed();
-    static void forgetDrag();
 
-    const WindowTraits* traits_;
-    cardlib::TableWidget* table_;
-    QTimer* timer1_;
-    QMenuBar* menuBar_ = nullptr;
+    const WindowDeclaration& declaration_;
+    cardlib::TableWidget* tableWidget_;
+    QTimer* dealTimer_;
+    DragSession drag_;
+    // The last left press on this table, while no command or dialog came after it: the point a
+    // double-click acts at.
+    std::optional<QPoint> lastPress_;
     bool shownOnce_ = false;
 };
 

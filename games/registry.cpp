@@ -2,10 +2,26 @@
 
 #include "about.h"
 #include "gametable.h"
-#include "klon.h"
 #include "opening.h"
 
-void registerGames() { app::setWindowFactory("Klon", &frame::GameWindow::create<Klon>); }
+#include "klon.h"
+#include "klonwindow.h"
+
+namespace {
+
+template <class Window>
+void registerGame(const frame::WindowDeclaration& declaration)
+{
+    app::setWindowFactory(declaration.window, &frame::GameWindow::create<Window>);
+}
+
+}  // namespace
+
+void registerGames()
+{
+    // One line per game.
+    registerGame<Klon>(KlonWindow);
+}
 
 void prepareOpening(app::Opening& opening)
 {

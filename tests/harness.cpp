@@ -14,6 +14,7 @@
 #include "changeback.h"
 #include "gamewindow.h"
 #include "shared.h"
+#include "table.h"
 #include "winner.h"
 
 namespace testing {
@@ -108,7 +109,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     // Mostly on a card of the table, so that moves happen; sometimes anywhere, or outside.
     auto point = [&]() -> QPoint {
-        const auto& cards = window.hWnd()->cards();
+        const auto& cards = window.table()->cards();
         if (!cards.empty() && chance(60)) {
             const int card = cards[pick(0, int(cards.size()) - 1)].card;
             return QPoint(cardlib::GetCardX(card) + pick(0, cardlib::CardWidth - 1),
@@ -156,7 +157,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         } else if (kind < 98) {
             what = QStringLiteral("New Game");
             window.newGameCommand();
-        } else if (window.traits().menus != frame::Menus::Castle) {
+        } else if (window.declaration().offers(frame::Command::CardBacks)) {
             what = QStringLiteral("Card Backs");
             window.cardBacksCommand();
         } else {
@@ -166,7 +167,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         result.events = n;
         if (!alive) break;
         if (n % PaintEveryEvents == 0) QCoreApplication::processEvents();
-        const QString broken = check ? check() : window.checkInvariants();
+        const QString broken = check();
         if (!broken.isEmpty()) {
             result.ok = false;
             result.failure =
@@ -176,6 +177,93 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     }
     result.dialogsAnswered = answerer.answered();
     return result;
+}
+
+}  // namespace testing
+
+namespace testing {
+
+std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
+{
+    bool ok = false;
+    const int wanted = qEnvironmentVariableIntValue("QUINTARA_STORM_SEEDS", &ok);
+    if (!ok || wanted <= 0) return defaults;
+    std::vector<std::uint64_t> seeds;
+    for (int i = 0; i < wanted; ++i)
+        seeds.push_back(i < int(defaults.size()) ? defaults[i] : 1000003u * (i + 1));
+    return seeds;
+}
+
+int stormEvents(int defaultEvents)
+{
+    bool ok = false;
+    const int wanted = qEnvironmentVariableIntValue("QUINTARA_STORM_EVENTS", &ok);
+    return ok && wanted > 0 ? wanted : defaultEvents;
+}
+
+}  // namespace testing
+
+namespace testing {
+
+void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
+{
+    sendMouse(window.tableWidget(), QEvent::MouseButtonPress, at, button, button);
+}
+
+void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
+{
+    sendMouse(window.tableWidget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void moveTo(frame::GameWindow& window, QPoint at)
+{
+    sendMouse(window.tableWidget(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+}
+
+void click(frame::GameWindow& window, QPoint at)
+{
+    press(window, at);
+    release(window, at);
+}
+
+void drag(frame::GameWindow& window, QPoint from, QPoint to)
+{
+    press(window, from);
+    moveTo(window, (from + to) / 2);
+    moveTo(window, to);
+    release(window, to);
+}
+
+void doubleClick(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
+{
+    press(window, at, button);
+    release(window, at, button);
+    sendMouse(window.tableWidget(), QEvent::MouseButtonDblClick, at, button, button);
+    release(window, at, button);
+}
+
+QPoint on(int card) { return QPoint(cardlib::GetCardX(card) + 30, cardlib::GetCardY(card) + 8); }
+
+QPoint placeOf(int card) { return QPoint(cardlib::GetCardX(card), cardlib::GetCardY(card)); }
+
+QString markAt(const frame::GameWindow& window, QPoint at)
+{
+    for (const cardlib::TableMark& m : window.table()->marks()) {
+        if (m.pos == at)
+            return QStringLiteral("%1 %2")
+                .arg(m.kind == cardlib::TableMark::Back ? "back" : "mark")
+                .arg(m.id);
+    }
+    return QStringLiteral("none");
+}
+
+QList<int> records()
+{
+    using namespace cardlib;
+    QList<int> all;
+    for (int card = 1; card <= CardCount; ++card)
+        all << GetCardX(card) << GetCardY(card) << GetCardBlocked(card) << GetCardStatus(card);
+    return all;
 }
 
 }  // namespace testing

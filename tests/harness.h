@@ -34,9 +34,17 @@ struct StormResult {
 };
 
 // Sends `events` random events to the window (which must be shown). After each one, `check`
-// (or, when empty, the window's own checker) must return an empty text.
+// must return an empty text.
 StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
-                        const std::function<QString()>& check = {});
+                        const std::function<QString()>& check);
+
+// A storm's seeds and length: the defaults, unless QUINTARA_STORM_SEEDS (a count of seeds) or
+// QUINTARA_STORM_EVENTS say otherwise.
+std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
+int stormEvents(int defaultEvents);
+
+// How long a game window waits before its first deal, in the tests.
+constexpr int TestDealDelayMs = 50;
 
 // Answers every modal dialog that opens over a game window (the card back chooser, the winner
 // dialog, message boxes) while it lives, choosing at random from the seed.
@@ -50,5 +58,28 @@ private:
     struct Impl;
     Impl* d;
 };
+
+}  // namespace testing
+
+namespace testing {
+
+// Mouse events at points of a game window's table, as the window system sends them.
+void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void moveTo(frame::GameWindow& window, QPoint at);
+void click(frame::GameWindow& window, QPoint at);
+// Press, two moves and a release.
+void drag(frame::GameWindow& window, QPoint from, QPoint to);
+// Press, release, double-click, release: the second press comes only as the double-click.
+void doubleClick(frame::GameWindow& window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+// A point on the top strip of a card, which shows even when cards lie on it.
+QPoint on(int card);
+// Where the card library last dealt a card.
+QPoint placeOf(int card);
+// What the table shows at a place: "back N", "mark N" or "none".
+QString markAt(const frame::GameWindow& window, QPoint at);
+// The card library's records of every card: place, blocked and face flags.
+QList<int> records();
 
 }  // namespace testing

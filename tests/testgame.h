@@ -1,31 +1,27 @@
-// A small game on the frame, for testing the frame itself: five fanned piles of 1 to 5 cards
-// at y 120; a free top card may be dropped on another pile's top card one higher. Only the top
-// card of each pile is face up and free. Emptying pile 1 wins.
+// A small game on the vocabulary, for testing the frame itself: five fanned piles of 1 to 5
+// cards at y 120; a free top card may be dropped on another pile's top card one higher, which
+// then turns face down. Only the top card of each pile is face up. Emptying pile 1 wins.
 #pragma once
 
-#include <QString>
-#include <array>
-
-#include "gamewindow.h"
+#include "cardgame.h"
+#include "consistency.h"
+#include "golfwindow.h"
+#include "rules.h"
 #include "shared.h"
 
 namespace testing {
 
-class TestGame : public frame::GameWindow {
+class TestGame : public games::CardGame {
 public:
-    static constexpr int Piles = 5;
+    static constexpr int Piles = 5;  // 1 to 5; slot 0 unused
     static constexpr int Dealt = 15;
-    struct Place {
-        int Pile = 0;
-        int Depth = 0;
-    };
+    static constexpr int Stock = 6;  // a press area only
 
-    explicit TestGame(std::string_view window = "Golf") : GameWindow(window) {}
+    explicit TestGame(const frame::WindowDeclaration& window = GolfWindow)
+        : CardGame(window, testPiles())
+    {
+    }
     using GameWindow::refresh;
-
-    std::array<std::array<int, Piles + 1>, Dealt + 2> PileCards{};  // [depth][pile]
-    std::array<int, Piles + 1> PileCount{};
-    std::array<Place, 53> CardPlace{};
 
     int deals = 0;
     int paints = 0;
@@ -35,102 +31,82 @@ public:
     static int pileX(int pile) { return 80 * (pile - 1) + 10; }
     static int depthY(int depth) { return 16 * depth + 104; }
 
-    QString checkInvariants() const override
+    QString check() const
     {
-        using namespace cardlib;
-        int placed = 0;
+        Oracle oracle;
+        oracle.cardsInPlay = Dealt;
+        oracle.free = [](const games::Piles& p, games::Place at) {
+            return at.depth == p.count(at.pile);
+        };
+        oracle.faceUp = oracle.free;
+        oracle.movable = oracle.free;
+        return checkConsistency(*this, oracle);
+    }
+
+    // The layout, as a list of pile contents.
+    QList<QList<int>> layout() const
+    {
+        QList<QList<int>> all;
         for (int p = 1; p <= Piles; ++p) {
-            for (int d = 1; d <= PileCount[p]; ++d) {
-                const int card = PileCards[d][p];
-                ++placed;
-                if (CardPlace[card].Pile != p || CardPlace[card].Depth != d)
-                    return QStringLiteral("card %1 is not where its pile says").arg(card);
-                const bool top = d == PileCount[p];
-                if (GetCardBlocked(card) != (top ? 0 : 1))
-                    return QStringLiteral("card %1 blocked flag wrong").arg(card);
-                if ((GetCardStatus(card) != 0) != top)
-                    return QStringLiteral("card %1 face wrong").arg(card);
-                if (!hWnd()->holds(card) || GetCardX(card) != pileX(p) ||
-                    GetCardY(card) != depthY(d))
-                    return QStringLiteral("card %1 not at its place on the table").arg(card);
-            }
+            QList<int> cards;
+            for (int card : piles().cards(p)) cards << card;
+            all << cards;
         }
-        if (deals > 0 && placed != Dealt)
-            return QStringLiteral("%1 cards in the piles").arg(placed);
-        if (int(hWnd()->cards().size()) != placed)
-            return QStringLiteral("%1 cards on the table").arg(hWnd()->cards().size());
-        return {};
+        return all;
     }
 
 protected:
-    void Load() override { loaded = true; }
+    static std::vector<games::PileDeclaration> testPiles()
+    {
+        std::vector<games::PileDeclaration> piles(Stock + 1);
+        for (int p = 1; p <= Piles; ++p)
+            piles[p] = {.role = games::Role::Column,
+                        .origin = {pileX(p), depthY(1)},
+                        .fan = {0, 16},
+                        .mark = cardlib::EmptyPlace};
+        piles[Stock] = {.role = games::Role::Stock,
+                        .origin = {10, 10},
+                        .area = games::area(10, 10, 81, 106),
+                        .onTable = false};
+        return piles;
+    }
 
-    void NewDeal() override
+    void setUp() override { loaded = true; }
+
+    void newDeal() override
     {
         ++deals;
         app::ShuffleDeck();
-        for (int p = 1; p <= Piles; ++p) {
-            for (int d = 1; d <= PileCount[p]; ++d) cardlib::RemoveCard(hWnd(), PileCards[d][p]);
-        }
-        PileCount.fill(0);
-        CardPlace.fill(Place());
-        app::DealIndex = 0;
-        for (int p = 1; p <= Piles; ++p) {
-            for (int d = 1; d <= p; ++d) {
-                const int card = app::Deck[++app::DealIndex];
-                const bool top = d == p;
-                cardlib::SetCardStatus(card, top ? -1 : 0);
-                cardlib::AdjustCardBlocked(card, top ? 0 : -1);
-                cardlib::DealCard(hWnd(), card, pileX(p), depthY(d));
-                PileCards[d][p] = card;
-                CardPlace[card] = {p, d};
-            }
-            PileCount[p] = p;
-        }
+        piles().clear();
+        int next = 0;
+        for (int p = 1; p <= Piles; ++p)
+            for (int d = 1; d <= p; ++d) piles().deal(app::Deck[++next], p, d == p);
     }
 
-    void Paint() override
+    void paintPlaces() override
     {
         ++paints;
-        clearWindow();
-        cardlib::DrawSymbol(hWnd(), cardlib::StockTurnable, 10, 10);
-        for (int p = 1; p <= Piles; ++p) {
-            cardlib::DrawSymbol(hWnd(), cardlib::EmptyPlace, pileX(p), depthY(1));
-            for (int d = 1; d <= PileCount[p]; ++d)
-                cardlib::DealCard(hWnd(), PileCards[d][p], pileX(p), depthY(d));
-        }
+        cardlib::DrawSymbol(table(), cardlib::StockTurnable, 10, 10);
     }
 
-    void pressedOnPlace(int x, int y) override
+    void pressedOnPlace(int pile) override
     {
-        if (x >= 10 && x <= 81 && y >= 10 && y <= 106) ++placePresses;
+        if (pile == Stock) ++placePresses;
     }
 
-    bool dropAccepted(int, int) override
+    bool acceptsOnCard(const games::Lift& lift, int pile) const override
     {
-        using namespace app;
-        using namespace cardlib;
-        const int t = DropCard ? CardPlace[DropCard].Pile : 0;
-        const int s = CardPlace[DragCard].Pile;
-        if (t == 0 || t == s || GetCardValue(DropCard) != GetCardValue(DragCard) + 1) return false;
-        PileCards[++PileCount[t]][t] = DragCard;
-        CardPlace[DragCard] = {t, PileCount[t]};
-        --PileCount[s];
-        AdjustCardBlocked(DropCard, -1);
-        SetCardStatus(DropCard, 0);
-        DealCard(hWnd(), DropCard, GetCardX(DropCard), GetCardY(DropCard));
-        RemoveCard(hWnd(), DragCard);
-        DealCard(hWnd(), DragCard, pileX(t), depthY(PileCount[t]));
-        if (PileCount[s] > 0) {
-            const int top = PileCards[PileCount[s]][s];
-            AdjustCardBlocked(top, 0);
-            SetCardStatus(top, -1);
-            DealCard(hWnd(), top, pileX(s), depthY(PileCount[s]));
-        }
-        return true;
+        return games::isOneLower(lift.card, piles().top(pile));
     }
 
-    bool isWon() const override { return deals > 0 && PileCount[1] == 0; }
+    void placeOnCard(const games::Lift& lift, int pile) override
+    {
+        piles().turn(piles().top(pile), false);
+        CardGame::placeOnCard(lift, pile);
+        if (const int uncovered = piles().top(lift.from.pile)) piles().turn(uncovered, true);
+    }
+
+    bool isWon() const override { return deals > 0 && piles().isEmpty(1); }
 };
 
 }  // namespace testing

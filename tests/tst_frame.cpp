@@ -19,6 +19,16 @@
 #include "window.h"
 #include "winner.h"
 
+#include "canfwindow.h"
+#include "castlewindow.h"
+#include "fourwindow.h"
+#include "golfwindow.h"
+#include "kingwindow.h"
+#include "klonwindow.h"
+#include "montewindow.h"
+#include "pokerwindow.h"
+#include "pyramidwindow.h"
+
 using testing::TestGame;
 using namespace cardlib;
 
@@ -26,10 +36,20 @@ namespace {
 
 constexpr int DealWaitMs = 3000;
 
+const frame::WindowDeclaration& declared(const QString& window)
+{
+    static const frame::WindowDeclaration* const all[] = {
+        &KlonWindow, &MonteWindow, &FourWindow, &PyramidWindow, &CanfWindow,
+        &KingWindow, &PokerWindow, &GolfWindow, &CastleWindow};
+    for (const frame::WindowDeclaration* d : all)
+        if (QString::fromLatin1(d->window.data(), d->window.size()) == window) return *d;
+    qFatal("no such window");
+}
+
 // A shown test game, dealt.
 struct Dealt {
     TestGame window;
-    explicit Dealt(std::string_view name = "Golf") : window(name)
+    explicit Dealt(const QString& name = "Golf") : window(declared(name))
     {
         window.load();
         window.show();
@@ -117,7 +137,7 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(int, topic);
         QFETCH(QStringList, items);
-        TestGame game(window.toStdString());
+        TestGame game(declared(window));
         game.load();
         QCOMPARE(game.objectName(), window);
         QCOMPARE(game.windowTitle(), caption);
@@ -179,13 +199,13 @@ private slots:
             started << p << a;
             return true;
         });
-        TestGame game("Four");
+        TestGame game(FourWindow);
         game.load();
         game.show();
         QTest::keyClick(game.tableWidget(), Qt::Key_F1);
         QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"), "41005"}));
         started.clear();
-        TestGame poker("Poker");  // no help topic: F1 does nothing
+        TestGame poker(PokerWindow);  // no help topic: F1 does nothing
         poker.load();
         poker.show();
         QTest::keyClick(poker.tableWidget(), Qt::Key_F1);
@@ -215,14 +235,14 @@ private slots:
     {
         TestGame game;
         game.load();
-        QCOMPARE(game.timer1()->interval(), 1000);
-        QVERIFY(game.timer1()->isActive());
+        QCOMPARE(game.dealTimer()->interval(), 1000);
+        QVERIFY(game.dealTimer()->isActive());
         game.show();
         QCOMPARE(game.deals, 0);
-        QVERIFY(game.hWnd()->cards().empty());  // an empty table until the first deal
+        QVERIFY(game.table()->cards().empty());  // an empty table until the first deal
         QTRY_COMPARE_WITH_TIMEOUT(game.deals, 1, DealWaitMs);
-        QVERIFY(!game.timer1()->isActive());
-        QCOMPARE(game.timer1()->interval(), 0);
+        QVERIFY(!game.dealTimer()->isActive());
+        QCOMPARE(game.dealTimer()->interval(), 0);
         game.newGameCommand();
         QTest::qWait(1500);
         QCOMPARE(game.deals, 2);  // only the New Game
@@ -235,10 +255,10 @@ private slots:
         game.show();
         game.findChild<QAction*>("mnuNew")->trigger();
         QCOMPARE(game.deals, 1);
-        QVERIFY(!game.timer1()->isActive());
+        QVERIFY(!game.dealTimer()->isActive());
         QTest::qWait(1500);
         QCOMPARE(game.deals, 1);  // no second deal over the first
-        QCOMPARE(game.checkInvariants(), QString());
+        QCOMPARE(game.check(), QString());
     }
 
     void newGameClearsWhereTheTableSays_data()
@@ -255,28 +275,24 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, clears);
-        Dealt game(window.toStdString());
-        DrawSymbol(game.window.hWnd(), StockUsedUp, 500, 200);
+        Dealt game(window);
+        DrawSymbol(game.window.table(), StockUsedUp, 500, 200);
         game.window.newGameCommand();
-        const auto& marks = game.window.hWnd()->marks();
+        const auto& marks = game.window.table()->marks();
         const bool kept = std::any_of(marks.begin(), marks.end(),
                                       [](const TableMark& m) { return m.pos == QPoint(500, 200); });
         QCOMPARE(kept, !clears);
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QCOMPARE(game.window.check(), QString());
     }
 
     void rightPressChangesNoDragState()
     {
         Dealt game;
         const int top = app::Deck[3];
-        app::DragCard = 77;
-        app::DragStartX = -5;
         press(game.window.tableWidget(), onCard(top), Qt::RightButton);
-        QCOMPARE(app::Dragging, 0);
-        QCOMPARE(app::DragCard, 77);
-        QCOMPARE(app::DragStartX, -5);
+        QVERIFY(game.window.draggedCards().empty());
         moveTo(game.window.tableWidget(), QPoint(400, 250));
-        QCOMPARE(game.window.hWnd()->shownPosition(top, 0), QPointF(GetCardX(top), GetCardY(top)));
+        QCOMPARE(game.window.table()->shownPosition(top, 0), QPointF(GetCardX(top), GetCardY(top)));
     }
 
     void releaseOfAnyButtonEndsLeftDrag_data()
@@ -293,22 +309,19 @@ private slots:
         Dealt game;
         QWidget* table = game.window.tableWidget();
         const int top = app::Deck[6];  // top of pile 3
-        const auto before = game.window.PileCards;
+        const auto before = game.window.layout();
+        const QPoint home(GetCardX(top), GetCardY(top));
         press(table, onCard(top));
-        QCOMPARE(app::Dragging, 1);
-        QCOMPARE(app::DragCard, top);
-        QCOMPARE(app::DragStartX, GetCardX(top));
-        QCOMPARE(app::DragStartY, GetCardY(top));
+        QCOMPARE(game.window.draggedCards(), std::vector<std::int32_t>{top});
         moveTo(table, QPoint(500, 30));
-        QCOMPARE(game.window.hWnd()->shownPosition(top, 0), QPointF(470, 22));
+        QCOMPARE(game.window.table()->shownPosition(top, 0), QPointF(470, 22));
         release(table, QPoint(500, 30), button);
-        QCOMPARE(app::Dragging, 0);
+        QVERIFY(game.window.draggedCards().empty());
         // Refused: back to where it was picked up, the model as before.
-        QCOMPARE(GetCardX(top), app::DragStartX);
-        QCOMPARE(GetCardY(top), app::DragStartY);
-        QCOMPARE(game.window.PileCards, before);
-        QTRY_VERIFY(game.window.hWnd()->flights().empty());
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QCOMPARE(QPoint(GetCardX(top), GetCardY(top)), home);
+        QCOMPARE(game.window.layout(), before);
+        QTRY_VERIFY(game.window.table()->flights().empty());
+        QCOMPARE(game.window.check(), QString());
     }
 
     void secondLeftPressPutsTheFirstDragBack()
@@ -320,14 +333,14 @@ private slots:
         press(table, onCard(first));
         moveTo(table, QPoint(400, 30));
         press(table, onCard(second));  // the first release never came
-        QCOMPARE(app::DragCard, second);
+        QCOMPARE(game.window.draggedCards(), std::vector<std::int32_t>{second});
         QCOMPARE(QPoint(GetCardX(first), GetCardY(first)), home);
         moveTo(table, QPoint(500, 30));
-        QCOMPARE(game.window.hWnd()->shownPosition(second, 0), QPointF(470, 22));
+        QCOMPARE(game.window.table()->shownPosition(second, 0), QPointF(470, 22));
         release(table, QPoint(500, 30));
-        QTRY_VERIFY(game.window.hWnd()->flights().empty());
-        QCOMPARE(game.window.hWnd()->shownPosition(first, 0), QPointF(home));
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QTRY_VERIFY(game.window.table()->flights().empty());
+        QCOMPARE(game.window.table()->shownPosition(first, 0), QPointF(home));
+        QCOMPARE(game.window.check(), QString());
     }
 
     void acceptedDropMovesTheCard()
@@ -340,7 +353,7 @@ private slots:
         press(table, onCard(cardOf(5, Clubs)));
         moveTo(table, onCard(cardOf(9, Spades)));
         release(table, onCard(cardOf(9, Spades)));  // not one higher: refused
-        QCOMPARE(game.window.PileCount[1], 1);
+        QCOMPARE(std::as_const(game.window).piles().count(1), 1);
         testing::answerWhenShown<frame::Winner>(
             [](frame::Winner* w) { w->findChild<QPushButton*>("Command1")->click(); });
         press(table, onCard(cardOf(5, Clubs)));
@@ -349,8 +362,8 @@ private slots:
         // Pile 1 emptied: won, and the winner's New Game dealt again in the same window.
         QCOMPARE(game.window.deals, 2);
         QVERIFY(game.window.isVisible());
-        QCOMPARE(game.window.PileCount[1], 1);
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QCOMPARE(std::as_const(game.window).piles().count(1), 1);
+        QCOMPARE(game.window.check(), QString());
     }
 
     void paintRunsAtItsMoments()
@@ -394,10 +407,10 @@ private slots:
         moveTo(table, QPoint(680, 380));
         const QImage shot = table->grab().toImage();
         const QPoint at =
-            (game.window.hWnd()->shownPosition(top, 0).toPoint()) * shot.devicePixelRatio();
+            (game.window.table()->shownPosition(top, 0).toPoint()) * shot.devicePixelRatio();
         QVERIFY(shot.pixelColor(at + QPoint(35, 48)) != QColor(0, 128, 0));
         release(table, QPoint(680, 380));
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QCOMPARE(game.window.check(), QString());
     }
 
     void cardBackChangeKeepsDealAndShowsNewDesign()
@@ -407,7 +420,7 @@ private slots:
         app::CardBack = previous;
         SetCurrentBack(previous);
         game.window.refresh();
-        const auto deal = game.window.PileCards;
+        const auto deal = game.window.layout();
         const int chosen = previous == 2 ? 4 : 3;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
@@ -415,7 +428,7 @@ private slots:
         });
         game.window.cardBacksCommand();
         QCOMPARE(app::CardBack, chosen);
-        QCOMPARE(game.window.PileCards, deal);
+        QCOMPARE(game.window.layout(), deal);
         const int hidden = app::Deck[2];  // under the top of pile 2
         QCOMPARE(GetCardStatus(hidden), 0);
         QVERIFY(game.window.tableWidget()->isVisible());
@@ -498,9 +511,9 @@ private slots:
         // Still playing: a drag works.
         QWidget* table = game.window.tableWidget();
         press(table, onCard(app::Deck[1]));
-        QCOMPARE(app::Dragging, 1);
+        QVERIFY(!game.window.draggedCards().empty());
         release(table, QPoint(560, 300));
-        QCOMPARE(game.window.checkInvariants(), QString());
+        QCOMPARE(game.window.check(), QString());
     }
 
     void closingWindowLeavesNoDragBehind()
@@ -508,13 +521,13 @@ private slots:
         {
             Dealt game;
             press(game.window.tableWidget(), onCard(app::Deck[1]));
-            QCOMPARE(app::Dragging, 1);
+            QVERIFY(!game.window.draggedCards().empty());
         }
-        QCOMPARE(app::Dragging, 0);
         Dealt next;
+        QVERIFY(next.window.draggedCards().empty());
         release(next.window.tableWidget(), onCard(app::Deck[3]));
-        QCOMPARE(next.window.checkInvariants(), QString());
-        QCOMPARE(next.window.PileCount[1], 1);
+        QCOMPARE(next.window.check(), QString());
+        QCOMPARE(std::as_const(next.window).piles().count(1), 1);
     }
 
     void randomInputKeepsInvariants_data()
@@ -527,7 +540,8 @@ private slots:
     {
         QFETCH(quint64, seed);
         Dealt game;
-        const testing::StormResult result = testing::stormWindow(game.window, seed, 8000);
+        const testing::StormResult result =
+            testing::stormWindow(game.window, seed, 8000, [&] { return game.window.check(); });
         QVERIFY2(result.ok, qPrintable(result.failure));
         QCOMPARE(result.events, 8000);
         QVERIFY(result.dialogsAnswered > 0);

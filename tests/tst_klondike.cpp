@@ -12,6 +12,7 @@
 
 #include "cardlib.h"
 #include "changeback.h"
+#include "consistency.h"
 #include "harness.h"
 #include "klon.h"
 #include "rules.h"
@@ -51,81 +52,91 @@ constexpr int stocked(int i) { return 28 + i; }
 
 void arrange(const Layout& layout) { testing::arrangeDeck(layout); }
 
+int pileCount(const Klon& w, int pile) { return w.piles().count(pile); }
+int pileCard(const Klon& w, int depth, int pile) { return w.piles().card(pile, depth); }
+games::Place cardPlace(const Klon& w, int card) { return w.piles().place(card); }
+int stockLeft(const Klon& w) { return pileCount(w, Klon::Stock); }
+
+bool isColumn(int pile) { return pile >= Klon::FirstColumn && pile <= Klon::LastColumn; }
+
+// What Klondike's rules say of every card, whatever the game's own code does.
+QString check(const Klon& w)
+{
+    testing::Oracle oracle;
+    // Exactly the top cards of the waste, the columns and the foundations are free.
+    oracle.free = [](const games::Piles& p, games::Place at) {
+        return at.pile != Klon::Stock && at.depth == p.count(at.pile);
+    };
+    // Outside the columns every card is face up; the columns' faces are checked in order.
+    oracle.faceUp = [](const games::Piles& p, games::Place at) {
+        return !isColumn(at.pile) || p.isFaceUp(p.card(at.pile, at.depth));
+    };
+    // A face-up column card carries what lies on it; elsewhere only the top card moves.
+    oracle.movable = [](const games::Piles& p, games::Place at) {
+        const int card = p.card(at.pile, at.depth);
+        if (isColumn(at.pile)) return GetCardStatus(card) != 0;
+        return at.pile != Klon::Stock && at.depth == p.count(at.pile);
+    };
+    oracle.order = [](const games::Piles& p) -> QString {
+        for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+            for (int d = 1; d <= p.count(f); ++d) {
+                const int card = p.card(f, d);
+                if (GetCardSuit(card) != f - 7 || GetCardValue(card) != d)
+                    return QStringLiteral("%1 at depth %2 of foundation %3")
+                        .arg(testing::describe(card))
+                        .arg(d)
+                        .arg(f);
+            }
+        }
+        for (int c = Klon::FirstColumn; c <= Klon::LastColumn; ++c) {
+            for (int d = 2; d <= p.count(c); ++d) {
+                const int below = p.card(c, d - 1), card = p.card(c, d);
+                if (GetCardStatus(below) != 0 && GetCardStatus(card) == 0)
+                    return QStringLiteral("face-down %1 lies on a face-up card")
+                        .arg(testing::describe(card));
+                if (GetCardStatus(below) != 0 && (GetCardColor(below) == GetCardColor(card) ||
+                                                  GetCardValue(below) != GetCardValue(card) + 1))
+                    return QStringLiteral("%1 does not build down in alternating colours")
+                        .arg(testing::describe(card));
+            }
+        }
+        return {};
+    };
+    return testing::checkConsistency(w, oracle);
+}
+
 void send(Klon& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     testing::sendMouse(window.tableWidget(), type, at, button, held);
 }
 
-void press(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
-{
-    send(w, QEvent::MouseButtonPress, at, b, b);
-}
-void release(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
-{
-    send(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
-}
-void moveTo(Klon& w, QPoint at) { send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-void click(Klon& w, QPoint at)
-{
-    press(w, at);
-    release(w, at);
-}
-void drag(Klon& w, QPoint from, QPoint to)
-{
-    press(w, from);
-    moveTo(w, (from + to) / 2);
-    moveTo(w, to);
-    release(w, to);
-}
-// As the window system delivers it: the second press comes only as the double-click.
-void doubleClick(Klon& w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
-{
-    press(w, at, b);
-    release(w, at, b);
-    send(w, QEvent::MouseButtonDblClick, at, b, b);
-    release(w, at, b);
-}
+using testing::click;
+using testing::doubleClick;
+using testing::drag;
+using testing::markAt;
+using testing::moveTo;
+using testing::on;
+using testing::placeOf;
+using testing::press;
+using testing::records;
+using testing::release;
 
-// A point on the visible strip of a card.
-QPoint on(int card) { return QPoint(GetCardX(card) + 30, GetCardY(card) + 8); }
 const QPoint StockPoint(40, 50);
 const QPoint WastePoint(125, 21);
 QPoint foundationPoint(int suit) { return QPoint(80 * suit + 200, 50); }
 QPoint columnPlace(int column, int depth) { return QPoint(80 * column - 70, 16 * depth + 120); }
 QPoint foundationPlace(int suit) { return QPoint(80 * suit + 170, 10); }
-QPoint placeOf(int card) { return QPoint(GetCardX(card), GetCardY(card)); }
 
-// What the table shows at a place: "back N", "mark N" or "none".
-QString markAt(const Klon& w, QPoint at)
-{
-    for (const TableMark& m : w.hWnd()->marks()) {
-        if (m.pos == at)
-            return QStringLiteral("%1 %2")
-                .arg(m.kind == TableMark::Back ? "back" : "mark")
-                .arg(m.id);
-    }
-    return QStringLiteral("none");
-}
 QString stockMark(const Klon& w) { return markAt(w, QPoint(10, 10)); }
 
 // The layout model, read through the window's accessors.
 QList<int> model(const Klon& w)
 {
     QList<int> s;
-    for (int pile = 0; pile < Klon::Piles; ++pile) {
-        s << w.pileCount(pile);
-        for (int d = 1; d <= w.pileCount(pile); ++d) s << w.pileCard(d, pile);
+    for (int pile = 0; pile < w.piles().size(); ++pile) {
+        s << pileCount(w, pile);
+        for (int d = 1; d <= pileCount(w, pile); ++d) s << pileCard(w, d, pile);
     }
-    s << w.stockCount() << app::DealIndex;
-    return s;
-}
-
-// The card library's records of every card.
-QList<int> records()
-{
-    QList<int> s;
-    for (int card = 1; card <= CardCount; ++card)
-        s << GetCardX(card) << GetCardY(card) << GetCardBlocked(card) << GetCardStatus(card);
     return s;
 }
 
@@ -133,13 +144,13 @@ QList<int> records()
 QList<int> snapshot(const Klon& w)
 {
     QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.hWnd()->cards()) s << p.card << p.faceUp;
+    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
     return s;
 }
 
 int tableIndex(const Klon& w, int card)
 {
-    const auto& cards = w.hWnd()->cards();
+    const auto& cards = w.table()->cards();
     const auto it = std::find_if(cards.begin(), cards.end(),
                                  [card](const PlacedCard& p) { return p.card == card; });
     return it == cards.end() ? -1 : int(it - cards.begin());
@@ -179,39 +190,39 @@ private slots:
         Klon window;
         window.load();
         window.show();
-        QVERIFY(window.hWnd()->cards().empty());
+        QVERIFY(window.table()->cards().empty());
         QCOMPARE(stockMark(window), QString("mark 1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.hWnd()->cards().empty(), DealWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
 
-        QCOMPARE(int(window.hWnd()->cards().size()), 28);
+        QCOMPARE(int(window.table()->cards().size()), 28);
         for (int c = 1; c <= 7; ++c) {
-            QCOMPARE(window.pileCount(c), c);
+            QCOMPARE(pileCount(window, c), c);
             for (int depth = 1; depth <= c; ++depth) {
                 const int card = dealt(c, depth);
                 const bool top = depth == c;
-                QVERIFY(window.hWnd()->holds(card));
+                QVERIFY(window.table()->holds(card));
                 QCOMPARE(placeOf(card), columnPlace(c, depth));
                 QCOMPARE(GetCardStatus(card), top ? -1 : 0);
                 QCOMPARE(GetCardBlocked(card), top ? 0 : 1);
             }
         }
-        QCOMPARE(window.pileCard(7, 7), 28);  // Deck(28) tops column 7
+        QCOMPARE(pileCard(window, 7, 7), 28);  // Deck(28) tops column 7
         for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
-            QCOMPARE(window.pileCount(f), 0);
+            QCOMPARE(pileCount(window, f), 0);
             QCOMPARE(markAt(window, QPoint(80 * (f - 7) + 170, 10)), QString("mark 3"));
         }
-        QCOMPARE(window.pileCount(Klon::Waste), 0);
+        QCOMPARE(pileCount(window, Klon::Waste), 0);
         QCOMPARE(stockMark(window), QString("back %1").arg(app::CardBack));
-        QCOMPARE(window.checkInvariants(), QString());
+        QCOMPARE(check(window), QString());
 
         // The first click turns Deck(29) to Deck(31): the stock starts a fresh pass of 24.
         click(window, StockPoint);
-        QCOMPARE(window.pileCount(Klon::Waste), 3);
-        QCOMPARE(window.hWnd()->cardAt(WastePoint), 31);
+        QCOMPARE(pileCount(window, Klon::Waste), 3);
+        QCOMPARE(window.table()->cardAt(WastePoint), 31);
         QCOMPARE(placeOf(29), QPoint(95, 13));
-        QVERIFY(!window.hWnd()->holds(32));
-        QCOMPARE(window.stockCount(), 24);
-        QCOMPARE(window.checkInvariants(), QString());
+        QVERIFY(!window.table()->holds(32));
+        QCOMPARE(stockLeft(window), 21);
+        QCOMPARE(check(window), QString());
     }
 
     // A press on the stock before the first deal finds it empty, whatever an earlier game
@@ -221,18 +232,18 @@ private slots:
         {
             Game earlier;
             click(earlier.window, StockPoint);
-            QCOMPARE(app::DealIndex, 3);
+            QCOMPARE(pileCount(earlier.window, Klon::Waste), 3);
         }
         Klon window;
         window.load();
         window.show();
         click(window, StockPoint);
-        QVERIFY(window.hWnd()->cards().empty());
-        QCOMPARE(window.pileCount(Klon::Waste), 0);
+        QVERIFY(window.table()->cards().empty());
+        QCOMPARE(pileCount(window, Klon::Waste), 0);
         QCOMPARE(stockMark(window), QString("mark 1"));
-        QCOMPARE(window.checkInvariants(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.hWnd()->cards().empty(), DealWaitMs);
-        QCOMPARE(window.checkInvariants(), QString());
+        QCOMPARE(check(window), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
+        QCOMPARE(check(window), QString());
     }
 
     void singleCardOnColumn_data()
@@ -256,26 +267,26 @@ private slots:
         Klon& w = game.window;
         const QList<int> before = snapshot(w);
         drag(w, on(moving), on(target));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         if (!accepted) {
             QCOMPARE(placeOf(moving), columnPlace(3, 3));
             QCOMPARE(snapshot(w), before);
             return;
         }
         QCOMPARE(placeOf(moving), columnPlace(2, 3));  // 16 pixels below the target
-        QCOMPARE(w.cardPlace(moving), (Klon::Place{2, 3}));
-        QCOMPARE(w.pileCount(2), 3);
-        QCOMPARE(w.pileCount(3), 2);
+        QCOMPARE(cardPlace(w, moving), (games::Place{2, 3}));
+        QCOMPARE(pileCount(w, 2), 3);
+        QCOMPARE(pileCount(w, 3), 2);
         QCOMPARE(GetCardBlocked(target), 1);
         QCOMPARE(GetCardBlocked(moving), 0);
         // The card left on top of column 3 is free, and still face down until clicked.
-        const int uncovered = w.pileCard(2, 3);
+        const int uncovered = pileCard(w, 2, 3);
         QCOMPARE(GetCardBlocked(uncovered), 0);
         QCOMPARE(GetCardStatus(uncovered), 0);
         click(w, on(uncovered));
         QCOMPARE(GetCardStatus(uncovered), -1);
         QCOMPARE(placeOf(uncovered), columnPlace(3, 2));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     void foundationBuildsUpBySuit()
@@ -287,20 +298,20 @@ private slots:
         Klon& w = game.window;
         drag(w, on(aceH), foundationPoint(Hearts));
         drag(w, on(twoH), on(aceH));
-        QCOMPARE(w.pileCount(10), 2);
+        QCOMPARE(pileCount(w, 10), 2);
         drag(w, on(threeH), on(twoH));
-        QCOMPARE(w.pileCount(10), 3);
+        QCOMPARE(pileCount(w, 10), 3);
         QCOMPARE(placeOf(threeH), foundationPlace(Hearts));
         QCOMPARE(GetCardBlocked(twoH), 1);
-        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Hearts)), threeH);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(w.table()->cardAt(foundationPoint(Hearts)), threeH);
+        QCOMPARE(check(w), QString());
 
         // One lower and of the other colour is a column's rule, not a foundation's.
         const QList<int> before = snapshot(w);
         drag(w, on(twoC), on(threeH));
         QCOMPARE(placeOf(twoC), columnPlace(4, 4));
         QCOMPARE(snapshot(w), before);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     void aceToItsFoundation_data()
@@ -324,10 +335,10 @@ private slots:
         Game game({{dealt(1, 1), ace}});
         Klon& w = game.window;
         drag(w, on(ace), releaseAt);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         QCOMPARE(placeOf(ace), accepted ? foundationPlace(Diamonds) : columnPlace(1, 1));
-        QCOMPARE(w.pileCount(9), accepted ? 1 : 0);
-        QCOMPARE(w.pileCount(1), accepted ? 0 : 1);
+        QCOMPARE(pileCount(w, 9), accepted ? 1 : 0);
+        QCOMPARE(pileCount(w, 1), accepted ? 0 : 1);
     }
 
     void onlyAKingFillsAnEmptyColumn_data()
@@ -358,21 +369,21 @@ private slots:
                    {dealt(3, 3), cardOf(12, Hearts)}});
         Klon& w = game.window;
         drag(w, on(ace), foundationPoint(Clubs));
-        QCOMPARE(w.pileCount(1), 0);
-        const Klon::Place from = w.cardPlace(moving);
+        QCOMPARE(pileCount(w, 1), 0);
+        const games::Place from = cardPlace(w, moving);
         const QPoint start = placeOf(moving);
         drag(w, on(moving), releaseAt);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         if (!accepted) {
             QCOMPARE(placeOf(moving), start);
-            QCOMPARE(w.cardPlace(moving), from);
-            QCOMPARE(w.pileCount(1), 0);
+            QCOMPARE(cardPlace(w, moving), from);
+            QCOMPARE(pileCount(w, 1), 0);
             return;
         }
         QCOMPARE(placeOf(moving), columnPlace(1, 1));
-        QCOMPARE(w.cardPlace(moving), (Klon::Place{1, 1}));
-        QCOMPARE(w.pileCount(2), 1);
-        QCOMPARE(GetCardBlocked(w.pileCard(1, 2)), 0);
+        QCOMPARE(cardPlace(w, moving), (games::Place{1, 1}));
+        QCOMPARE(pileCount(w, 2), 1);
+        QCOMPARE(GetCardBlocked(pileCard(w, 1, 2)), 0);
     }
 
     void kingWithCardsToAnEmptyColumn_data()
@@ -393,19 +404,19 @@ private slots:
         Klon& w = game.window;
         drag(w, on(ace), foundationPoint(Clubs));
         drag(w, on(queen), on(king));
-        QCOMPARE(w.pileCount(2), 3);
+        QCOMPARE(pileCount(w, 2), 3);
         drag(w, on(king), releaseAt);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         const int column = accepted ? 1 : 2;
         const int depth = accepted ? 1 : 2;
         QCOMPARE(placeOf(king), columnPlace(column, depth));
         QCOMPARE(placeOf(queen), columnPlace(column, depth + 1));
-        QCOMPARE(w.cardPlace(queen), (Klon::Place{column, depth + 1}));
-        QCOMPARE(w.pileCount(1), accepted ? 2 : 0);
-        QCOMPARE(w.pileCount(2), accepted ? 1 : 3);
+        QCOMPARE(cardPlace(w, queen), (games::Place{column, depth + 1}));
+        QCOMPARE(pileCount(w, 1), accepted ? 2 : 0);
+        QCOMPARE(pileCount(w, 2), accepted ? 1 : 3);
         QCOMPARE(GetCardBlocked(queen), 0);
         QCOMPARE(GetCardBlocked(king), 1);
-        QCOMPARE(GetCardBlocked(w.pileCard(1, 2)), accepted ? 0 : 1);
+        QCOMPARE(GetCardBlocked(pileCard(w, 1, 2)), accepted ? 0 : 1);
     }
 
     void blockOntoATopCard_data()
@@ -431,11 +442,11 @@ private slots:
         Klon& w = game.window;
         drag(w, on(aceH), foundationPoint(Hearts));
         drag(w, on(ace), on(two));
-        QCOMPARE(w.pileCount(3), 4);
+        QCOMPARE(pileCount(w, 3), 4);
         const QList<int> before = snapshot(w);
         const QPoint targetAt = placeOf(target);
         drag(w, on(two), on(target));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         if (!accepted) {
             QCOMPARE(placeOf(two), columnPlace(3, 3));
             QCOMPARE(placeOf(ace), columnPlace(3, 4));
@@ -444,12 +455,12 @@ private slots:
         }
         QCOMPARE(placeOf(two), targetAt + QPoint(0, 16));
         QCOMPARE(placeOf(ace), targetAt + QPoint(0, 32));
-        QCOMPARE(w.pileCount(5), 7);
-        QCOMPARE(w.pileCount(3), 2);
+        QCOMPARE(pileCount(w, 5), 7);
+        QCOMPARE(pileCount(w, 3), 2);
         QCOMPARE(GetCardBlocked(target), 1);
         QCOMPARE(GetCardBlocked(two), 1);
         QCOMPARE(GetCardBlocked(ace), 0);
-        QCOMPARE(GetCardBlocked(w.pileCard(2, 3)), 0);
+        QCOMPARE(GetCardBlocked(pileCard(w, 2, 3)), 0);
     }
 
     void pressAndReleaseWithoutMoving_data()
@@ -469,7 +480,7 @@ private slots:
         const QList<int> before = snapshot(w);
         click(w, on(pressed));
         QCOMPARE(snapshot(w), before);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     // A second left press while a drag is open (its release lost) must not hand that drag's
@@ -496,10 +507,10 @@ private slots:
         const int target = faceUp ? eight : seven;
         if (faceUp) drag(w, on(cardOf(6, Diamonds)), on(seven));
         const QList<int> before = snapshot(w);
-        press(w, on(w.pileCard(1, 1)));
+        press(w, on(pileCard(w, 1, 1)));
         press(w, on(covered));
         release(w, on(target));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         QCOMPARE(snapshot(w), before);
     }
 
@@ -536,12 +547,12 @@ private slots:
             w.cardBacksCommand();
             QCOMPARE(model(w) + records(), before);
         }
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         // The release that follows ends nothing.
         const QList<int> after = snapshot(w);
         release(w, on(eight));
         QCOMPARE(snapshot(w), after);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     void faceDownTopIsNoTargetUntilTurnedUp()
@@ -560,10 +571,10 @@ private slots:
         drag(w, on(seven), QPoint(300, 300));
         QCOMPARE(GetCardStatus(seven), -1);
         QCOMPARE(placeOf(seven), columnPlace(2, 1));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
         drag(w, on(six), on(seven));
         QCOMPARE(placeOf(six), columnPlace(2, 2));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     void stockTurnsThreeAtATime()
@@ -572,15 +583,15 @@ private slots:
         // Deck(i) = i except that the third card turned is the clubs Ace.
         Game game({{stocked(3), ace}});
         Klon& w = game.window;
-        const int first = w.stockCard(1), second = w.stockCard(2);
+        const int first = app::Deck[stocked(1)], second = app::Deck[stocked(2)];
         click(w, StockPoint);
-        QCOMPARE(w.pileCount(Klon::Waste), 3);
-        QCOMPARE(w.hWnd()->cardAt(WastePoint), ace);
+        QCOMPARE(pileCount(w, Klon::Waste), 3);
+        QCOMPARE(w.table()->cardAt(WastePoint), ace);
         QCOMPARE(GetCardBlocked(first), 1);
         QCOMPARE(GetCardBlocked(second), 1);
         QCOMPARE(GetCardBlocked(ace), 0);
         QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
 
         // Only the last card turned moves.
         drag(w, WastePoint, foundationPoint(Clubs));
@@ -593,31 +604,31 @@ private slots:
         for (int turn = 2; turn <= 8; ++turn) {
             QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
             click(w, StockPoint);
-            QCOMPARE(w.pileCount(Klon::Waste), 3 * turn - 1);
+            QCOMPARE(pileCount(w, Klon::Waste), 3 * turn - 1);
         }
-        for (int d = 3; d <= w.pileCount(Klon::Waste); ++d) order << w.pileCard(d, Klon::Waste);
+        for (int d = 3; d <= pileCount(w, Klon::Waste); ++d) order << pileCard(w, d, Klon::Waste);
         QCOMPARE(stockMark(w), QString("mark 2"));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
 
         // The next click turns the waste back and starts the pass again in the same order.
         click(w, StockPoint);
-        QCOMPARE(w.stockCount(), 23);
-        QCOMPARE(w.pileCount(Klon::Waste), 3);
-        QCOMPARE(w.pileCard(1, Klon::Waste), order[0]);
-        QCOMPARE(w.pileCard(2, Klon::Waste), order[1]);
-        QCOMPARE(w.pileCard(3, Klon::Waste), order[2]);
-        QCOMPARE(int(w.hWnd()->cards().size()), 28 + 1 + 3);
+        QCOMPARE(stockLeft(w), 20);
+        QCOMPARE(pileCount(w, Klon::Waste), 3);
+        QCOMPARE(pileCard(w, 1, Klon::Waste), order[0]);
+        QCOMPARE(pileCard(w, 2, Klon::Waste), order[1]);
+        QCOMPARE(pileCard(w, 3, Klon::Waste), order[2]);
+        QCOMPARE(int(w.table()->cards().size()), 28 + 1 + 3);
         QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
         for (int turn = 2; turn <= 7; ++turn) click(w, StockPoint);
-        QCOMPARE(w.pileCount(Klon::Waste), 21);
+        QCOMPARE(pileCount(w, Klon::Waste), 21);
         click(w, StockPoint);  // only two are left
-        QCOMPARE(w.pileCount(Klon::Waste), 23);
-        QCOMPARE(w.hWnd()->cardAt(WastePoint), order.last());
+        QCOMPARE(pileCount(w, Klon::Waste), 23);
+        QCOMPARE(w.table()->cardAt(WastePoint), order.last());
         QCOMPARE(GetCardBlocked(order.last()), 0);
         QCOMPARE(GetCardBlocked(order[21]), 1);
         QCOMPARE(stockMark(w), QString("mark 2"));
-        for (int d = 1; d <= 23; ++d) QCOMPARE(w.pileCard(d, Klon::Waste), order[d - 1]);
-        QCOMPARE(w.checkInvariants(), QString());
+        for (int d = 1; d <= 23; ++d) QCOMPARE(pileCard(w, d, Klon::Waste), order[d - 1]);
+        QCOMPARE(check(w), QString());
     }
 
     void doubleClickOnTheStockTurnsOnce()
@@ -625,10 +636,10 @@ private slots:
         Game game;
         Klon& w = game.window;
         doubleClick(w, StockPoint);
-        QCOMPARE(w.pileCount(Klon::Waste), 3);
-        QVERIFY(w.hWnd()->holds(stocked(3)));
-        QVERIFY(!w.hWnd()->holds(stocked(4)));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(pileCount(w, Klon::Waste), 3);
+        QVERIFY(w.table()->holds(stocked(3)));
+        QVERIFY(!w.table()->holds(stocked(4)));
+        QCOMPARE(check(w), QString());
     }
 
     void doubleClickSendsHome_data()
@@ -667,19 +678,19 @@ private slots:
         const int last = clicked.takeLast();
         for (int card : clicked) {
             doubleClick(w, on(card));
-            QVERIFY(w.cardPlace(card).Pile >= Klon::FirstFoundation);
+            QVERIFY(cardPlace(w, card).pile >= Klon::FirstFoundation);
         }
-        const Klon::Place from = w.cardPlace(last);
+        const games::Place from = cardPlace(w, last);
         doubleClick(w, on(last));
-        QCOMPARE(w.checkInvariants(), QString());
-        QCOMPARE(w.cardPlace(last).Pile, pile);
+        QCOMPARE(check(w), QString());
+        QCOMPARE(cardPlace(w, last).pile, pile);
         QCOMPARE(GetCardStatus(last), -1);
         if (pile >= Klon::FirstFoundation) {
             QCOMPARE(placeOf(last), foundationPlace(GetCardSuit(last)));
-            QCOMPARE(w.pileCount(from.Pile), from.Depth - 1);
+            QCOMPARE(pileCount(w, from.pile), from.depth - 1);
         } else {
-            QCOMPARE(w.cardPlace(last), from);
-            QCOMPARE(placeOf(last), columnPlace(from.Pile, from.Depth));
+            QCOMPARE(cardPlace(w, last), from);
+            QCOMPARE(placeOf(last), columnPlace(from.pile, from.depth));
         }
     }
 
@@ -717,7 +728,7 @@ private slots:
             doubleClick(w, on(ace), button);
         }
         QCOMPARE(model(w) + records(), before);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     void newGameTakesTheOldCardsOff()
@@ -728,20 +739,20 @@ private slots:
         drag(w, on(ace), foundationPoint(Spades));
         click(w, StockPoint);
         click(w, StockPoint);
-        QCOMPARE(w.pileCount(Klon::Waste), 6);
+        QCOMPARE(pileCount(w, Klon::Waste), 6);
 
         // Deck(i) = i: the old waste cards are in the new stock, the Ace in the new columns.
         arrange({});
         w.newGameCommand();
         std::set<int> expected, shown;
         for (int card = 1; card <= 28; ++card) expected.insert(card);
-        for (const PlacedCard& p : w.hWnd()->cards()) shown.insert(p.card);
+        for (const PlacedCard& p : w.table()->cards()) shown.insert(p.card);
         QCOMPARE(shown, expected);
-        QCOMPARE(w.hWnd()->cardAt(WastePoint), 0);
-        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Spades)), 0);
+        QCOMPARE(w.table()->cardAt(WastePoint), 0);
+        QCOMPARE(w.table()->cardAt(foundationPoint(Spades)), 0);
         QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
         QCOMPARE(markAt(w, foundationPlace(Spades)), QString("mark 3"));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     // A repaint (here after choosing another back) redraws every pile bottom first, and the
@@ -769,24 +780,24 @@ private slots:
         QCOMPARE(app::CardBack, chosen);
         QCOMPARE(model(w) + records(), before);
 
-        QCOMPARE(w.hWnd()->cardAt(WastePoint), w.pileCard(6, Klon::Waste));
-        QCOMPARE(w.hWnd()->cardAt(foundationPoint(Hearts)), twoH);
+        QCOMPARE(w.table()->cardAt(WastePoint), pileCard(w, 6, Klon::Waste));
+        QCOMPARE(w.table()->cardAt(foundationPoint(Hearts)), twoH);
         QCOMPARE(stockMark(w), QString("back %1").arg(chosen));
         int onTable = 0;
-        for (int pile = 0; pile < Klon::Piles; ++pile) {
-            for (int d = 1; d <= w.pileCount(pile); ++d) {
-                const int card = w.pileCard(d, pile);
+        for (int pile = 0; pile <= Klon::LastFoundation; ++pile) {
+            for (int d = 1; d <= pileCount(w, pile); ++d) {
+                const int card = pileCard(w, d, pile);
                 ++onTable;
-                if (d > 1) QVERIFY(tableIndex(w, w.pileCard(d - 1, pile)) < tableIndex(w, card));
-                if (pile >= 1 && pile <= 7) QCOMPARE(w.hWnd()->cardAt(on(card)), card);
-                const PlacedCard& shown = w.hWnd()->cards()[tableIndex(w, card)];
+                if (d > 1) QVERIFY(tableIndex(w, pileCard(w, d - 1, pile)) < tableIndex(w, card));
+                if (pile >= 1 && pile <= 7) QCOMPARE(w.table()->cardAt(on(card)), card);
+                const PlacedCard& shown = w.table()->cards()[tableIndex(w, card)];
                 QCOMPARE(shown.faceUp, GetCardStatus(card) != 0);
                 if (!shown.faceUp) QCOMPARE(shown.back, chosen);
             }
         }
-        QCOMPARE(int(w.hWnd()->cards().size()), onTable);
+        QCOMPARE(int(w.table()->cards().size()), onTable);
         QCOMPARE(placeOf(six), columnPlace(6, 7));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     // Every card goes home by mouse: the stock first, three at a time, then the columns.
@@ -822,17 +833,17 @@ private slots:
         for (int turn = 1; turn <= 8; ++turn) {
             click(w, StockPoint);
             for (int k = 0; k < 3; ++k) doubleClick(w, WastePoint);
-            QCOMPARE(w.pileCount(Klon::Waste), 0);
+            QCOMPARE(pileCount(w, Klon::Waste), 0);
         }
-        QCOMPARE(w.pileCount(8), 13);
-        QCOMPARE(w.pileCount(9), 11);
+        QCOMPARE(pileCount(w, 8), 13);
+        QCOMPARE(pileCount(w, 9), 11);
         QCOMPARE(stockMark(w), QString("mark 2"));
         click(w, StockPoint);  // stock and waste used up
         QCOMPARE(stockMark(w), QString("mark 1"));
         click(w, StockPoint);
         QCOMPARE(stockMark(w), QString("mark 1"));
-        QCOMPARE(w.pileCount(Klon::Waste), 0);
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(pileCount(w, Klon::Waste), 0);
+        QCOMPARE(check(w), QString());
 
         int winners = 0;
         QString caption;
@@ -852,19 +863,19 @@ private slots:
                 drag(w, on(card), target);
             }
             if (last) break;
-            QCOMPARE(w.cardPlace(card).Pile, GetCardSuit(card) + 7);
+            QCOMPARE(cardPlace(w, card).pile, GetCardSuit(card) + 7);
             QCOMPARE(winners, 0);
-            QCOMPARE(w.checkInvariants(), QString());
+            QCOMPARE(check(w), QString());
         }
         QCOMPARE(winners, 1);
         QCOMPARE(caption, QString("Klondike Solitaire"));
         // The winner's New Game dealt the arranged deck again in the same window.
         QVERIFY(w.isVisible());
-        QCOMPARE(int(w.hWnd()->cards().size()), 28);
-        QCOMPARE(w.pileCount(10), 0);
-        QCOMPARE(w.pileCard(7, 7), cardOf(1, Hearts));
+        QCOMPARE(int(w.table()->cards().size()), 28);
+        QCOMPARE(pileCount(w, 10), 0);
+        QCOMPARE(pileCard(w, 7, 7), cardOf(1, Hearts));
         QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
-        QCOMPARE(w.checkInvariants(), QString());
+        QCOMPARE(check(w), QString());
     }
 
     // Random play aimed at the cards, so that blocks, Kings and Aces really move; with Card
@@ -895,7 +906,7 @@ private slots:
 
         auto faceUpCards = [&] {
             std::vector<int> cards;
-            for (const PlacedCard& p : w.hWnd()->cards())
+            for (const PlacedCard& p : w.table()->cards())
                 if (p.faceUp) cards.push_back(p.card);
             return cards;
         };
@@ -909,21 +920,22 @@ private slots:
         auto goodPoint = [&](int card) -> std::optional<QPoint> {
             std::vector<QPoint> points;
             for (int c = 1; c <= 7; ++c) {
-                const int count = w.pileCount(c);
+                const int count = pileCount(w, c);
                 if (count == 0 && GetCardValue(card) == 13)
                     points.push_back(QPoint(80 * c - 70 + pick(0, 70), pick(136, 230)));
-                if (count > 0 && frame::isOtherColourOneLower(card, w.pileCard(count, c)))
-                    points.push_back(strip(w.pileCard(count, c)));
+                if (count > 0 && games::isOtherColourOneLower(card, pileCard(w, count, c)))
+                    points.push_back(strip(pileCard(w, count, c)));
             }
             const int f = GetCardSuit(card) + 7;
-            if (w.pileCount(f) + 1 == GetCardValue(card) && w.cardPlace(card).Pile != f)
+            if (pileCount(w, f) + 1 == GetCardValue(card) && cardPlace(w, card).pile != f)
                 return foundationPoint(GetCardSuit(card)) + QPoint(pick(-30, 30), pick(-40, 40));
             if (points.empty()) return std::nullopt;
             return points[pick(0, int(points.size()) - 1)];
         };
         auto dropPoint = [&]() -> QPoint {
             switch (pick(0, 3)) {
-                case 0: return strip(w.pileCard(std::max(1, w.pileCount(pick(1, 7))), pick(1, 7)));
+                case 0:
+                    return strip(pileCard(w, std::max(1, pileCount(w, pick(1, 7))), pick(1, 7)));
                 case 1: return QPoint(pick(10, 560), pick(136, 230));
                 case 2: return QPoint(pick(250, 560), pick(10, 105));
                 default: return QPoint(pick(0, 569), pick(0, 428));
@@ -935,9 +947,9 @@ private slots:
         int blockMoves = 0;
         int kingMoves = 0;  // to an empty column
         int home = 0;
-        auto check = [&](const char* what) {
+        auto checkNow = [&](const char* what) {
             if (!failure.isEmpty()) return;
-            const QString broken = w.checkInvariants();
+            const QString broken = check(w);
             if (!broken.isEmpty())
                 failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
         };
@@ -945,9 +957,9 @@ private slots:
         auto tops = [&](bool faceUp) {
             std::vector<int> cards;
             for (int pile = Klon::Waste; pile <= Klon::LastColumn; ++pile) {
-                const int count = w.pileCount(pile);
-                if (count > 0 && (GetCardStatus(w.pileCard(count, pile)) != 0) == faceUp)
-                    cards.push_back(w.pileCard(count, pile));
+                const int count = pileCount(w, pile);
+                if (count > 0 && (GetCardStatus(pileCard(w, count, pile)) != 0) == faceUp)
+                    cards.push_back(pileCard(w, count, pile));
             }
             return cards;
         };
@@ -956,56 +968,56 @@ private slots:
             if (action < 450) {
                 std::vector<int> movable = faceUpCards();
                 std::erase_if(movable, [&](int c) {
-                    return w.cardPlace(c).Pile >= Klon::FirstFoundation && pick(0, 9) != 0;
+                    return cardPlace(w, c).pile >= Klon::FirstFoundation && pick(0, 9) != 0;
                 });
                 const int card = anyCard(movable);
                 if (card == 0) continue;
-                const Klon::Place from = w.cardPlace(card);
-                const bool covered = from.Depth < w.pileCount(from.Pile);
+                const games::Place from = cardPlace(w, card);
+                const bool covered = from.depth < pileCount(w, from.pile);
                 press(w, strip(card));
-                check("press");
+                checkNow("press");
                 for (int k = pick(0, 3); k > 0; --k) {
                     moveTo(w, dropPoint());
-                    check("move");
+                    checkNow("move");
                 }
                 if (pick(0, 49) == 0) {
                     w.cardBacksCommand();
-                    check("Card Backs during a drag");
+                    checkNow("Card Backs during a drag");
                 } else if (pick(0, 299) == 0) {
                     w.newGameCommand();
-                    check("New Game during a drag");
+                    checkNow("New Game during a drag");
                 }
                 const std::optional<QPoint> good = goodPoint(card);
                 release(w, good && pick(0, 3) ? *good : dropPoint());
-                check("release");
-                const Klon::Place to = w.cardPlace(card);
-                if (covered && to.Pile != from.Pile) ++blockMoves;
-                if (GetCardValue(card) == 13 && to.Depth == 1 && to.Pile != from.Pile) ++kingMoves;
+                checkNow("release");
+                const games::Place to = cardPlace(w, card);
+                if (covered && to.pile != from.pile) ++blockMoves;
+                if (GetCardValue(card) == 13 && to.depth == 1 && to.pile != from.pile) ++kingMoves;
             } else if (action < 600) {
                 const int card = anyCard(tops(true));
                 if (card != 0)
                     doubleClick(w, strip(card), pick(0, 4) ? Qt::LeftButton : Qt::RightButton);
-                check("double-click");
+                checkNow("double-click");
             } else if (action < 700) {
                 const int card = anyCard(tops(false));
                 click(w, card != 0 ? strip(card) : StockPoint);
-                check("click on a face-down top");
+                checkNow("click on a face-down top");
             } else if (action < 850) {
                 click(w, StockPoint);
-                check("stock");
+                checkNow("stock");
             } else if (action < 998) {
                 std::vector<int> cards;
-                for (const PlacedCard& p : w.hWnd()->cards()) cards.push_back(p.card);
+                for (const PlacedCard& p : w.table()->cards()) cards.push_back(p.card);
                 const int card = anyCard(cards);
                 click(w, card != 0 ? strip(card) : dropPoint());
-                check("click");
+                checkNow("click");
             } else {
                 w.newGameCommand();
-                check("New Game");
+                checkNow("New Game");
             }
             int onFoundations = 0;
             for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f)
-                onFoundations += w.pileCount(f);
+                onFoundations += pileCount(w, f);
             home = std::max(home, onFoundations);
         }
         QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
@@ -1077,7 +1089,8 @@ private slots:
         window.load();
         window.show();
         window.newGameCommand();
-        const testing::StormResult result = testing::stormWindow(window, seed, StormEvents);
+        const testing::StormResult result =
+            testing::stormWindow(window, seed, StormEvents, [&] { return check(window); });
         QVERIFY2(result.ok, qPrintable(result.failure));
         QCOMPARE(result.events, StormEvents);
     }

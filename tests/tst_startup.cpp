@@ -189,9 +189,6 @@ private slots:
             QCOMPARE(Games[i].leftTwips, 240 + 2280 * (i % 3));
             QCOMPARE(Games[i].topTwips, 360 + 840 * (i / 3));
         }
-        QCOMPARE(findGame("Poker")->helpTopic, 0);
-        QCOMPARE(findGame("Klon")->helpTopic, 41010);
-        QVERIFY(findGame("Nothing") == nullptr);
     }
 
     void helpPictureOpensCollectionTopic()

@@ -1,0 +1,64 @@
+#include "cardgame.h"
+
+namespace games {
+
+CardGame::CardGame(const frame::WindowDeclaration& window, std::vector<PileDeclaration> piles)
+    : GameWindow(window), piles_(table(), std::move(piles))
+{
+}
+
+bool CardGame::mayLift(Place at) const
+{
+    const int card = piles_.card(at.pile, at.depth);
+    return piles_.isFree(card) && piles_.isFaceUp(card);
+}
+
+std::vector<std::int32_t> CardGame::cardsToLift(int card)
+{
+    const Place at = piles_.place(card);
+    if (at.pile == NoPile || !mayLift(at)) return {};
+    const std::vector<int>& pile = piles_.cards(at.pile);
+    return std::vector<std::int32_t>(pile.begin() + (at.depth - 1), pile.end());
+}
+
+bool CardGame::pressedOnCard(int card)
+{
+    const Place at = piles_.place(card);
+    return at.pile != NoPile && pressedOnCard(at);
+}
+
+void CardGame::pressedOnPlace(QPoint at) { pressedOnPlace(piles_.pileAt(at)); }
+
+bool CardGame::dropped(const std::vector<std::int32_t>& cards, int target, QPoint at)
+{
+    const Lift lift{cards.front(), piles_.place(cards.front()), int(cards.size())};
+    if (lift.from.pile == NoPile) return false;
+    const int onto = target != 0 ? piles_.pileOf(target) : NoPile;
+    if (onto != NoPile && onto != lift.from.pile && acceptsOnCard(lift, onto)) {
+        placeOnCard(lift, onto);
+        return true;
+    }
+    const int place = piles_.pileAt(at);
+    if (place != NoPile && place != lift.from.pile && acceptsOnPlace(lift, place)) {
+        placeOnPlace(lift, place);
+        return true;
+    }
+    return false;
+}
+
+void CardGame::doubleClicked(int card)
+{
+    if (card == 0 || !piles_.isFree(card)) return;
+    const int home = homeFor(card);
+    if (home != NoPile && home != piles_.pileOf(card)) piles_.moveTop(piles_.pileOf(card), home);
+}
+
+void CardGame::paint()
+{
+    clearWindow();
+    piles_.drawMarks();
+    paintPlaces();
+    piles_.drawCards();
+}
+
+}  // namespace games

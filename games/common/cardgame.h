@@ -1,0 +1,67 @@
+// A game on the frame, standing on its declared piles: the press, the drag, the drop and the
+// double-click are done here for every game, which states only its rules.
+#pragma once
+
+#include <vector>
+
+#include "gamewindow.h"
+#include "piles.h"
+
+namespace games {
+
+// The cards a press lifted: the pressed card and all that lies on it in its pile.
+struct Lift {
+    int card = 0;  // the pressed card, the bottom one of the lift
+    Place from;    // where it lay
+    int count = 0;
+};
+
+class CardGame : public frame::GameWindow {
+public:
+    const Piles& piles() const { return piles_; }
+
+protected:
+    CardGame(const frame::WindowDeclaration& window, std::vector<PileDeclaration> piles);
+    Piles& piles() { return piles_; }
+
+    // The rules a game states.
+    // Whether the card at this place may be picked up, with whatever lies on it. By default a
+    // free face-up card, which is the top of its pile.
+    virtual bool mayLift(Place at) const;
+    // Whether the lifted cards may go onto the free top card of `pile`.
+    virtual bool acceptsOnCard(const Lift& /*lift*/, int /*pile*/) const { return false; }
+    // Whether the lifted cards may go to `pile`, released over its area.
+    virtual bool acceptsOnPlace(const Lift& /*lift*/, int /*pile*/) const { return false; }
+    // What an accepted drop does; by default the lifted cards go onto the pile.
+    virtual void placeOnCard(const Lift& lift, int pile)
+    {
+        piles_.move(lift.from.pile, lift.count, pile);
+    }
+    virtual void placeOnPlace(const Lift& lift, int pile)
+    {
+        piles_.move(lift.from.pile, lift.count, pile);
+    }
+    // A press on a card that may not be lifted; true when it did something (turned it up, say).
+    virtual bool pressedOnCard(Place /*at*/) { return false; }
+    // A press that took no card, on a pile's area (or NoPile).
+    virtual void pressedOnPlace(int /*pile*/) {}
+    // Where a double-click sends a free card, else NoPile.
+    virtual int homeFor(int /*card*/) const { return NoPile; }
+    // Draws what the pile declarations do not: a stock's back or mark, say. Runs between the
+    // marks and the cards.
+    virtual void paintPlaces() {}
+
+    // Every paint: the whole table from the model.
+    void paint() final;
+
+private:
+    std::vector<std::int32_t> cardsToLift(int card) final;
+    bool pressedOnCard(int card) final;
+    void pressedOnPlace(QPoint at) final;
+    bool dropped(const std::vector<std::int32_t>& cards, int target, QPoint at) final;
+    void doubleClicked(int card) final;
+
+    Piles piles_;
+};
+
+}  // namespace games

@@ -1,0 +1,144 @@
+#include "piles.h"
+
+#include <algorithm>
+
+namespace games {
+
+Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations) : table_(table)
+{
+    for (PileDeclaration& declaration : declarations) piles_.push_back({declaration, {}});
+    faceUp_.fill(true);
+}
+
+int Piles::total(Role role) const
+{
+    int cards = 0;
+    for (const Pile& pile : piles_)
+        if (pile.declaration.role == role) cards += int(pile.cards.size());
+    return cards;
+}
+
+int Piles::total() const
+{
+    int cards = 0;
+    for (const Pile& pile : piles_) cards += int(pile.cards.size());
+    return cards;
+}
+
+bool Piles::isTop(int card) const
+{
+    const Place at = places_[card];
+    return at.pile != NoPile && at.depth == count(at.pile);
+}
+
+bool Piles::isFree(int card) const
+{
+    const Place at = places_[card];
+    if (at.pile == NoPile || !isTop(card)) return false;
+    const PileDeclaration& declared = declaration(at.pile);
+    if (!declared.onTable || declared.freeing == Freeing::None) return false;
+    return std::all_of(declared.coveredBy.begin(), declared.coveredBy.end(),
+                       [this](int pile) { return pile == NoPile || isEmpty(pile); });
+}
+
+QPoint Piles::position(int pile, int depth) const
+{
+    const PileDeclaration& declared = declaration(pile);
+    return declared.origin + declared.fan * (depth - 1);
+}
+
+int Piles::pileAt(QPoint point) const
+{
+    for (int pile = 0; pile < size(); ++pile)
+        if (declaration(pile).area.contains(point)) return pile;
+    return NoPile;
+}
+
+void Piles::show(int card) const
+{
+    const Place at = places_[card];
+    if (!declaration(at.pile).onTable) return;
+    const QPoint p = position(at.pile, at.depth);
+    cardlib::SetCardStatus(card, faceUp_[card] ? -1 : 0);
+    cardlib::DealCard(table_, card, p.x(), p.y());
+}
+
+void Piles::unshow(int card) const
+{
+    if (declaration(places_[card].pile).onTable) cardlib::RemoveCard(table_, card);
+}
+
+void Piles::updateFreedom() const
+{
+    for (int card = 1; card <= cardlib::CardCount; ++card)
+        cardlib::AdjustCardBlocked(card, isFree(card) ? 0 : -1);
+}
+
+void Piles::clear()
+{
+    for (Pile& pile : piles_) {
+        for (auto it = pile.cards.rbegin(); it != pile.cards.rend(); ++it) {
+            if (pile.declaration.onTable) cardlib::RemoveCard(table_, *it);
+        }
+        pile.cards.clear();
+    }
+    places_.fill(Place());
+    faceUp_.fill(true);
+    for (int card = 1; card <= cardlib::CardCount; ++card) cardlib::SetCardStatus(card, -1);
+    updateFreedom();
+}
+
+void Piles::deal(int card, int pile, bool faceUp)
+{
+    if (!cardlib::GetCardValue(card) || places_[card].pile != NoPile) return;
+    piles_[pile].cards.push_back(card);
+    places_[card] = {pile, count(pile)};
+    faceUp_[card] = faceUp;
+    show(card);
+    updateFreedom();
+}
+
+void Piles::move(int from, int n, int to)
+{
+    n = std::min(n, count(from));
+    if (n <= 0 || from == to) return;
+    std::vector<int>& source = piles_[from].cards;
+    const std::vector<int> moving(source.end() - n, source.end());
+    for (auto it = moving.rbegin(); it != moving.rend(); ++it) unshow(*it);
+    source.resize(source.size() - n);
+    for (int card : moving) {
+        piles_[to].cards.push_back(card);
+        places_[card] = {to, count(to)};
+        show(card);
+    }
+    updateFreedom();
+}
+
+void Piles::turn(int card, bool faceUp)
+{
+    if (places_[card].pile == NoPile || faceUp_[card] == faceUp) return;
+    faceUp_[card] = faceUp;
+    unshow(card);
+    show(card);
+    updateFreedom();
+}
+
+void Piles::drawMarks() const
+{
+    for (const Pile& pile : piles_) {
+        const PileDeclaration& declared = pile.declaration;
+        if (declared.mark == 0) continue;
+        const QPoint at = declared.origin + declared.markOffset;
+        cardlib::DrawSymbol(table_, declared.mark, at.x(), at.y());
+    }
+}
+
+void Piles::drawCards() const
+{
+    for (const Pile& pile : piles_) {
+        if (!pile.declaration.onTable) continue;
+        for (int card : pile.cards) show(card);
+    }
+}
+
+}  // namespace games

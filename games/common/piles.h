@@ -1,0 +1,109 @@
+// The piles of a game: where each lies and how it is drawn, declared once; which card lies where,
+// kept in one model whose every change is also made on the card library's table.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <vector>
+
+#include "cardlib.h"
+
+namespace games {
+
+inline constexpr int NoPile = -1;
+
+// What a pile is for; the game's rules ask it.
+enum class Role { Unused, Stock, Waste, Column, Foundation, Reserve, Cell, Discards, OutOfPlay };
+
+// Which cards of a pile may be used: only the top one, or none (a discards pile).
+enum class Freeing { Top, None };
+
+struct PileDeclaration {
+    Role role = Role::Unused;
+    QPoint origin{};  // where the bottom card lies
+    QPoint fan{};     // how far each card lies from the one under it
+    // Where a press with no card, or a release, means this place; bounds included.
+    QRect area{};
+    int mark = 0;  // the place mark drawn under the pile on every paint; 0 for none
+    QPoint markOffset{};
+    bool onTable = true;  // false: its cards are kept off the table (a stock, cards out of play)
+    Freeing freeing = Freeing::Top;
+    // The pile's top card is free only while these piles are empty (a card overlapped by others).
+    std::array<int, 2> coveredBy{NoPile, NoPile};
+};
+
+// An area from its left, top, right and bottom bounds, all included.
+constexpr QRect area(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+struct Place {
+    int pile = NoPile;
+    int depth = 0;  // 1 is the bottom card
+    bool operator==(const Place&) const = default;
+};
+
+class Piles {
+public:
+    Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations);
+
+    int size() const { return int(piles_.size()); }
+    const PileDeclaration& declaration(int pile) const { return piles_[pile].declaration; }
+    Role role(int pile) const { return declaration(pile).role; }
+    int count(int pile) const { return int(piles_[pile].cards.size()); }
+    bool isEmpty(int pile) const { return piles_[pile].cards.empty(); }
+    // The card at a depth of a pile, 1 being the bottom card.
+    int card(int pile, int depth) const { return piles_[pile].cards[depth - 1]; }
+    // The pile's top card, 0 when it is empty.
+    int top(int pile) const { return isEmpty(pile) ? 0 : piles_[pile].cards.back(); }
+    const std::vector<int>& cards(int pile) const { return piles_[pile].cards; }
+    // Cards in all piles of a role.
+    int total(Role role) const;
+    // Cards in all piles.
+    int total() const;
+
+    Place place(int card) const { return places_[card]; }
+    int pileOf(int card) const { return places_[card].pile; }
+    bool isTop(int card) const;
+    bool isFaceUp(int card) const { return faceUp_[card]; }
+    // Whether the player may use the card: the card library's blocked flag is its opposite.
+    bool isFree(int card) const;
+    // Where the card at a depth of a pile lies on the table.
+    QPoint position(int pile, int depth) const;
+    // The first pile whose area holds the point, else NoPile.
+    int pileAt(QPoint point) const;
+
+    // Takes every card off the table and out of the piles, face up.
+    void clear();
+    // Puts a card on top of a pile.
+    void deal(int card, int pile, bool faceUp = true);
+    // Moves the top `n` cards of one pile onto another, keeping their order.
+    void move(int from, int n, int to);
+    // Moves a pile's top card onto another.
+    void moveTop(int from, int to) { move(from, 1, to); }
+    // Turns a card face up or face down where it lies.
+    void turn(int card, bool faceUp);
+
+    // Draws the piles' marks, then every card bottom first, pile by pile.
+    void drawMarks() const;
+    void drawCards() const;
+
+private:
+    struct Pile {
+        PileDeclaration declaration;
+        std::vector<int> cards;
+    };
+    void show(int card) const;
+    void unshow(int card) const;
+    // Sets the card library's blocked flags from the model.
+    void updateFreedom() const;
+
+    cardlib::Table* table_;
+    std::vector<Pile> piles_;
+    std::array<Place, cardlib::CardCount + 1> places_{};  // slot 0 unused
+    std::array<bool, cardlib::CardCount + 1> faceUp_{};
+};
+
+}  // namespace games

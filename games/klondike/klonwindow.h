@@ -1,0 +1,22 @@
+// The Klon window: its caption, help topic, client size and menus.
+#pragma once
+
+#include "declaration.h"
+
+// Klondike's File menu reads "Card &Back", and its exit item is `mnuExit`.
+inline constexpr frame::MenuItem KlonFileItems[] = {
+    {"mnuNew", "&New Game", Qt::CTRL | Qt::Key_N, frame::Command::NewGame},
+    {"mnuBack", "Card &Back", Qt::CTRL | Qt::Key_B, frame::Command::CardBacks},
+    {"junk1", ""},
+    {"mnuExit", "E&xit", Qt::CTRL | Qt::Key_X, frame::Command::Exit},
+};
+inline constexpr frame::Menu KlonMenus[] = {frame::FileMenu(KlonFileItems), frame::HelpMenu};
+
+inline constexpr frame::WindowDeclaration KlonWindow{"Klon",
+                                                     "Klondike Solitaire",
+                                                     41010,
+                                                     8550,
+                                                     6435,
+                                                     frame::WindowFontPoints,
+                                                     frame::NewGameClears::Nothing,
+                                                     KlonMenus};

@@ -1,0 +1,15 @@
+// The Poker window: no menus and no help, three command buttons in their place.
+#pragma once
+
+#include "declaration.h"
+
+inline constexpr double PokerFontPoints = 9.75;
+inline constexpr frame::CommandButton PokerButtons[] = {
+    {"Command1", "&New Game", frame::Command::NewGame, 7320, 4680, 1215, 495, 8.25},
+    {"Command2", "Card &Backs", frame::Command::CardBacks, 7320, 5280, 1215, 495, 8.25},
+    {"Command3", "&Quit", frame::Command::Exit, 7320, 5880, 1215, 495, 8.25},
+};
+
+inline constexpr frame::WindowDeclaration PokerWindow{
+    "Poker", "Poker Solitaire", 0, 9525, 7245, PokerFontPoints, frame::NewGameClears::Window,
+    {},      PokerButtons};
