@@ -7,8 +7,6 @@
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
-#include "gamewindow.h"
-#include "klon.h"
 #include "table.h"
 #include "tablewidget.h"
 
@@ -77,19 +75,6 @@ void BM_DragFrame(benchmark::State& state)
     table->clear();
 }
 BENCHMARK(BM_DragFrame)->Arg(1)->Arg(5)->Arg(52)->Unit(benchmark::kMicrosecond);
-
-void BM_KlondikeNewGame(benchmark::State& state)
-{
-    std::unique_ptr<QDialog> window(frame::GameWindow::create<Klon>());
-    auto* game = static_cast<Klon*>(window.get());
-    game->show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        game->newGameCommand();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-}
-BENCHMARK(BM_KlondikeNewGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -114,6 +114,13 @@ void Piles::move(int from, int n, int to)
     updateFreedom();
 }
 
+int Piles::turnCards(int from, int n, int to)
+{
+    int moved = 0;
+    for (; moved < n && !isEmpty(from); ++moved) moveTop(from, to);
+    return moved;
+}
+
 void Piles::turn(int card, bool faceUp)
 {
     if (places_[card].pile == NoPile || faceUp_[card] == faceUp) return;

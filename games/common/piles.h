@@ -83,6 +83,11 @@ public:
     void move(int from, int n, int to);
     // Moves a pile's top card onto another.
     void moveTop(int from, int to) { move(from, 1, to); }
+    // Moves up to `n` cards one at a time, as a stock is turned onto a waste: the order is
+    // reversed. Returns how many moved.
+    int turnCards(int from, int n, int to);
+    // Turns a whole pile over onto another, one card at a time (a waste back into the stock).
+    void turnPileOver(int from, int to) { turnCards(from, count(from), to); }
     // Turns a card face up or face down where it lies.
     void turn(int card, bool faceUp);
 

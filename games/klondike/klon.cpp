@@ -149,10 +149,9 @@ void Klon::turnStock()
         }
         // Turned over one by one, the waste keeps its order: the card turned first comes first
         // again. The same click then turns the first three.
-        while (!piles().isEmpty(Waste)) piles().moveTop(Waste, Stock);
+        piles().turnPileOver(Waste, Stock);
     }
-    for (int turned = 0; turned < TurnPerClick && !piles().isEmpty(Stock); ++turned)
-        piles().moveTop(Stock, Waste);
+    piles().turnCards(Stock, TurnPerClick, Waste);
     paintStock();
 }
 
