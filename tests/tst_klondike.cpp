@@ -216,6 +216,7 @@ private slots:
         app::setTexts();
         app::CardBack = 1;
         SetCurrentBack(app::CardBack);
+        frame::setFirstDealDelay(testing::TestDealDelayMs);
     }
 
     void cleanup() { app::setDeckArranger({}); }
@@ -1297,13 +1298,14 @@ private slots:
     void storm_data()
     {
         QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {3u, 17u, 2024u, 40961u, 777777u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
+            QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
     }
 
     void storm()
     {
         QFETCH(quint64, seed);
+        const int events = testing::stormEvents(StormEvents);
         auto deals = std::make_shared<std::mt19937_64>(seed);
         app::setDeckArranger([deals](std::array<int, 53>& deck) {
             std::shuffle(deck.begin() + 1, deck.end(), *deals);
@@ -1313,9 +1315,9 @@ private slots:
         window.show();
         window.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(window, seed, StormEvents, [&] { return check(window); });
+            testing::stormWindow(window, seed, events, [&] { return check(window); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, StormEvents);
+        QCOMPARE(result.events, events);
     }
 };
 
