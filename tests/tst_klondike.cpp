@@ -1158,8 +1158,11 @@ private slots:
         };
         auto dropPoint = [&]() -> QPoint {
             switch (pick(0, 3)) {
-                case 0:
-                    return strip(pileCard(w, std::max(1, pileCount(w, pick(1, 7))), pick(1, 7)));
+                case 0: {
+                    const int column = pick(1, 7);
+                    const int count = pileCount(w, column);
+                    return count ? strip(pileCard(w, count, column)) : columnPlace(column, 1);
+                }
                 case 1: return QPoint(pick(10, 560), pick(136, 230));
                 case 2: return QPoint(pick(250, 560), pick(10, 105));
                 default: return QPoint(pick(0, 569), pick(0, 428));
