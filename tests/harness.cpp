@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "changeback.h"
@@ -192,6 +193,20 @@ std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
     for (int i = 0; i < wanted; ++i)
         seeds.push_back(i < int(defaults.size()) ? defaults[i] : 1000003u * (i + 1));
     return seeds;
+}
+
+void addStormRows(std::vector<std::uint64_t> defaultSeeds)
+{
+    QTest::addColumn<quint64>("seed");
+    for (std::uint64_t seed : stormSeeds(std::move(defaultSeeds)))
+        QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
+}
+
+void arrangeShuffledDecks(std::uint64_t seed)
+{
+    auto deals = std::make_shared<std::mt19937_64>(seed);
+    app::setDeckArranger(
+        [deals](std::array<int, 53>& deck) { std::shuffle(deck.begin() + 1, deck.end(), *deals); });
 }
 
 int stormEvents(int defaultEvents)

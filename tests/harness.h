@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPoint>
 #include <QString>
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -42,6 +43,26 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
 // QUINTARA_STORM_EVENTS say otherwise.
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
 int stormEvents(int defaultEvents);
+
+// The test data of a storm: a `seed` column and one row per seed.
+void addStormRows(std::vector<std::uint64_t> defaultSeeds);
+// Every deal from now on comes from a deck shuffled by this seed's generator.
+void arrangeShuffledDecks(std::uint64_t seed);
+
+constexpr int StormEventsPerSeed = 20000;
+
+// A shown, dealt window of the game stormed with the seed's events; `check` gets the window.
+template <class Game, class Check>
+StormResult stormGame(std::uint64_t seed, Check check)
+{
+    arrangeShuffledDecks(seed);
+    Game window;
+    window.load();
+    window.show();
+    window.newGameCommand();
+    return stormWindow(window, seed, stormEvents(StormEventsPerSeed),
+                       [&] { return check(window); });
+}
 
 // How long a game window waits before its first deal, in the tests.
 constexpr int TestDealDelayMs = 50;

@@ -21,7 +21,6 @@ using testing::Spades;
 
 namespace {
 
-constexpr int StormEvents = 20000;
 constexpr int DealWaitMs = 3000;
 
 using Layout = std::vector<std::pair<int, int>>;
@@ -347,26 +346,15 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({7u, 71u, 707u, 7007u, 70007u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
-    }
+    void storm_data() { testing::addStormRows({7u, 71u, 707u, 7007u, 70007u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        const int events = testing::stormEvents(StormEvents);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Game game;
         const testing::StormResult result =
-            testing::stormWindow(game.window, seed, events, [&] { return check(game.window); });
+            testing::stormGame<Golf>(seed, [](const Golf& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 

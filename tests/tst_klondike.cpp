@@ -31,7 +31,6 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 8000;
 
 // Cards placed at positions of the deck, the rest of the deck in order.
@@ -1298,29 +1297,15 @@ private slots:
         QVERIFY(detailed > 0);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        const int events = testing::stormEvents(StormEvents);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Klon window;
-        window.load();
-        window.show();
-        window.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(window, seed, events, [&] { return check(window); });
+            testing::stormGame<Klon>(seed, [](const Klon& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
