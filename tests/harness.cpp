@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "testsupport.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -40,7 +42,7 @@ QString buttonName(Qt::MouseButton b)
 
 }  // namespace
 
-void arrangeDeck(std::vector<std::pair<int, int>> places)
+void arrangeDeck(Layout places)
 {
     app::setDeckArranger([places](std::array<int, 53>& deck) {
         for (auto [position, card] : places) {
@@ -193,6 +195,15 @@ std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
     for (int i = 0; i < wanted; ++i)
         seeds.push_back(i < int(defaults.size()) ? defaults[i] : 1000003u * (i + 1));
     return seeds;
+}
+
+void prepareGameTests(int cardBack)
+{
+    isolateRuntimeFolder();
+    app::setTexts();
+    app::CardBack = cardBack;
+    cardlib::SetCurrentBack(cardBack);
+    frame::setFirstDealDelay(TestDealDelayMs);
 }
 
 void addStormRows(std::vector<std::uint64_t> defaultSeeds)

@@ -19,9 +19,15 @@ class GameWindow;
 
 namespace testing {
 
+// Cards placed at positions of the deck (position, card), the rest of the deck in order.
+using Layout = std::vector<std::pair<int, int>>;
 // Arranges the next decks: each pair puts a card at a position of the deck, the rest of the deck
 // in order.
-void arrangeDeck(std::vector<std::pair<int, int>> places);
+void arrangeDeck(Layout places);
+
+// What every game's test program sets up first: its own runtime folder, the shared texts, a
+// known card back and a short wait before a window's first deal.
+void prepareGameTests(int cardBack);
 
 // Sends a mouse event straight to a widget, at a point of its own.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -50,6 +56,19 @@ void addStormRows(std::vector<std::uint64_t> defaultSeeds);
 void arrangeShuffledDecks(std::uint64_t seed);
 
 constexpr int StormEventsPerSeed = 20000;
+
+// A game window, shown and dealt from an arranged deck.
+template <class Game>
+struct Dealt {
+    Game window;
+    explicit Dealt(const Layout& layout = {})
+    {
+        arrangeDeck(layout);
+        window.load();
+        window.show();
+        window.newGameCommand();
+    }
+};
 
 // A shown, dealt window of the game stormed with the seed's events; `check` gets the window.
 template <class Game, class Check>

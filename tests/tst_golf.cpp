@@ -23,7 +23,7 @@ namespace {
 
 constexpr int DealWaitMs = 3000;
 
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // Deck positions: the columns are dealt row by row, then the waste's first card, then the stock.
 constexpr int dealt(int column, int depth) { return 7 * (depth - 1) + column; }
@@ -67,16 +67,7 @@ QList<int> model(const Golf& w)
     return all;
 }
 
-struct Game {
-    Golf window;
-    explicit Game(const Layout& layout = {})
-    {
-        testing::arrangeDeck(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Golf>;
 
 }  // namespace
 
@@ -86,14 +77,7 @@ class TestGolf : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 2;
-        SetCurrentBack(app::CardBack);
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void initTestCase() { testing::prepareGameTests(2); }
 
     void cleanup() { app::setDeckArranger({}); }
 

@@ -33,8 +33,7 @@ namespace {
 constexpr int DealWaitMs = 3000;
 constexpr int GuidedSteps = 8000;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // The position in the deck of the card dealt to a column at a depth (rows are dealt in turn,
 // each from its own column to column 7).
@@ -156,16 +155,7 @@ int tableIndex(const Klon& w, int card)
 }
 
 // A shown Klondike window with a deal from the arranged deck.
-struct Game {
-    Klon window;
-    explicit Game(const Layout& layout = {})
-    {
-        arrange(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Klon>;
 
 // One thing the mouse does in a rule's row: cards are named by number, places by pixels.
 struct Move {
@@ -209,14 +199,7 @@ class TestKlondike : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { app::setDeckArranger({}); }
 
