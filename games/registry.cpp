@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "castle.h"
+#include "castlewindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -21,6 +23,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<castle>(CastleWindow);
 }
 
 void prepareOpening(app::Opening& opening)
