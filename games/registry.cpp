@@ -6,6 +6,8 @@
 
 #include "castle.h"
 #include "castlewindow.h"
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -24,6 +26,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<castle>(CastleWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)
