@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "cardlib.h"
 #include "castle.h"
@@ -34,7 +34,6 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 4000;
 constexpr int Rows = 8;
 constexpr int Dealt = 6;  // cards dealt to each row
@@ -58,17 +57,17 @@ using Cards = QList<int>;
 
 // The deck: the four Aces first, clubs to spades, so that they open foundations 9 to 12 in suit
 // order; then six rounds over rows 1 to 8. Row cards not named come in number order.
-void arrangeRows(const Cards& named)
+testing::Layout rows(const Cards& named)
 {
     std::array<int, Rows * Dealt + 1> slot{};
     std::set<int> used;
     for (int i = 0; i + 2 < named.size(); i += 3) {
         const int row = named[i], depth = named[i + 1], card = named[i + 2];
-        QVERIFY(GetCardValue(card) != 1);
+        Q_ASSERT(GetCardValue(card) != 1);
         slot[(depth - 1) * Rows + row] = card;
         used.insert(card);
     }
-    std::vector<std::pair<int, int>> deck;
+    testing::Layout deck;
     for (int suit = Clubs; suit <= Spades; ++suit) deck.push_back({suit, cardOf(1, suit)});
     int next = 1;
     for (int k = 1; k <= Rows * Dealt; ++k) {
@@ -79,7 +78,7 @@ void arrangeRows(const Cards& named)
         }
         deck.push_back({4 + k, card});
     }
-    testing::arrangeDeck(deck);
+    return deck;
 }
 
 int pileCount(const castle& w, int pile) { return w.piles().count(pile); }
@@ -158,16 +157,9 @@ void sendHome(castle& w, int card)
     QCOMPARE(cardPlace(w, card).pile, foundation);
 }
 
-// A shown window with a deal from the arranged deck.
-struct Game {
-    castle window;
-    explicit Game(const Cards& named = {})
-    {
-        arrangeRows(named);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
+// A shown window with a deal of the named row cards.
+struct Game : testing::Dealt<castle> {
+    explicit Game(const Cards& named = {}) : Dealt(rows(named)) {}
 };
 
 // Row 1 dealt so that sending its cards home in this order empties it.
@@ -188,18 +180,12 @@ class TestCastle : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup()
     {
         app::setDeckArranger({});
-        frame::setFirstDealDelay(0);
+        frame::setFirstDealDelay(testing::TestDealDelayMs);
     }
 
     void window()
@@ -241,6 +227,7 @@ private slots:
     // Deck(i) = i: the Aces come up at 1, 14, 27 and 40, the other cards go round the rows.
     void firstDealComesFromTimer1()
     {
+        frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});
         castle w;
         w.load();
@@ -291,10 +278,7 @@ private slots:
     void dealFollowsTheDeck()
     {
         QFETCH(quint64, seed);
-        auto shuffle = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([shuffle](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *shuffle);
-        });
+        testing::arrangeShuffledDecks(seed);
         castle w;
         w.load();
         w.show();
@@ -682,10 +666,7 @@ private slots:
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
+        testing::arrangeShuffledDecks(seed);
         castle w;
         w.load();
         w.show();
@@ -775,30 +756,15 @@ private slots:
         QVERIFY(home > 4);  // some card besides the Aces reached a foundation
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-        castle w;
-        w.load();
-        w.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);
-        const int events = testing::stormEvents(StormEvents);
         const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
+            testing::stormGame<castle>(seed, [](const castle& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
