@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "castle.h"
+#include "castlewindow.h"
 #include "golf.h"
 #include "golfwindow.h"
 #include "klon.h"
@@ -23,6 +25,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<castle>(CastleWindow);
     registerGame<Golf>(GolfWindow);
 }
 
