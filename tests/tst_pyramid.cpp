@@ -173,7 +173,7 @@ using testing::placeOf;
 
 // A mouse action of a rules row.
 struct Step {
-    enum Kind { Click, RightClick, Drag, Press };
+    enum Kind { Click, RightClick, Drag, Press, DoubleClick };
     Kind kind = Click;
     QPoint from, to;
     int times = 1;
@@ -195,6 +195,7 @@ void run(Pyramid& w, const Step& step)
                 break;
             case Step::Drag: testing::drag(w, step.from, step.to); break;
             case Step::Press: testing::press(w, step.from); break;
+            case Step::DoubleClick: testing::doubleClick(w, step.from); break;
         }
     }
 }
@@ -571,6 +572,14 @@ private slots:
                 << eightOnSix << Steps{} << clickAt(p.point) << none
                 << (p.turns ? c(8, Diamonds) : -1) << (p.turns ? counts(22, 2, 0) : same) << none;
         }
+        // The second press of a double-click comes only as the double-click: it turns nothing.
+        QTest::newRow("double-click on the stock turns one card")
+            << eightOnSix << Steps{} << Step{Step::DoubleClick, StockPoint, StockPoint, 1} << none
+            << c(8, Diamonds) << counts(22, 2, 0) << none;
+        QTest::newRow("double-click on a free King discards it")
+            << Layout{{dealt(7, 3), kingS}} << Steps{}
+            << Step{Step::DoubleClick, at(7, 3), at(7, 3), 1} << QList<int>{kingS} << -1
+            << counts(23, 1, 1) << none;
         QTest::newRow("stock pressed with the right button stays")
             << eightOnSix << Steps{} << rightClickAt(StockPoint) << none << -1 << same << none;
         QTest::newRow("waste heap's empty place takes no card")

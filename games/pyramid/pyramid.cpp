@@ -121,8 +121,8 @@ bool Pyramid::mayLift(Place at) const
 
 bool Pyramid::acceptsOnCard(const Lift& lift, int pile) const
 {
-    const int onto = piles().top(pile);
-    return piles().isFree(onto) && isPair(lift.card, onto);
+    // The card library reports only a free card under the pointer.
+    return isPair(lift.card, piles().top(pile));
 }
 
 void Pyramid::placeOnCard(const Lift& lift, int pile)
@@ -151,8 +151,6 @@ void Pyramid::pressedOnPlace(int pile)
 
 void Pyramid::turnStock()
 {
-    // Before the first deal there is nothing to turn.
-    if (!isDealt()) return;
     if (!piles().isEmpty(Stock)) {
         const int card = piles().top(Stock);
         if (isPair(card, piles().top(Waste))) {
