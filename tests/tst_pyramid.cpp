@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <utility>
@@ -396,7 +397,7 @@ private slots:
         QTest::newRow("stock") << "Label2" << QRect(0, 0, 89, 15) << int(Qt::AlignHCenter) << false;
         QTest::newRow("waste heap")
             << "Label3" << QRect(88, 112, 81, 25) << int(Qt::AlignHCenter) << true;
-        QTest::newRow("discards") << "Label1" << QRect(488, 0, 105, 15) << int(Qt::AlignLeft)
+        QTest::newRow("discards") << "Label1" << QRect(488, 0, 113, 15) << int(Qt::AlignLeft)
                                   << false;
     }
 
@@ -415,6 +416,40 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         QVERIFY(!label->autoFillBackground());
         QVERIFY(label->font().bold());
+    }
+
+    // The longest text each count label shows fits it across, on one line or, for the waste
+    // heap, on two.
+    void countsFitTheirLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("stock") << "Label2"
+                               << "Stock (28)";
+        QTest::newRow("waste heap") << "Label3"
+                                    << "Waste Heap (24)";
+        QTest::newRow("discards") << "Label1"
+                                  << "Discards Pile (52)";
+    }
+
+    void countsFitTheirLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, longest);
+        Game game;
+        const auto* label = game.window.tableWidget()->findChild<QLabel*>(name);
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(QRect(QPoint(), label->size()), flags, longest);
+        // The waste heap's count goes on a second line, whose descent may touch the label's edge.
+        const int lines = label->wordWrap() ? 2 : 1;
+        const int height = label->wordWrap() ? lines * metrics.lineSpacing() : label->height();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= height,
+                 qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                .arg(longest)
+                                .arg(needed.width())
+                                .arg(needed.height())));
     }
 
     // Every rule of the game: an arranged deal, the moves that lead to the position, one mouse
@@ -864,6 +899,101 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // Random play aimed at the free cards, so that pairs, Kings and passes through the stock
+    // really happen, with Card Backs and New Game now and then. The invariants hold throughout.
+    void guidedPlay_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {11u, 303u, 4096u, 90210u, 1234567u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void guidedPlay()
+    {
+        QFETCH(quint64, seed);
+        constexpr int Steps = 6000;
+        std::mt19937_64 random(seed);
+        auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        auto deals = std::make_shared<std::mt19937_64>(seed);
+        app::setDeckArranger([deals](std::array<int, 53>& deck) {
+            std::shuffle(deck.begin() + 1, deck.end(), *deals);
+        });
+        Pyramid w;
+        w.load();
+        w.show();
+        w.newGameCommand();
+        testing::DialogAnswerer answerer(seed);
+
+        auto freeCards = [&] {
+            std::vector<int> cards;
+            for (const PlacedCard& p : w.table()->cards())
+                if (GetCardBlocked(p.card) == 0) cards.push_back(p.card);
+            return cards;
+        };
+        auto anywhere = [&] { return QPoint(pick(0, 600), pick(0, 405)); };
+        auto onCard = [&](int card) {
+            return placeOf(card) + QPoint(pick(0, CardWidth - 1), pick(0, 40));
+        };
+        QString failure;
+        int step = 0, deepest = 0, pairs = 0, kings = 0, passes = 0;
+        auto checkNow = [&](const char* what) {
+            if (!failure.isEmpty()) return;
+            const QString broken = check(w);
+            if (!broken.isEmpty())
+                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
+        };
+        for (step = 1; step <= Steps && failure.isEmpty(); ++step) {
+            const int action = pick(0, 999);
+            const int discardsBefore = count(w, Pyramid::Discards);
+            if (action < 500) {
+                // A free card dragged, mostly onto its partner.
+                const std::vector<int> cards = freeCards();
+                if (cards.empty()) continue;
+                const int card = cards[pick(0, int(cards.size()) - 1)];
+                std::vector<int> partners;
+                for (int other : cards)
+                    if (GetCardValue(other) + GetCardValue(card) == 13) partners.push_back(other);
+                testing::press(w, onCard(card));
+                checkNow("press");
+                if (pick(0, 1)) testing::moveTo(w, anywhere());
+                const QPoint to = !partners.empty() && pick(0, 4)
+                                      ? onCard(partners[pick(0, int(partners.size()) - 1)])
+                                      : anywhere();
+                testing::moveTo(w, to);
+                checkNow("move");
+                testing::release(w, to);
+                checkNow("release");
+                if (count(w, Pyramid::Discards) == discardsBefore + 2) ++pairs;
+                if (count(w, Pyramid::Discards) == discardsBefore + 1) ++kings;
+            } else if (action < 850) {
+                const bool emptyStock = count(w, Pyramid::Stock) == 0;
+                testing::click(w, StockPoint + QPoint(pick(-35, 36), pick(-40, 56)));
+                checkNow("stock");
+                if (emptyStock && count(w, Pyramid::Stock) > 0) ++passes;
+            } else if (action < 990) {
+                testing::click(w, anywhere());
+                checkNow("click");
+            } else if (action < 995) {
+                w.cardBacksCommand();
+                checkNow("Card Backs");
+            } else {
+                w.newGameCommand();
+                checkNow("New Game");
+            }
+            deepest = std::max(deepest, count(w, Pyramid::Discards));
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        // The play went deep enough to mean something.
+        QVERIFY(pairs > 0);
+        QVERIFY(kings > 0);
+        QVERIFY(passes > 0);
+        QVERIFY2(deepest >= 20, qPrintable(QString::number(deepest)));
+        qDebug("seed %llu: %d pairs, %d Kings, %d passes, up to %d discarded",
+               static_cast<unsigned long long>(seed), pairs, kings, passes, deepest);
+    }
+
     void storm_data()
     {
         QTest::addColumn<quint64>("seed");
@@ -883,10 +1013,17 @@ private slots:
         w.show();
         w.newGameCommand();
         const int events = testing::stormEvents(StormEvents);
-        const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
+        int deepest = 0;  // the most cards the discards pile held at once
+        const testing::StormResult result = testing::stormWindow(w, seed, events, [&] {
+            deepest = std::max(deepest, count(w, Pyramid::Discards));
+            return check(w);
+        });
         QVERIFY2(result.ok, qPrintable(result.failure));
         QCOMPARE(result.events, events);
+        // Kings and pairs went: the storm reached the discards pile, not only the stock.
+        QVERIFY2(deepest >= 2, qPrintable(QString::number(deepest)));
+        qDebug("seed %llu: up to %d cards discarded", static_cast<unsigned long long>(seed),
+               deepest);
     }
 };
 

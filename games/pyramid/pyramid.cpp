@@ -26,7 +26,9 @@ constexpr int ColumnStep = 75;
 
 const QRect StockLabelRect(0, 0, 89, 15);
 const QRect WasteLabelRect(88, 112, 81, 25);
-const QRect DiscardLabelRect(488, 0, 105, 15);
+// The discards count reaches to the table's right edge, 8 pixels wider than the 105 that hold
+// "Discards Pile (52)" in MS Sans Serif, so that it shows whole in the sans serif used instead.
+const QRect DiscardLabelRect(488, 0, 113, 15);
 
 bool isKing(int card) { return valueOf(card) == King; }
 // Two cards that are discarded together.
