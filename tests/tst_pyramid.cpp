@@ -27,11 +27,9 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int KingValue = 13;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // The pyramid as the table shows it: the y of each row and the x of each of its cards.
 constexpr int RowY[8] = {0, 5, 55, 105, 155, 205, 255, 305};
@@ -202,16 +200,7 @@ void run(Pyramid& w, const Step& step)
 }
 
 // A shown Pyramid window with a deal from the arranged deck.
-struct Game {
-    Pyramid window;
-    explicit Game(const Layout& layout = {})
-    {
-        testing::arrangeDeck(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Pyramid>;
 
 // Values of the cards that pair up: Ace and Queen, 2 and Jack, ... 6 and 7.
 constexpr int PairLow[] = {1, 2, 3, 4, 5, 6};
@@ -334,14 +323,7 @@ class TestPyramid : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { app::setDeckArranger({}); }
 
@@ -916,10 +898,7 @@ private slots:
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
+        testing::arrangeShuffledDecks(seed);
         Pyramid w;
         w.load();
         w.show();
@@ -994,36 +973,21 @@ private slots:
                static_cast<unsigned long long>(seed), pairs, kings, passes, deepest);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({7u, 13u, 2718u, 65537u, 424242u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({7u, 13u, 2718u, 65537u, 424242u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Pyramid w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        const int events = testing::stormEvents(StormEvents);
         int deepest = 0;  // the most cards the discards pile held at once
-        const testing::StormResult result = testing::stormWindow(w, seed, events, [&] {
-            deepest = std::max(deepest, count(w, Pyramid::Discards));
-            return check(w);
-        });
+        const testing::StormResult result =
+            testing::stormGame<Pyramid>(seed, [&](const Pyramid& w) {
+                deepest = std::max(deepest, count(w, Pyramid::Discards));
+                return check(w);
+            });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
         // Kings and pairs went: the storm reached the discards pile, not only the stock.
         QVERIFY2(deepest >= 2, qPrintable(QString::number(deepest)));
-        qDebug("seed %llu: up to %d cards discarded", static_cast<unsigned long long>(seed),
-               deepest);
     }
 };
 
