@@ -26,8 +26,8 @@ constexpr int ColumnStep = 75;
 
 const QRect StockLabelRect(0, 0, 89, 15);
 const QRect WasteLabelRect(88, 112, 81, 25);
-// The discards count reaches to the table's right edge, 8 pixels wider than the 105 that hold
-// "Discards Pile (52)" in MS Sans Serif, so that it shows whole in the sans serif used instead.
+// The discards count is 105 pixels wide by the window's own measure; it reaches on to the
+// table's right edge so that "Discards Pile (52)" shows whole in the sans serif we draw with.
 const QRect DiscardLabelRect(488, 0, 113, 15);
 
 bool isKing(int card) { return valueOf(card) == King; }
@@ -47,6 +47,7 @@ std::vector<PileDeclaration> pyramidPiles()
         .role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
     for (int row = 1; row <= Pyramid::Rows; ++row) {
         for (int column = 1; column <= row; ++column) {
+            // A place of at most one card.
             PileDeclaration& place = piles[Pyramid::position(row, column)];
             place = {.role = Role::Cell, .origin = Pyramid::positionPlace(row, column)};
             // A card is free once both cards of the next row that overlap it are gone.
