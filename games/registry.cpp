@@ -10,6 +10,8 @@
 #include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
+#include "pyramid.h"
+#include "pyramidwindow.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<castle>(CastleWindow);
+    registerGame<Pyramid>(PyramidWindow);
     registerGame<Golf>(GolfWindow);
 }
 
