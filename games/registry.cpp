@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "four.h"
+#include "fourwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -21,6 +23,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<Four>(FourWindow);
 }
 
 void prepareOpening(app::Opening& opening)
