@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int DefaultDealWaitMs = 3000;
 constexpr int EarliestFirstDealMs = 900;
+constexpr int WinnerPollMs = 10;
 constexpr int Refused = -1;
 
 // Cards placed at positions of the deck, the rest of the deck in order.
@@ -656,11 +659,16 @@ private slots:
         auto foundationOf = [](int card) { return GetCardSuit(card) + 5; };
         int winners = 0;
         QString caption;
-        testing::answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
+        // Every winner dialog is answered, so that a win that comes too early cannot hang.
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* winner = qobject_cast<frame::Winner*>(QApplication::activeModalWidget());
+            if (!winner) return;
             ++winners;
             caption = winner->windowTitle();
             winner->findChild<QPushButton*>(newGame ? "Command1" : "Command2")->click();
         });
+        answerer.start(WinnerPollMs);
         drag(w, middleOf(1), middleOf(7));
         drag(w, middleOf(2), middleOf(8));
         drag(w, middleOf(3), middleOf(9));
