@@ -528,7 +528,12 @@ private slots:
         turnWholeStock(w);
         QCOMPARE(pileCount(w, 0), 45);
         QCOMPARE(topOf(w, 0), app::Deck[52]);
-        QCOMPARE(markAt(w, StockOrigin), QString("mark 1"));
+        // The back is gone at once, leaving the used-up mark alone at its place.
+        QCOMPARE(markAt(w, StockOrigin), QString("none"));
+        QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
+        QCOMPARE(int(w.table()->marks().size()), 11);
+        QCOMPARE(w.table()->cardAt(middleOf(0)), app::Deck[52]);
+        QCOMPARE(w.table()->cardAt(middleOf(4)), eight);
         QCOMPARE(check(w), QString());
         const QList<int> was = snapshot(w);
         testing::click(w, StockPoint);
@@ -597,7 +602,7 @@ private slots:
         drag(w, middleOf(1), middleOf(7));
         drag(w, middleOf(0), middleOf(6));
         turnWholeStock(w);
-        QCOMPARE(markAt(w, StockOrigin), QString("mark 1"));
+        QCOMPARE(markAt(w, StockOrigin), QString("none"));
         testing::arrangeDeck(deal(c(1, Hearts), c(2, Hearts), c(3, Hearts), c(4, Hearts),
                                   c(5, Hearts), c(13, Diamonds), c(7, Hearts)));
         w.newGameCommand();

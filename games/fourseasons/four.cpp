@@ -113,9 +113,10 @@ void Four::turnStock()
 {
     if (piles().isEmpty(Stock)) return;
     piles().moveTop(Stock, Waste);
-    // The used-up mark goes where the back was; a repaint draws it at its own place.
-    if (piles().isEmpty(Stock))
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockPlace.x(), StockPlace.y());
+    // The last card turned: the stock's place is drawn again without the back, so its used-up
+    // mark shows at its own place. Drawn where the back lay, it would stand 2 pixels off the
+    // mark already there, a blurred double outline.
+    if (piles().isEmpty(Stock)) refresh();
 }
 
 void Four::pressedOnPlace(int pile)
