@@ -6,6 +6,8 @@
 
 #include "four.h"
 #include "fourwindow.h"
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -24,6 +26,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<Four>(FourWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)
