@@ -4,8 +4,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
-#include <random>
 
 #include "changeback.h"
 #include "consistency.h"
@@ -30,8 +28,7 @@ constexpr int EarliestFirstDealMs = 900;
 constexpr int WinnerPollMs = 10;
 constexpr int Refused = -1;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 // Mouse actions done before the one a row judges: a drag from one point to another, or a click
 // where both are the same.
 using Moves = std::vector<std::pair<QPoint, QPoint>>;
@@ -182,16 +179,7 @@ bool isFlying(const Four& w, int card)
 }
 
 // A shown Four Seasons window with a deal from the arranged deck.
-struct Game {
-    Four window;
-    explicit Game(const Layout& layout = {})
-    {
-        testing::arrangeDeck(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Four>;
 
 // Clicks on the stock until it is used up.
 void turnWholeStock(Four& w)
@@ -208,13 +196,7 @@ class TestFourSeasons : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 2;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(2); }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
     void cleanup() { app::setDeckArranger({}); }
@@ -703,29 +685,15 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({4, 19, 2025, 40963, 777779}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({4u, 19u, 2025u, 40963u, 777779u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        const int events = testing::stormEvents(20000);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Four w;
-        w.load();
-        w.show();
-        w.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
+            testing::stormGame<Four>(seed, [](const Four& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
