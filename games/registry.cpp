@@ -6,6 +6,8 @@
 
 #include "castle.h"
 #include "castlewindow.h"
+#include "four.h"
+#include "fourwindow.h"
 #include "golf.h"
 #include "golfwindow.h"
 #include "klon.h"
@@ -29,6 +31,7 @@ void registerGames()
     registerGame<Klon>(KlonWindow);
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
+    registerGame<Four>(FourWindow);
     registerGame<Golf>(GolfWindow);
 }
 
