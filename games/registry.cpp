@@ -6,6 +6,8 @@
 
 #include "klon.h"
 #include "klonwindow.h"
+#include "poker.h"
+#include "pokerwindow.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<Poker>(PokerWindow);
 }
 
 void prepareOpening(app::Opening& opening)
