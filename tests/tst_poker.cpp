@@ -863,6 +863,11 @@ private slots:
             QCOMPARE(winner.shown, 0);
             QCOMPARE(w.score(), score);
             QCOMPARE(scoreText(w), QString("Score:  %1").arg(score));
+            // All three digits show, at the label's place.
+            const QLabel* scoreLabel = label(w, "Label2");
+            QCOMPARE(scoreLabel->pos(), QPoint(464, 8));
+            QVERIFY(scoreLabel->width() >= scoreLabel->sizeHint().width());
+            QVERIFY(scoreLabel->geometry().right() < 635);
             QCOMPARE(w.dealIndex(), 26);
             QCOMPARE(cardToPlay(w), 0);
             QCOMPARE(markAt(w, CardToPlayPlace), QString("mark 1"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 #include "pokerhands.h"
 #include "pokerwindow.h"
@@ -227,4 +228,11 @@ void Poker::scoreLines()
     showScore();
 }
 
-void Poker::showScore() { scoreLabel_->setText(ScorePrefix + QString::number(score_)); }
+void Poker::showScore()
+{
+    scoreLabel_->setText(ScorePrefix + QString::number(score_));
+    // The stand-in font is wider than the one the layout was made for: a score of three digits
+    // would lose its last one, so the label grows to the right to show all of it.
+    scoreLabel_->resize(std::max(ScoreGeometry.width(), scoreLabel_->sizeHint().width()),
+                        ScoreGeometry.height());
+}
