@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 #include "poker.h"
@@ -24,6 +26,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<Poker>(PokerWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)

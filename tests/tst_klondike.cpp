@@ -31,11 +31,9 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 8000;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // The position in the deck of the card dealt to a column at a depth (rows are dealt in turn,
 // each from its own column to column 7).
@@ -157,16 +155,7 @@ int tableIndex(const Klon& w, int card)
 }
 
 // A shown Klondike window with a deal from the arranged deck.
-struct Game {
-    Klon window;
-    explicit Game(const Layout& layout = {})
-    {
-        arrange(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Klon>;
 
 // One thing the mouse does in a rule's row: cards are named by number, places by pixels.
 struct Move {
@@ -210,13 +199,7 @@ class TestKlondike : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { app::setDeckArranger({}); }
 
@@ -1157,8 +1140,11 @@ private slots:
         };
         auto dropPoint = [&]() -> QPoint {
             switch (pick(0, 3)) {
-                case 0:
-                    return strip(pileCard(w, std::max(1, pileCount(w, pick(1, 7))), pick(1, 7)));
+                case 0: {
+                    const int column = pick(1, 7);
+                    const int count = pileCount(w, column);
+                    return count ? strip(pileCard(w, count, column)) : columnPlace(column, 1);
+                }
                 case 1: return QPoint(pick(10, 560), pick(136, 230));
                 case 2: return QPoint(pick(250, 560), pick(10, 105));
                 default: return QPoint(pick(0, 569), pick(0, 428));
@@ -1294,28 +1280,15 @@ private slots:
         QVERIFY(detailed > 0);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {3u, 17u, 2024u, 40961u, 777777u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Klon window;
-        window.load();
-        window.show();
-        window.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(window, seed, StormEvents, [&] { return check(window); });
+            testing::stormGame<Klon>(seed, [](const Klon& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, StormEvents);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
