@@ -34,12 +34,11 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedGames = 60;
 constexpr int GuidedStepLimit = 100000;
 constexpr int WinnerPollMs = 5;
 
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 using Cell = QPoint;  // column, row: 1 to 5
 
 const QPoint CardToPlayPlace(430, 200);
@@ -272,17 +271,7 @@ QStringList words(const Poker& w)
     return all;
 }
 
-// A shown Poker window with a deal from the arranged deck.
-struct Game {
-    Poker window;
-    explicit Game(const Layout& layout = {})
-    {
-        testing::arrangeDeck(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<Poker>;
 
 // A board of 25 cards by value and suit, row by row: Deck(k) is the k-th cell in that order.
 using Board = std::vector<std::pair<int, int>>;
@@ -378,24 +367,15 @@ class TestPoker : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup()
-    {
-        app::setDeckArranger({});
-        frame::setFirstDealDelay(0);
-    }
+    void cleanup() { app::setDeckArranger({}); }
 
     // The one test that waits the default second for the deal.
     void firstDealComesFromTimer1()
     {
-        testing::arrangeDeck({});  // Deck(i) = i
+        frame::setFirstDealDelay(0);  // the default second
+        testing::arrangeDeck({});     // Deck(i) = i
         Poker window;
         window.load();
         window.show();
@@ -426,6 +406,7 @@ private slots:
         QCOMPARE(scoreText(window), QString("Score:  0"));
         QCOMPARE(check(window), QString());
         QVERIFY(!window.dealTimer()->isActive());
+        frame::setFirstDealDelay(testing::TestDealDelayMs);
     }
 
     void tableWords_data()
@@ -1040,29 +1021,15 @@ private slots:
         QCOMPARE(finished, GuidedGames);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Poker window;
-        window.load();
-        window.show();
-        window.newGameCommand();
-        const int events = testing::stormEvents(StormEvents);
         const testing::StormResult result =
-            testing::stormWindow(window, seed, events, [&] { return check(window); });
+            testing::stormGame<Poker>(seed, [](const Poker& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
