@@ -14,6 +14,8 @@
 #include "klonwindow.h"
 #include "pyramid.h"
 #include "pyramidwindow.h"
+#include "poker.h"
+#include "pokerwindow.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ void registerGames()
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);
+    registerGame<Poker>(PokerWindow);
     registerGame<Golf>(GolfWindow);
 }
 
