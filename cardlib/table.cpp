@@ -32,12 +32,19 @@ void Table::setBackground(QColor colour)
 void Table::clear()
 {
     auto& l = lib();
-    for (const PlacedCard& placed : cards_) l.cards[placed.card].table = nullptr;
+    // Only where something lay changes; the words and buttons on the table need no repaint.
+    std::vector<QRect> areas;
+    for (const TableMark& mark : marks_) areas.push_back(cardRect(mark.pos));
+    for (const PlacedCard& placed : cards_) {
+        areas.push_back(
+            cardRect(shownPosition(placed.card, detail::nowMs()).toPoint()).adjusted(-1, -1, 1, 1));
+        l.cards[placed.card].table = nullptr;
+    }
     if (l.drag.table == this) l.drag = detail::DragState();
     cards_.clear();
     marks_.clear();
     flights_.clear();
-    changed();
+    for (const QRect& area : areas) changed(area);
 }
 
 bool Table::holds(int card) const

@@ -20,9 +20,15 @@ TableWidget::~TableWidget() { table_.setView(nullptr); }
 
 void TableWidget::paintEvent(QPaintEvent* event)
 {
-    pending_ = QRect();
+    pending_.clear();
     QPainter painter(this);
-    composeTable(painter, table_, event->rect(), devicePixelRatioF(), detail::nowMs());
+    // One rectangle at a time: drawing through a clip of several rectangles is many times
+    // slower than drawing each under a plain rectangle.
+    const qint64 now = detail::nowMs();
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        composeTable(painter, table_, part, devicePixelRatioF(), now);
+    }
 }
 
 static QPoint rounded(const QMouseEvent* event) { return event->position().toPoint(); }
@@ -71,8 +77,28 @@ void TableWidget::timerEvent(QTimerEvent* event)
 
 void TableWidget::tableChanged(const QRect& area)
 {
-    pending_ = area.isEmpty() ? rect() : pending_ | area;
-    update(pending_);
+    QRect gathered = area.isEmpty() ? rect() : area;
+    // Changes this close to one another are repainted as one.
+    constexpr int Near = 16;
+    constexpr std::size_t MostRects = 6;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            if (it->adjusted(-Near, -Near, Near, Near).intersects(gathered)) {
+                gathered |= *it;
+                pending_.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    pending_.push_back(gathered);
+    if (pending_.size() > MostRects) {
+        QRect all;
+        for (const QRect& r : pending_) all |= r;
+        pending_ = {all};
+    }
+    update(pending_.back());
 }
 
 void TableWidget::flightsStarted()

@@ -1,6 +1,8 @@
 // The widget that shows one table; the client area of a game window or dialog.
 #pragma once
 
+#include <vector>
+
 #include <QBasicTimer>
 #include <QWidget>
 
@@ -42,9 +44,11 @@ private:
 
     Table table_;
     QBasicTimer flightTimer_;
-    // What has changed since the last paint, as one rectangle: many small rectangles cost the
-    // paint more in clipping than the few pixels they spare.
-    QRect pending_;
+    // What has changed since the last paint, as a few rectangles, each gathering the changes that
+    // lie close together: many small rectangles cost the paint more in clipping than the pixels
+    // they spare, and one rectangle round everything would repaint the words and buttons that lie
+    // between the places.
+    std::vector<QRect> pending_;
 };
 
 }  // namespace cardlib
