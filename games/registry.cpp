@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "canf.h"
+#include "canfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -21,6 +23,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<Canf>(CanfWindow);
 }
 
 void prepareOpening(app::Opening& opening)
