@@ -689,6 +689,199 @@ private slots:
         QVERIFY(messages.allWarnings);
         QVERIFY(messages.onlyOk);
     }
+    // Twelve clicks turn the 34 stock cards, three at a time and one at the end; the next
+    // click turns the waste over and lays the first three again, in the same order.
+    void stockPasses()
+    {
+        Game game;  // Deck(i) = i
+        Canf& w = game.window;
+        for (int k = 1; k <= 11; ++k) {
+            click(w, StockPoint);
+            QCOMPARE(piles(w).count(Waste), 3 * k);
+            QCOMPARE(w.table()->cardAt(QPoint(520, 160)), app::Deck[stocked(3 * k)]);
+            QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+            QCOMPARE(check(w), QString());
+        }
+        click(w, StockPoint);
+        QCOMPARE(piles(w).count(Waste), 34);
+        QCOMPARE(piles(w).count(Stock), 0);
+        QCOMPARE(w.table()->cardAt(QPoint(520, 160)), app::Deck[stocked(34)]);
+        QCOMPARE(GetCardBlocked(app::Deck[stocked(34)]), 0);
+        QCOMPARE(GetCardBlocked(app::Deck[stocked(33)]), 1);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        for (int i = 1; i <= 34; ++i) QCOMPARE(piles(w).card(Waste, i), app::Deck[stocked(i)]);
+        QCOMPARE(check(w), QString());
+
+        click(w, StockPoint);
+        QCOMPARE(piles(w).count(Waste), 3);
+        QCOMPARE(piles(w).count(Stock), 31);
+        for (int i = 1; i <= 3; ++i) QCOMPARE(piles(w).card(Waste, i), app::Deck[stocked(i)]);
+        QCOMPARE(int(w.table()->cards().size()), 18 + 3);
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(check(w), QString());
+        // A double-click on the stock is one click: its second press is not a press.
+        testing::doubleClick(w, StockPoint);
+        QCOMPARE(piles(w).count(Waste), 6);
+        QCOMPARE(check(w), QString());
+    }
+
+    // One arranged deal played to the winner dialog: the reserve first, then the whole stock,
+    // then the columns. On the way the reserve's place stays empty and the stock is used up.
+    void wonByMouse()
+    {
+        Layout layout{{BaseCard, c(1, Clubs)}};
+        for (int v = 1; v <= 13; ++v) layout.push_back({reserveAt(14 - v), c(v, Diamonds)});
+        for (int col = 1; col <= 4; ++col) layout.push_back({columnAt(col), c(9 + col, Spades)});
+        QList<int> played;  // the stock in the order its cards go home
+        for (int v = 2; v <= 13; ++v) played << c(v, Clubs);
+        for (int v = 1; v <= 13; ++v) played << c(v, Hearts);
+        for (int v = 1; v <= 9; ++v) played << c(v, Spades);
+        QList<int> turned = played;  // each turn's last card goes home first
+        for (int i = 0; i + 2 < turned.size(); i += 3) std::swap(turned[i], turned[i + 2]);
+        for (int i = 1; i <= 34; ++i) layout.push_back({stocked(i), turned[i - 1]});
+        Game game(layout);
+        Canf& w = game.window;
+        QCOMPARE(w.baseRank(), 1);
+        auto home = [&](int card) {
+            return F5 + (GetCardSuit(card) - 1);  // clubs, diamonds, hearts, spades
+        };
+        auto goHome = [&](int card) {
+            play(w, dragTo(card, home(card)));
+            QCOMPARE(piles(w).top(home(card)), card);
+            QCOMPARE(check(w), QString());
+        };
+
+        for (int v = 1; v <= 13; ++v) goHome(c(v, Diamonds));
+        QCOMPARE(piles(w).count(Reserve), 0);
+        QCOMPARE(w.table()->cardAt(QPoint(40, 160)), 0);
+        QCOMPARE(markAt(w, QPoint(8, 118)), QString("mark 1"));
+
+        int next = 0;
+        for (int turn = 1; turn <= 12; ++turn) {
+            click(w, StockPoint);
+            for (int k = 0; k < 3 && next < played.size(); ++k) goHome(played[next++]);
+            QCOMPARE(piles(w).count(Waste), 0);
+        }
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        click(w, StockPoint);  // stock and waste used up
+        QCOMPARE(stockMark(w), QString("mark 1"));
+        const QList<int> usedUp = snapshot(w);
+        click(w, StockPoint);
+        QCOMPARE(snapshot(w), usedUp);
+        QCOMPARE(stockMark(w), QString("mark 1"));
+        testing::answerWhenShown<frame::ChangeBack>(
+            [](frame::ChangeBack* chooser) { chooser->done(QDialog::Rejected); });
+        w.cardBacksCommand();
+        QCOMPARE(stockMark(w), QString("mark 1"));
+        QCOMPARE(check(w), QString());
+
+        int winners = 0;
+        QString caption;
+        testing::answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
+            ++winners;
+            caption = winner->windowTitle();
+            winner->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+        for (int v = 10; v <= 12; ++v) {
+            goHome(c(v, Spades));
+            QCOMPARE(winners, 0);
+        }
+        play(w, dragTo(c(13, Spades), F8));
+        QCOMPARE(winners, 1);
+        QCOMPARE(caption, QString("Canfield Solitaire"));
+        // The winner's New Game dealt the arranged deck again in the same window.
+        QVERIFY(w.isVisible());
+        QCOMPARE(piles(w).count(Reserve), 13);
+        QCOMPARE(piles(w).count(Stock), 34);
+        QCOMPARE(piles(w).total(games::Role::Foundation), 1);
+        QCOMPARE(int(w.table()->cards().size()), 18);
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(check(w), QString());
+    }
+
+    // With the wrap a column can grow past thirteen cards; it still lies fanned, and moves whole.
+    void longColumn()
+    {
+        Layout layout{{BaseCard, c(5, Diamonds)},
+                      {columnAt(1), c(6, Clubs)},
+                      {columnAt(2), c(7, Diamonds)},
+                      {stocked(3), c(7, Clubs)},
+                      {stocked(2), c(6, Hearts)}};
+        const QList<int> reserve{c(5, Clubs),   c(5, Hearts),  c(5, Spades),  c(4, Spades),
+                                 c(3, Hearts),  c(2, Spades),  c(1, Hearts),  c(13, Spades),
+                                 c(12, Hearts), c(11, Spades), c(10, Hearts), c(9, Spades),
+                                 c(8, Hearts)};
+        for (int i = 0; i < 13; ++i) layout.push_back({reserveAt(13 - i), reserve[i]});
+        Game game(layout);
+        Canf& w = game.window;
+        play(w, dragTo(reserve[0], F6));
+        play(w, dragTo(reserve[1], F7));
+        play(w, dragTo(reserve[2], F8));
+        // The base card goes back to the tableau, with nowhere left to go.
+        play(w, dragTo(c(5, Diamonds), 1));
+        for (int i = 3; i < 13; ++i) play(w, dragTo(reserve[i], 1));
+        QCOMPARE(piles(w).count(1), 12);
+        click(w, StockPoint);
+        play(w, dragTo(c(7, Clubs), 1));
+        play(w, dragTo(c(6, Hearts), 1));
+        QCOMPARE(piles(w).count(1), 14);
+        QCOMPARE(placeOf(c(6, Hearts)), QPoint(90, 120 + 16 * 13));
+        QCOMPARE(check(w), QString());
+
+        play(w, dragTo(c(6, Clubs), 2));
+        QCOMPARE(piles(w).count(1), 0);
+        QCOMPARE(piles(w).count(2), 15);
+        for (int d = 1; d <= 15; ++d)
+            QCOMPARE(placeOf(piles(w).card(2, d)), QPoint(170, 120 + 16 * (d - 1)));
+        QCOMPARE(piles(w).top(2), c(6, Hearts));
+        QCOMPARE(check(w), QString());
+    }
+
+    // New Game clears the table and deals afresh: no card of the old game stays behind.
+    void newGameDealsAfresh()
+    {
+        Game game({{BaseCard, c(5, Spades)}, {columnAt(1), c(6, Spades)}});
+        Canf& w = game.window;
+        play(w, dragTo(c(6, Spades), F5));
+        play(w, dragTo(app::Deck[ReserveTop], 1));
+        click(w, StockPoint);
+        testing::arrangeDeck({});
+        w.newGameCommand();
+        QCOMPARE(int(w.table()->cards().size()), 18);
+        QCOMPARE(piles(w).count(Waste), 0);
+        QCOMPARE(piles(w).count(F5), 1);
+        QCOMPARE(piles(w).top(F5), app::Deck[BaseCard]);
+        QCOMPARE(markAt(w, QPoint(8, 118)), QString("mark 1"));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(check(w), QString());
+    }
+
+    void storm_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void storm()
+    {
+        QFETCH(quint64, seed);
+        auto deals = std::make_shared<std::mt19937_64>(seed);
+        app::setDeckArranger([deals](std::array<int, 53>& deck) {
+            std::shuffle(deck.begin() + 1, deck.end(), *deals);
+        });
+        Canf w;
+        w.load();
+        w.show();
+        w.newGameCommand();
+        const int events = testing::stormEvents(StormEvents);
+        const testing::StormResult result =
+            testing::stormWindow(w, seed, events, [&] { return check(w); });
+        QVERIFY2(result.ok, qPrintable(result.failure));
+        QCOMPARE(result.events, events);
+        qInfo("seed %llu: %d events, %d dialogs answered", static_cast<unsigned long long>(seed),
+              result.events, result.dialogsAnswered);
+    }
 };
 
 QTEST_MAIN(TestCanfield)
