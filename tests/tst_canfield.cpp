@@ -551,6 +551,15 @@ private slots:
         row("base card from the waste", {{BaseCard, five}, {stocked(3), c(5, Hearts)}},
             {clickStock}, dragTo(c(5, Hearts), F7), Moved, F7, 1);
         row("base card from a foundation", {{BaseCard, five}}, {}, dragTo(five, F6), FlownBack);
+        // A column whose bottom card is of the base rank still never goes to a foundation (the
+        // reserve may cover a base card while a vacancy waits).
+        row("block of a base card over an empty place",
+            {{BaseCard, five},
+             {columnAt(1), c(5, Hearts)},
+             {columnAt(2), c(5, Diamonds)},
+             {ReserveTop, c(4, Spades)}},
+            {dragTo(c(5, Diamonds), F6), dragTo(c(4, Spades), 1), dragTo(c(12, Clubs), 2)},
+            dragTo(c(5, Hearts), F7), FlownBack);
         row("first foundation's place after its card left",
             {{BaseCard, five}, {columnAt(1), c(6, Hearts)}}, {dragTo(five, 1)}, dragTo(five, F5),
             FlownBack);
