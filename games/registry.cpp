@@ -6,8 +6,14 @@
 
 #include "canf.h"
 #include "canfwindow.h"
+#include "castle.h"
+#include "castlewindow.h"
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
+#include "pyramid.h"
+#include "pyramidwindow.h"
 
 namespace {
 
@@ -24,6 +30,9 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<Canf>(CanfWindow);
+    registerGame<castle>(CastleWindow);
+    registerGame<Pyramid>(PyramidWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)
