@@ -8,6 +8,8 @@
 #include "canfwindow.h"
 #include "castle.h"
 #include "castlewindow.h"
+#include "four.h"
+#include "fourwindow.h"
 #include "golf.h"
 #include "golfwindow.h"
 #include "klon.h"
@@ -32,6 +34,7 @@ void registerGames()
     registerGame<Canf>(CanfWindow);
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
+    registerGame<Four>(FourWindow);
     registerGame<Golf>(GolfWindow);
 }
 
