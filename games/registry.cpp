@@ -16,6 +16,8 @@
 #include "klonwindow.h"
 #include "pyramid.h"
 #include "pyramidwindow.h"
+#include "poker.h"
+#include "pokerwindow.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void registerGames()
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);
+    registerGame<Poker>(PokerWindow);
     registerGame<Golf>(GolfWindow);
 }
 
