@@ -1,6 +1,7 @@
 #include "canf.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 
 #include "canfwindow.h"
@@ -93,6 +94,20 @@ constexpr LabelEntry Labels[] = {
 constexpr int LineWidth = 5;
 constexpr QRect LineGeometry(QPoint(8, 112 - LineWidth / 2), QPoint(563, 112 + LineWidth / 2));
 
+// Painted over the table rather than cut out of it: an opaque child would make every paint of
+// the table clip around it.
+class Line : public QWidget {
+public:
+    explicit Line(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Line1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), LineWhite); }
+};
+
 }  // namespace
 
 Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
@@ -100,13 +115,7 @@ Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
     const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
     for (const LabelEntry& entry : Labels)
         addLabel(tableWidget(), entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
-    auto* line = new QWidget(tableWidget());
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, LineWhite);
-    line->setPalette(palette);
+    new Line(tableWidget());
 }
 
 void Canf::setUp()
