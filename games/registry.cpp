@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "canf.h"
+#include "canfwindow.h"
 #include "castle.h"
 #include "castlewindow.h"
 #include "four.h"
@@ -31,6 +33,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<Canf>(CanfWindow);
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);

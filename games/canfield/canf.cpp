@@ -1,0 +1,307 @@
+#include "canf.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include "canfwindow.h"
+#include "rules.h"
+#include "shared.h"
+#include "tablelabel.h"
+
+using namespace games;
+
+namespace {
+
+constexpr int TableLeft = 10;
+constexpr int TableTop = 120;
+constexpr int PileStep = 80;  // from one column (or foundation) to the next
+constexpr int FanStep = 16;
+constexpr int FoundationTop = TableTop - 110;
+// A press or a release counts over a place 72 pixels wide and 95 high, bounds included.
+constexpr int PlaceWidth = 71;
+constexpr int PlaceHeight = 94;
+constexpr QPoint MarkOffset(-2, -2);  // the reserve's and the stock's marks stand out a little
+constexpr QPoint StockPlace(TableLeft + 400, TableTop);
+constexpr QPoint WastePlace(TableLeft + 480, TableTop);
+constexpr int TurnPerClick = 3;
+
+// The deal: Deck(1) to Deck(12) hidden in the reserve, Deck(13) its top card, Deck(14) to
+// Deck(17) the columns, Deck(18) the base card, the rest the stock in turning order.
+constexpr int HiddenReserve = 12;
+constexpr int ReserveTopPosition = 13;
+constexpr int BaseCardPosition = 18;
+
+const QString MessageTitle = QStringLiteral("Quintara Canfield Solitaire");
+const QString ReserveRuleText = QStringLiteral(
+    "When there is a vacancy in the tableau, and a card is available in the reserve pile, you "
+    "must play from the reserve to the vacancy!");
+const QString FoundationRuleText = QStringLiteral(
+    "If it is possible to play a foundation card on the tableau to the foundation row, you must "
+    "play it immediately!");
+
+constexpr QColor LineWhite(255, 255, 255);
+
+int columnX(int column) { return TableLeft + PileStep * column; }
+int foundationX(int foundation) { return TableLeft + PileStep * (foundation - 4); }
+
+QRect placeAt(int x, int y) { return area(x, y, x + PlaceWidth, y + PlaceHeight); }
+
+std::vector<PileDeclaration> canfieldPiles()
+{
+    std::vector<PileDeclaration> piles(Canf::Stock + 1);
+    piles[Canf::Reserve] = {.role = Role::Reserve,
+                            .origin = {TableLeft, TableTop},
+                            .mark = cardlib::EmptyPlace,
+                            .markOffset = MarkOffset};
+    for (int c = Canf::FirstColumn; c <= Canf::LastColumn; ++c) {
+        // A card released over a column's first card place may fill it when it is empty.
+        piles[c] = {.role = Role::Column,
+                    .origin = {columnX(c), TableTop},
+                    .fan = {0, FanStep},
+                    .area = placeAt(columnX(c), TableTop)};
+    }
+    for (int f = Canf::FirstFoundation; f <= Canf::LastFoundation; ++f) {
+        // A base card released here may open an empty foundation.
+        piles[f] = {.role = Role::Foundation,
+                    .origin = {foundationX(f), FoundationTop},
+                    .area = placeAt(foundationX(f), FoundationTop),
+                    .mark = cardlib::EmptyPlace};
+    }
+    piles[Canf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
+    // A press here turns the stock.
+    piles[Canf::Stock] = {.role = Role::Stock,
+                          .origin = StockPlace,
+                          .area = placeAt(StockPlace.x(), StockPlace.y()),
+                          .mark = cardlib::StockTurnable,
+                          .markOffset = MarkOffset,
+                          .onTable = false};
+    return piles;
+}
+
+struct LabelEntry {
+    const char* name;
+    const char* text;
+    QRect geometry;
+};
+constexpr LabelEntry Labels[] = {
+    {"Label1", "Foundation Row", QRect(0, 40, 81, 33)},
+    {"Label4", "Reserve Pile", QRect(12, 218, 65, 33)},
+    {"Label3", "Stock Pile", QRect(412, 218, 65, 33)},
+    {"Label2", "Waste Heap", QRect(488, 218, 81, 33)},
+};
+// The white line between the foundation row and the tableau: 5 pixels wide around y = 112.
+constexpr int LineWidth = 5;
+constexpr QRect LineGeometry(QPoint(8, 112 - LineWidth / 2), QPoint(563, 112 + LineWidth / 2));
+
+// Painted over the table rather than cut out of it: an opaque child would make every paint of
+// the table clip around it.
+class Line : public QWidget {
+public:
+    explicit Line(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Line1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), LineWhite); }
+};
+
+}  // namespace
+
+Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
+{
+    const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
+    for (const LabelEntry& entry : Labels)
+        addLabel(tableWidget(), entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
+    new Line(tableWidget());
+}
+
+void Canf::setUp()
+{
+    for (const LabelEntry& entry : Labels) {
+        if (auto* label = tableWidget()->findChild<QLabel*>(QString::fromLatin1(entry.name)))
+            label->setGeometry(entry.geometry);
+    }
+    if (auto* line = tableWidget()->findChild<QWidget*>(QStringLiteral("Line1")))
+        line->setGeometry(LineGeometry);
+}
+
+void Canf::newDeal()
+{
+    app::ShuffleDeck();
+    piles().clear();
+    stockUsedUp_ = false;
+    int position = 0;
+    while (position < HiddenReserve) piles().deal(app::Deck[++position], Reserve, false);
+    piles().deal(app::Deck[++position], Reserve);
+    for (int c = FirstColumn; c <= LastColumn; ++c) piles().deal(app::Deck[++position], c);
+    const int base = app::Deck[BaseCardPosition];
+    piles().deal(base, FirstFoundation);
+    baseRank_ = valueOf(base);
+    // Deck(19) is turned first, so it lies on top of the stock.
+    for (position = app::DeckSize; position > BaseCardPosition; --position)
+        piles().deal(app::Deck[position], Stock);
+    refresh();
+    // The deal marks the reserve's place as one to be used up; a repaint marks it as a place.
+    const QPoint reserveMark = piles().declaration(Reserve).origin + MarkOffset;
+    cardlib::DrawSymbol(table(), cardlib::StockUsedUp, reserveMark.x(), reserveMark.y());
+}
+
+void Canf::paintPlaces() { paintStock(); }
+
+void Canf::paintStock()
+{
+    using namespace cardlib;
+    if (stockUsedUp_) {
+        DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
+    } else if (piles().isEmpty(Stock)) {
+        // The pass is finished: the next click turns the waste over.
+        DrawSymbol(table(), StockTurnable, StockPlace.x(), StockPlace.y());
+    } else {
+        DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
+    }
+}
+
+void Canf::turnStock()
+{
+    if (piles().isEmpty(Stock)) {
+        if (piles().isEmpty(Waste)) {
+            stockUsedUp_ = true;
+            paintStock();
+            return;
+        }
+        // Turned over one by one, the waste's bottom card comes first again; the same click then
+        // turns the first three.
+        piles().turnPileOver(Waste, Stock);
+    }
+    piles().turnCards(Stock, TurnPerClick, Waste);
+    paintStock();
+}
+
+bool Canf::isTakeable(Place at) const
+{
+    switch (piles().role(at.pile)) {
+        case Role::Stock: return false;
+        // A card in the middle of a column is never taken.
+        case Role::Column: return at.depth == 1 || at.depth == piles().count(at.pile);
+        default: return at.depth == piles().count(at.pile);
+    }
+}
+
+bool Canf::reserveRuleHolds() const
+{
+    if (piles().isEmpty(Reserve)) return false;
+    for (int c = FirstColumn; c <= LastColumn; ++c)
+        if (piles().isEmpty(c)) return true;
+    return false;
+}
+
+bool Canf::reserveRuleForbids(Place at) const { return reserveRuleHolds() && at.pile != Reserve; }
+
+bool Canf::isBaseCardAvailable() const
+{
+    for (int pile : {FirstColumn, FirstColumn + 1, FirstColumn + 2, LastColumn, Reserve, Waste}) {
+        const int top = piles().top(pile);
+        if (top != 0 && valueOf(top) == baseRank_) return true;
+    }
+    return false;
+}
+
+bool Canf::hasOpenFoundation() const
+{
+    // The first foundation is never opened by a drop; it receives its card at the deal.
+    for (int f = FirstFoundation + 1; f <= LastFoundation; ++f)
+        if (piles().isEmpty(f)) return true;
+    return false;
+}
+
+bool Canf::foundationRuleHolds() const
+{
+    // A base card that has no foundation left to go to does not hold up the game.
+    return !reserveRuleHolds() && isBaseCardAvailable() && hasOpenFoundation();
+}
+
+bool Canf::foundationRuleForbids(Place at) const
+{
+    return foundationRuleHolds() && valueOf(piles().card(at.pile, at.depth)) != baseRank_;
+}
+
+bool Canf::mayFillVacancy(int from) const
+{
+    return from == Reserve || (from == Waste && piles().isEmpty(Reserve));
+}
+
+bool Canf::mayLift(Place at) const
+{
+    return isTakeable(at) && !reserveRuleForbids(at) && !foundationRuleForbids(at);
+}
+
+bool Canf::pressedOnCard(Place at)
+{
+    if (!isTakeable(at)) return false;
+    if (reserveRuleForbids(at)) {
+        warnReserveRule();
+        return true;
+    }
+    if (foundationRuleForbids(at)) {
+        warnFoundationRule();
+        return true;
+    }
+    return false;
+}
+
+void Canf::pressedOnPlace(int pile)
+{
+    if (pile != Stock) return;
+    if (reserveRuleHolds()) {
+        warnReserveRule();
+    } else if (foundationRuleHolds()) {
+        warnFoundationRule();
+    } else {
+        turnStock();
+    }
+}
+
+void Canf::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
+
+void Canf::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
+
+bool Canf::acceptsOnCard(const Lift& lift, int pile) const
+{
+    const int onto = piles().top(pile);
+    // A whole column goes only onto another column, exactly one lower: no King on an Ace.
+    if (lift.count > 1)
+        return piles().role(pile) == Role::Column && isOtherColourOneLower(lift.card, onto);
+    switch (piles().role(pile)) {
+        case Role::Foundation: return isSameSuitOneHigher(lift.card, onto, Wrap::KingAce);
+        case Role::Column: return isOtherColourOneLower(lift.card, onto, Wrap::KingAce);
+        default: return false;
+    }
+}
+
+bool Canf::acceptsOnPlace(const Lift& lift, int pile) const
+{
+    if (lift.count != 1 || !piles().isEmpty(pile)) return false;
+    switch (piles().role(pile)) {
+        case Role::Column: return mayFillVacancy(lift.from.pile);
+        case Role::Foundation:
+            return pile != FirstFoundation && valueOf(lift.card) == baseRank_ &&
+                   piles().role(lift.from.pile) != Role::Foundation;
+        default: return false;
+    }
+}
+
+void Canf::placeOnCard(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+
+void Canf::placeOnPlace(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+
+void Canf::moveAndUncover(const Lift& lift, int pile)
+{
+    piles().move(lift.from.pile, lift.count, pile);
+    if (lift.from.pile == Reserve && !piles().isEmpty(Reserve))
+        piles().turn(piles().top(Reserve), true);
+}
+
+bool Canf::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
