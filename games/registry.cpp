@@ -6,6 +6,8 @@
 
 #include "klon.h"
 #include "klonwindow.h"
+#include "monte.h"
+#include "montewindow.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<Monte>(MonteWindow);
 }
 
 void prepareOpening(app::Opening& opening)
