@@ -26,6 +26,7 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
+constexpr int AnswerPollMs = 10;
 constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 6000;
 constexpr int Slots = Monte::LastSlot;
@@ -598,24 +599,30 @@ private slots:
     void wonByMouse()
     {
         QFETCH(bool, playAgain);
+        // Every winner dialog is answered and counted, so that one coming too early fails the
+        // test instead of waiting for an answer.
+        int winners = 0;
+        QString caption;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* winner = qobject_cast<frame::Winner*>(QApplication::activeModalWidget());
+            if (!winner) return;
+            ++winners;
+            caption = winner->windowTitle();
+            const QString button = QString::fromLatin1(playAgain ? "Command1" : "Command2");
+            winner->findChild<QPushButton*>(button)->click();
+        });
+        answerer.start(AnswerPollMs);
         Game game(pairDeck());
         Monte& w = game.window;
         for (const Action& a : rounds(Pairs - 1)) perform(w, a);
+        QCOMPARE(winners, 0);
         QCOMPARE(piles(w).count(Monte::Discards), CardCount - 2);
         QCOMPARE(piles(w).count(Monte::Stock), 0);
         QCOMPARE(piles(w).top(1), app::Deck[51]);
         QCOMPARE(piles(w).top(2), app::Deck[52]);
         QCOMPARE(check(w), QString());
 
-        int winners = 0;
-        QString caption;
-        testing::answerWhenShown<frame::Winner>([&](frame::Winner* winner) {
-            ++winners;
-            caption = winner->windowTitle();
-            winner
-                ->findChild<QPushButton*>(QString::fromLatin1(playAgain ? "Command1" : "Command2"))
-                ->click();
-        });
         press(w, slotPoint(1, 1));
         moveTo(w, slotPoint(1, 2));
         QCOMPARE(winners, 0);
