@@ -4,10 +4,20 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "castle.h"
+#include "castlewindow.h"
+#include "four.h"
+#include "fourwindow.h"
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 #include "monte.h"
 #include "montewindow.h"
+#include "pyramid.h"
+#include "pyramidwindow.h"
+#include "poker.h"
+#include "pokerwindow.h"
 
 namespace {
 
@@ -24,6 +34,11 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<Monte>(MonteWindow);
+    registerGame<castle>(CastleWindow);
+    registerGame<Pyramid>(PyramidWindow);
+    registerGame<Four>(FourWindow);
+    registerGame<Poker>(PokerWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)
