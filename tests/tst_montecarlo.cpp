@@ -27,7 +27,6 @@ namespace {
 
 constexpr int DealWaitMs = 3000;
 constexpr int AnswerPollMs = 10;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 6000;
 constexpr int Slots = Monte::LastSlot;
 constexpr int Pairs = CardCount / 2;
@@ -62,12 +61,13 @@ using testing::release;
 // Deck positions and the cards to put there, flattened: position, card, position, card...
 using Arrangement = QList<int>;
 
-void arrange(const Arrangement& a)
+testing::Layout layout(const Arrangement& a)
 {
-    std::vector<std::pair<int, int>> places;
+    testing::Layout places;
     for (int i = 0; i + 1 < a.size(); i += 2) places.push_back({a[i], a[i + 1]});
-    testing::arrangeDeck(places);
+    return places;
 }
+void arrange(const Arrangement& a) { testing::arrangeDeck(layout(a)); }
 
 // Two cards at two slots of the grid.
 Arrangement placing(int slotA, int cardA, int slotB, int cardB)
@@ -234,15 +234,8 @@ QList<int> snapshot(const Monte& w)
 }
 
 // A shown Monte Carlo window with a deal from the arranged deck.
-struct Game {
-    Monte window;
-    explicit Game(const Arrangement& arrangement = {})
-    {
-        arrange(arrangement);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
+struct Game : testing::Dealt<Monte> {
+    explicit Game(const Arrangement& arrangement = {}) : Dealt(layout(arrangement)) {}
 };
 
 }  // namespace
@@ -251,25 +244,20 @@ class TestMonteCarlo : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup()
     {
         app::setDeckArranger({});
-        frame::setFirstDealDelay(0);
+        frame::setFirstDealDelay(testing::TestDealDelayMs);
     }
 
     // The first deal comes from Timer1, one second after the window opens; until then the table
     // shows the empty grid and a stock with nothing to deal.
     void firstDealComesFromTimer1()
     {
-        arrange({});  // Deck(i) = i
+        arrange({});                  // Deck(i) = i
+        frame::setFirstDealDelay(0);  // the real second
         Monte w;
         w.load();
         w.show();
@@ -310,7 +298,6 @@ private slots:
     // A click on the stock before the first deal finds nothing to close up or deal.
     void stockClickBeforeTheFirstDeal()
     {
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
         Monte w;
         w.load();
         w.show();
@@ -659,10 +646,7 @@ private slots:
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
+        testing::arrangeShuffledDecks(seed);
         Monte w;
         w.load();
         w.show();
@@ -730,29 +714,15 @@ private slots:
         QVERIFY(mostDiscarded >= 36);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({4u, 19u, 2025u, 50021u, 888888u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({4u, 19u, 2025u, 50021u, 888888u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        const int events = testing::stormEvents(StormEvents);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Monte w;
-        w.load();
-        w.show();
-        w.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
+            testing::stormGame<Monte>(seed, [](const Monte& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
