@@ -26,7 +26,7 @@ std::vector<PileDeclaration> monteCarloPiles()
 {
     std::vector<PileDeclaration> piles(Monte::Stock + 1);
     for (int s = Monte::FirstSlot; s <= Monte::LastSlot; ++s) {
-        piles[s] = {.role = Role::Column,
+        piles[s] = {.role = Role::Cell,
                     .origin = {slotX(Monte::columnOf(s)), slotY(Monte::rowOf(s))},
                     .mark = cardlib::EmptyPlace};
     }
