@@ -14,6 +14,8 @@
 #include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
+#include "monte.h"
+#include "montewindow.h"
 #include "pyramid.h"
 #include "pyramidwindow.h"
 #include "poker.h"
@@ -34,6 +36,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<Canf>(CanfWindow);
+    registerGame<Monte>(MonteWindow);
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);

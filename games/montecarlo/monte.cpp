@@ -1,0 +1,141 @@
+#include "monte.h"
+
+#include <cstdlib>
+
+#include "montewindow.h"
+#include "rules.h"
+#include "shared.h"
+#include "tablelabel.h"
+
+using namespace games;
+
+namespace {
+
+constexpr QPoint DiscardPlace(450, 55);
+constexpr QPoint StockMarkPlace(450, 200);
+constexpr QPoint StockCardPlace(452, 202);
+constexpr QRect StockClickArea = area(450, 200, 521, 296);
+constexpr QSize LabelSize(81, 15);
+constexpr QPoint DiscardsLabelPlace(444, 40);
+constexpr QPoint StockLabelPlace(445, 184);
+
+constexpr int slotX(int column) { return 80 * column - 70; }
+constexpr int slotY(int row) { return 100 * row - 95; }
+
+std::vector<PileDeclaration> monteCarloPiles()
+{
+    std::vector<PileDeclaration> piles(Monte::Stock + 1);
+    for (int s = Monte::FirstSlot; s <= Monte::LastSlot; ++s) {
+        piles[s] = {.role = Role::Cell,
+                    .origin = {slotX(Monte::columnOf(s)), slotY(Monte::rowOf(s))},
+                    .mark = cardlib::EmptyPlace};
+    }
+    // Every discarded card lies at one place; only the top one shows and none is ever used.
+    piles[Monte::Discards] = {
+        .role = Role::Discards, .origin = DiscardPlace, .freeing = Freeing::None};
+    // A press here with no card under it consolidates the grid.
+    piles[Monte::Stock] = {.role = Role::Stock,
+                           .origin = StockMarkPlace,
+                           .area = StockClickArea,
+                           .mark = cardlib::StockTurnable,
+                           .onTable = false};
+    return piles;
+}
+
+const LabelStyle PlaceLabel{.colour = LabelYellow, .alignment = Qt::AlignHCenter | Qt::AlignTop};
+
+}  // namespace
+
+Monte::Monte() : CardGame(MonteWindow, monteCarloPiles())
+{
+    addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"), QRect(QPoint(), LabelSize),
+             PlaceLabel);
+    addLabel(tableWidget(), "Label2", QStringLiteral("Stock Pile"), QRect(QPoint(), LabelSize),
+             PlaceLabel);
+}
+
+void Monte::setUp()
+{
+    if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label1")))
+        label->move(DiscardsLabelPlace);
+    if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label2")))
+        label->move(StockLabelPlace);
+}
+
+void Monte::newDeal()
+{
+    app::ShuffleDeck();
+    piles().clear();  // every card face up and blocked
+    // The stock is Deck(21) to Deck(52), taken in that order: Deck(21) lies on top.
+    constexpr int Dealt = LastSlot;
+    for (int position = app::DeckSize; position > Dealt; --position)
+        piles().deal(app::Deck[position], Stock);
+    piles().drawMarks();
+    paintStock();
+    // Row by row, each from left to right: Deck(1) to Deck(5) fill row 1.
+    for (int s = FirstSlot; s <= LastSlot; ++s) piles().deal(app::Deck[s], s);
+}
+
+void Monte::paintPlaces() { paintStock(); }
+
+void Monte::paintStock()
+{
+    if (isStockExhausted()) {
+        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
+    } else {
+        cardlib::DrawBack(table(), app::CardBack, StockCardPlace.x(), StockCardPlace.y());
+    }
+}
+
+bool Monte::isStockExhausted() const { return piles().isEmpty(Stock); }
+
+bool Monte::isAdjacent(int slot, int other)
+{
+    if (!isGridSlot(slot) || !isGridSlot(other)) return false;
+    return std::abs(rowOf(slot) - rowOf(other)) < 2 &&
+           std::abs(columnOf(slot) - columnOf(other)) < 2;
+}
+
+bool Monte::isPair(int dragged, int dropped) const
+{
+    // Suits do not matter.
+    return dropped != 0 && isSameValue(dragged, dropped) &&
+           isAdjacent(piles().pileOf(dragged), piles().pileOf(dropped));
+}
+
+bool Monte::acceptsOnCard(const Lift& lift, int pile) const
+{
+    return isGridSlot(pile) && isPair(lift.card, piles().top(pile));
+}
+
+void Monte::placeOnCard(const Lift& lift, int pile)
+{
+    // The dropped-on card goes first, so that the dragged one tops the discards.
+    piles().moveTop(pile, Discards);
+    piles().moveTop(lift.from.pile, Discards);
+}
+
+void Monte::pressedOnPlace(int pile)
+{
+    if (pile == Stock) consolidate();
+}
+
+void Monte::consolidate()
+{
+    std::vector<int> remaining;  // the slots still holding a card, in reading order
+    for (int s = FirstSlot; s <= LastSlot; ++s)
+        if (!piles().isEmpty(s)) remaining.push_back(s);
+    if (int(remaining.size()) == LastSlot) return;
+    // Each card moves to the j-th slot, which is empty by then or its own.
+    int next = FirstSlot;
+    for (int from : remaining) {
+        if (from != next) piles().moveTop(from, next);
+        ++next;
+    }
+    for (; next <= LastSlot && !isStockExhausted(); ++next) piles().moveTop(Stock, next);
+    // The stock place never shows a back once its last card is dealt.
+    if (isStockExhausted())
+        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
+}
+
+bool Monte::isWon() const { return piles().count(Discards) == cardlib::CardCount; }
