@@ -1,6 +1,8 @@
 #include "compose.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "cardart.h"
 #include "library_p.h"
@@ -24,6 +26,24 @@ bool isFlying(const Table& table, int card)
     return false;
 }
 
+// Where a card dealt later leaves part of `showing` in sight: nothing when it lies squarely on
+// it; a strip when it is fanned over it to the right or below. A card's rounded corners show
+// what lies under them, so the strip reaches that far under the card above.
+QRect uncovered(QRect showing, const QRect& above)
+{
+    constexpr int UnderCorner = 8;
+    if (above.contains(showing)) return QRect();
+    const bool sameRows = above.top() <= showing.top() && above.bottom() >= showing.bottom();
+    const bool sameColumns = above.left() <= showing.left() && above.right() >= showing.right();
+    if (sameRows && above.left() > showing.left() && above.left() <= showing.right() &&
+        above.right() >= showing.right())
+        showing.setRight(std::min(showing.right(), above.left() + UnderCorner));
+    else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
+             above.bottom() >= showing.bottom())
+        showing.setBottom(std::min(showing.bottom(), above.top() + UnderCorner));
+    return showing;
+}
+
 }  // namespace
 
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
@@ -37,12 +57,24 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     }
     const auto& records = detail::lib().cards;
     const bool anyFlights = !table.flights().empty();
+    // The cards lying still, bottom first.
+    std::vector<const PlacedCard*> lying;
+    lying.reserve(table.cards().size());
     for (const PlacedCard& placed : table.cards()) {
         if (detail::isDragged(&table, placed.card)) continue;
         if (anyFlights && isFlying(table, placed.card)) continue;
-        const QPoint at = records[placed.card].pos;
-        if (cardRect(at).intersects(clip)) painter.drawPixmap(at, pictureOf(placed, dpr));
+        lying.push_back(&placed);
     }
+    for (std::size_t i = 0; i < lying.size(); ++i) {
+        const QPoint at = records[lying[i]->card].pos;
+        QRect showing = cardRect(at) & clip;
+        for (std::size_t j = i + 1; j < lying.size() && !showing.isEmpty(); ++j)
+            showing = uncovered(showing, cardRect(records[lying[j]->card].pos));
+        if (showing.isEmpty()) continue;
+        painter.setClipRect(showing);
+        painter.drawPixmap(at, pictureOf(*lying[i], dpr));
+    }
+    painter.setClipRect(clip);
     // Lifted cards go over everything, in deal order among themselves.
     for (const PlacedCard& placed : table.cards()) {
         const bool dragged = detail::isDragged(&table, placed.card);
