@@ -7,6 +7,9 @@
 #include "klon.h"
 #include "klonwindow.h"
 
+#include "king.h"
+#include "kingwindow.h"
+
 namespace {
 
 template <class Window>
@@ -21,6 +24,7 @@ void registerGames()
 {
     // One line per game.
     registerGame<Klon>(KlonWindow);
+    registerGame<King>(KingWindow);
 }
 
 void prepareOpening(app::Opening& opening)
