@@ -420,6 +420,11 @@ private slots:
         QTest::newRow("the waste's card over the bare table")
             << emptied << empty9and10 << dragTo(fourD, QPoint(460, 260)) << true << false
             << Lands{};
+        QTest::newRow("the waste's card over the stock")
+            << emptied << empty9and10 << dragTo(fourD, StockPoint) << true << false << Lands{};
+        QTest::newRow("the waste's card over an empty foundation place")
+            << emptied << empty9and10 << dragTo(fourD, inside(foundationPixels(Diamonds))) << true
+            << false << Lands{};
         QTest::newRow("an audience card on a card of another suit")
             << emptied << Steps{} << dragOn(fiveC, fourD) << true << false << Lands{};
 
@@ -450,6 +455,9 @@ private slots:
         for (int i = 0; i < StockSize; ++i) allTurned << clickAt(StockPoint);
         QTest::newRow("a used-up stock turns nothing, there is no redeal")
             << Layout{} << allTurned << clickAt(StockPoint) << false << false << Lands{};
+        QTest::newRow("the waste's card over the used-up stock")
+            << Layout{{52, fourD}} << allTurned << dragTo(fourD, StockPoint) << true << false
+            << Lands{};
     }
 
     void rules()
