@@ -547,12 +547,17 @@ private slots:
             QCOMPARE(GetCardBlocked(app::Deck[turned(i - 1)]), 1);
         }
         QCOMPARE(piles(w).count(King::Waste), 36);
-        QCOMPARE(markAt(w, StockPixels), QString("mark 1"));
+        // The back is gone at once, the used-up mark at its place as every repaint draws it.
+        QCOMPARE(markAt(w, StockPixels), QString("none"));
+        QCOMPARE(markAt(w, StockMarkPixels), QString("mark 1"));
         QCOMPARE(check(w), QString());
+        const QList<int> turnedAll = snapshot(w);
         w.resize(w.size() + QSize(10, 10));
-        QTRY_COMPARE(markAt(w, StockPixels), QString("none"));
+        QTRY_VERIFY(w.tableWidget()->width() > 639);
+        QCOMPARE(markAt(w, StockPixels), QString("none"));
         QCOMPARE(markAt(w, StockMarkPixels), QString("mark 1"));
         QCOMPARE(w.table()->cardAt(inside(WastePixels)), app::Deck[52]);
+        QCOMPARE(snapshot(w), turnedAll);
         QCOMPARE(check(w), QString());
     }
 

@@ -138,9 +138,9 @@ void King::turnStock()
 {
     if (piles().isEmpty(Stock)) return;  // one pass only
     piles().moveTop(Stock, Waste);
-    // The last card turned: the used-up mark takes the back's place.
-    if (piles().isEmpty(Stock))
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockPlace.x(), StockPlace.y());
+    // The last card turned: the back goes and the used-up mark shows where every repaint draws
+    // it. (Drawn at the back's own place, two pixels off, it would show a doubled outline.)
+    if (piles().isEmpty(Stock)) refresh();
 }
 
 void King::pressedOnPlace(int pile)
