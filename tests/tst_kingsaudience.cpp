@@ -355,6 +355,10 @@ private slots:
         QTest::newRow("Queen from the waste on the King of its suit")
             << Layout{{WasteDealt, qC}, {16, kC}} << Steps{} << dragOn(qC, kC) << true << true
             << Lands{{kC, gone}, {qC, gone}};
+        QTest::newRow("King on the Queen of its suit on the waste, which frees the card under it")
+            << Layout{{WasteDealt, fiveC}, {turned(1), qS}, {7, kS}} << Steps{clickAt(StockPoint)}
+            << dragOn(kS, qS) << true << true
+            << Lands{{kS, gone}, {qS, gone}, {fiveC, King::Waste}};
         QTest::newRow("King on a Queen of another suit")
             << Layout{{9, kD}, {10, qH}} << Steps{} << dragOn(kD, qH) << true << false << Lands{};
         QTest::newRow("King on a King")
@@ -368,6 +372,9 @@ private slots:
         QTest::newRow("Ten on its Jack on the foundation")
             << hearts << Steps{dragOn(jH, aH)} << dragOn(tH, jH) << true << true
             << Lands{{tH, F + Hearts}, {jH, F + Hearts}};
+        QTest::newRow("Ten from the waste on its Jack on the foundation")
+            << Layout{{1, jH}, {2, aH}, {WasteDealt, tH}} << Steps{dragOn(jH, aH)} << dragOn(tH, jH)
+            << true << true << Lands{{tH, F + Hearts}};
         QTest::newRow("Seven of Hearts on the Eight of Hearts")
             << hearts << toEight << dragOn(sH, eH) << true << true << Lands{{sH, F + Hearts}};
         QTest::newRow("Six of Hearts on the Eight of Hearts")
