@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include "gametable.h"
@@ -139,7 +140,8 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
+    // The icon is drawn once the window is on its way: drawing it first delays the chooser.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     setHelpContext(this, CollectionHelpTopic);
     setFont(programFont(ButtonFontPoints));
     setBackground(this, OpeningBlue);

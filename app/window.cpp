@@ -1,10 +1,12 @@
 #include "window.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
 
 #include "cardart.h"
 
@@ -75,24 +77,38 @@ void drawIconCard(QPainter& p, qreal angle, int suit, QColor colour)
     p.restore();
 }
 
+void drawProgramIcon(QPainter& p, int size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(size) / IconSize, qreal(size) / IconSize);
+    drawIconCard(p, -25, 1, Qt::black);
+    drawIconCard(p, 0, 3, IconRed);
+    drawIconCard(p, 25, 4, Qt::black);
+    p.restore();
+}
+
 }  // namespace
+
+QImage programIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    drawProgramIcon(p, size);
+    return image;
+}
 
 QIcon programIcon()
 {
     static QIcon icon;
     if (!icon.isNull()) return icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(IconSize * scale, IconSize * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        drawIconCard(p, -25, 1, Qt::black);
-        drawIconCard(p, 0, 3, IconRed);
-        drawIconCard(p, 25, 4, Qt::black);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
+    // Drawn once, at the screens' pixel density only: every further size costs start-up time.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int pixels = qCeil(IconSize * ratio);
+    QPixmap pixmap = QPixmap::fromImage(programIconImage(pixels));
+    pixmap.setDevicePixelRatio(qreal(pixels) / IconSize);
+    icon.addPixmap(pixmap);
     return icon;
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QRect>
 
 class QWidget;
@@ -29,7 +30,9 @@ void useWindowBackgroundFace(QWidget* button);
 void centreOnScreen(QWidget* window);
 QPoint centredPosition(QSize screen, QSize window);
 
-// The program's icon, drawn by our code.
+// The program's icon, drawn by our code, for the screen's pixel density.
 QIcon programIcon();
+// The icon drawn into a square image of the given size, for the desktop's icon theme.
+QImage programIconImage(int size);
 
 }  // namespace app

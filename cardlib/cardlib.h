@@ -19,6 +19,8 @@ constexpr int BackDesigns = 6;
 enum Mark { StockUsedUp = 1, StockTurnable = 2, EmptyPlace = 3 };
 
 // Set-up
+// 0 only while another live copy of the program holds the library's lock; when no lock can be
+// made (a read-only or full folder), it falls back to the temporary folder, then starts anyway.
 int InitializeDeck(QWidget* hWnd);
 void SetCurrentBack(int design);
 void SetDefaultValues();

@@ -40,6 +40,43 @@ using detail::validCard;
 
 constexpr const char* LockFileName = "quintara-cardlib.lock";
 
+// Where the lock may lie, most private first.
+QStringList lockFolders()
+{
+    QStringList folders;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) folders << runtime;
+    const QString temp = QDir::tempPath();
+    if (!folders.contains(temp)) folders << temp;
+    return folders;
+}
+
+enum class LockOutcome { Held, InUse, CannotMake };
+
+LockOutcome takeLock(const QString& folder, std::unique_ptr<QLockFile>& held)
+{
+    QDir().mkpath(folder);
+    auto lock =
+        std::make_unique<QLockFile>(folder + QLatin1Char('/') + QLatin1String(LockFileName));
+    // Not stale by age: a copy may run for days. A lock naming a process that is gone is stale,
+    // and the lock file removes such a lock by itself.
+    lock->setStaleLockTime(0);
+    constexpr int Attempts = 2;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (lock->tryLock(0)) {
+            held = std::move(lock);
+            return LockOutcome::Held;
+        }
+        if (lock->error() != QLockFile::LockFailedError) return LockOutcome::CannotMake;
+        qint64 pid = 0;
+        QString host, program;
+        if (lock->getLockInfo(&pid, &host, &program)) return LockOutcome::InUse;
+        // Empty or unreadable: left by a copy that ended while writing it. Stale.
+        if (!lock->removeStaleLockFile()) return LockOutcome::CannotMake;
+    }
+    return LockOutcome::CannotMake;
+}
+
 QRect liftedArea()
 {
     const auto& drag = lib().drag;
@@ -127,15 +164,14 @@ int InitializeDeck(QWidget* /*hWnd*/)
 {
     auto& l = lib();
     if (l.lock && l.lock->isLocked()) return 1;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    QDir().mkpath(folder);
-    l.lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + QLatin1String(LockFileName));
-    l.lock->setStaleLockTime(0);
-    if (!l.lock->tryLock(0)) {
-        l.lock.reset();
-        return 0;
+    for (const QString& folder : lockFolders()) {
+        switch (takeLock(folder, l.lock)) {
+            case LockOutcome::Held: return 1;
+            case LockOutcome::InUse: return 0;
+            case LockOutcome::CannotMake: break;
+        }
     }
+    // No lock can be made anywhere: a second copy is the lesser harm than no start at all.
     return 1;
 }
 

@@ -1,12 +1,8 @@
 #include "sound.h"
 
-#include <QApplication>
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include "shared.h"
 
@@ -16,29 +12,29 @@ namespace {
 
 const QString WinnerSoundFile = QStringLiteral("vrk.wav");
 
-// One effect for the whole run, owned by the application so that a sound still playing when
-// the dialog closes is not cut off. Made on the first win only: the sound system is slow to
-// start and talkative on machines without audio.
-QSoundEffect* winnerEffect()
+// The module's entry point, resolved once; null when the module cannot be loaded. The module
+// stays loaded for the rest of the run, as the effect it made lives on.
+PlaySoundFunction player()
 {
-    static QPointer<QSoundEffect> effect;
-    if (!effect && qApp) effect = new QSoundEffect(qApp);
-    return effect;
+    static bool tried = false;
+    static PlaySoundFunction play = nullptr;
+    if (tried) return play;
+    tried = true;
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(SoundModuleName));
+    play = reinterpret_cast<PlaySoundFunction>(module.resolve(PlaySoundSymbol));
+    return play;
 }
 
 }  // namespace
 
-void playWinnerSound()
+SoundResult playWinnerSound()
 {
     const QFileInfo file(app::appFile(WinnerSoundFile));
-    if (!file.isFile() || !file.isReadable()) return;
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;
-    QSoundEffect* effect = winnerEffect();
-    if (!effect) return;
-    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect->source() != source) effect->setSource(source);
-    // Loading is asynchronous; a play asked for before it ends starts when it does.
-    effect->play();
+    if (!file.isFile() || !file.isReadable()) return SoundResult::NoFile;
+    const PlaySoundFunction play = player();
+    if (!play) return SoundResult::NoPlayer;
+    return SoundResult(play(file.absoluteFilePath().toUtf8().constData()));
 }
 
 }  // namespace frame

@@ -97,7 +97,7 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
 
     // Load
     app::centreOnScreen(this);
-    playWinnerSound();
+    sound_ = playWinnerSound();
 }
 
 void Winner::answer(const QString& reply)

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "soundmodule.h"
+
 namespace frame {
 
 class Winner : public QDialog {
@@ -12,6 +14,8 @@ public:
     explicit Winner(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     QString tag() const { return tag_; }
+    // How the request to play the winner sound ended.
+    SoundResult sound() const { return sound_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -20,6 +24,7 @@ protected:
 private:
     void answer(const QString& reply);
     QString tag_ = QStringLiteral("0");
+    SoundResult sound_ = SoundResult::NoPlayer;
 };
 
 }  // namespace frame

@@ -4,6 +4,8 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "golf.h"
+#include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 
@@ -25,6 +27,7 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<King>(KingWindow);
+    registerGame<Golf>(GolfWindow);
 }
 
 void prepareOpening(app::Opening& opening)

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "testsupport.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "changeback.h"
@@ -39,7 +42,7 @@ QString buttonName(Qt::MouseButton b)
 
 }  // namespace
 
-void arrangeDeck(std::vector<std::pair<int, int>> places)
+void arrangeDeck(Layout places)
 {
     app::setDeckArranger([places](std::array<int, 53>& deck) {
         for (auto [position, card] : places) {
@@ -192,6 +195,29 @@ std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
     for (int i = 0; i < wanted; ++i)
         seeds.push_back(i < int(defaults.size()) ? defaults[i] : 1000003u * (i + 1));
     return seeds;
+}
+
+void prepareGameTests(int cardBack)
+{
+    isolateRuntimeFolder();
+    app::setTexts();
+    app::CardBack = cardBack;
+    cardlib::SetCurrentBack(cardBack);
+    frame::setFirstDealDelay(TestDealDelayMs);
+}
+
+void addStormRows(std::vector<std::uint64_t> defaultSeeds)
+{
+    QTest::addColumn<quint64>("seed");
+    for (std::uint64_t seed : stormSeeds(std::move(defaultSeeds)))
+        QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
+}
+
+void arrangeShuffledDecks(std::uint64_t seed)
+{
+    auto deals = std::make_shared<std::mt19937_64>(seed);
+    app::setDeckArranger(
+        [deals](std::array<int, 53>& deck) { std::shuffle(deck.begin() + 1, deck.end(), *deals); });
 }
 
 int stormEvents(int defaultEvents)

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPoint>
 #include <QString>
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -18,9 +19,15 @@ class GameWindow;
 
 namespace testing {
 
+// Cards placed at positions of the deck (position, card), the rest of the deck in order.
+using Layout = std::vector<std::pair<int, int>>;
 // Arranges the next decks: each pair puts a card at a position of the deck, the rest of the deck
 // in order.
-void arrangeDeck(std::vector<std::pair<int, int>> places);
+void arrangeDeck(Layout places);
+
+// What every game's test program sets up first: its own runtime folder, the shared texts, a
+// known card back and a short wait before a window's first deal.
+void prepareGameTests(int cardBack);
 
 // Sends a mouse event straight to a widget, at a point of its own.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -42,6 +49,39 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
 // QUINTARA_STORM_EVENTS say otherwise.
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
 int stormEvents(int defaultEvents);
+
+// The test data of a storm: a `seed` column and one row per seed.
+void addStormRows(std::vector<std::uint64_t> defaultSeeds);
+// Every deal from now on comes from a deck shuffled by this seed's generator.
+void arrangeShuffledDecks(std::uint64_t seed);
+
+constexpr int StormEventsPerSeed = 20000;
+
+// A game window, shown and dealt from an arranged deck.
+template <class Game>
+struct Dealt {
+    Game window;
+    explicit Dealt(const Layout& layout = {})
+    {
+        arrangeDeck(layout);
+        window.load();
+        window.show();
+        window.newGameCommand();
+    }
+};
+
+// A shown, dealt window of the game stormed with the seed's events; `check` gets the window.
+template <class Game, class Check>
+StormResult stormGame(std::uint64_t seed, Check check)
+{
+    arrangeShuffledDecks(seed);
+    Game window;
+    window.load();
+    window.show();
+    window.newGameCommand();
+    return stormWindow(window, seed, stormEvents(StormEventsPerSeed),
+                       [&] { return check(window); });
+}
 
 // How long a game window waits before its first deal, in the tests.
 constexpr int TestDealDelayMs = 50;

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@
 using namespace frame;
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(frame::SoundResult)
 
 namespace {
 
@@ -43,6 +46,14 @@ struct ModalRun {
         dialog.exec();
     }
 };
+
+// Whether a shared library whose file name contains `name` is mapped into this process.
+bool loaded(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains(name);
+}
 
 template <class T>
 T* child(QWidget& parent, const char* name)
@@ -71,7 +82,13 @@ class TestDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::setTexts(); }
+    void initTestCase()
+    {
+        app::setTexts();
+        // No sound server: the machines that run the tests have no audio device.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/quintara-test-no-sound-server");
+        QVERIFY(!loaded("libQt6Multimedia"));
+    }
 
     void cleanup()
     {
@@ -281,18 +298,39 @@ private slots:
         QCOMPARE(winner.tag(), reply);
     }
 
-    void winnerWithoutSoundFile()
+    void winnerSound_data()
     {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<SoundResult>("result");
+        // In this order: the sound system, once loaded, stays loaded.
+        QTest::newRow("no sound file") << false << SoundResult::NoFile;
+        QTest::newRow("no audio device") << true << SoundResult::NoDevice;
+    }
+
+    void winnerSound()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(SoundResult, result);
         QTemporaryDir empty;
         const QString saved = app::AppPath;
-        app::AppPath = empty.path();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        // The build puts the sound file and the sound module beside the tests.
+        app::AppPath = withFile ? QCoreApplication::applicationDirPath() : empty.path();
+        QCOMPARE(QFileInfo::exists(app::appFile("vrk.wav")), withFile);
+        if (!withFile) QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         {
             Winner winner;
+            QCOMPARE(winner.sound(), result);
+            // Only a sound to play loads the sound system.
+            QCOMPARE(loaded("libQt6Multimedia"), withFile);
+            QCOMPARE(loaded("quintara-sound"), withFile);
+            // Silence never holds up the dialog: it shows and answers at once.
             ModalRun run;
+            bool shown = false;
             run.run(winner, [&] {
+                shown = winner.isVisible();
                 QTest::mouseClick(child<QPushButton>(winner, "Command1"), Qt::LeftButton);
             });
+            QVERIFY(shown);
             QVERIFY(!run.stillOpen);
             QCOMPARE(winner.tag(), QStringLiteral("1"));
         }

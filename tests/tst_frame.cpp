@@ -345,7 +345,7 @@ private slots:
 
     void acceptedDropMovesTheCard()
     {
-        using namespace testing;
+        using testing::cardOf, testing::Clubs, testing::Hearts, testing::Spades;
         testing::arrangeDeck(
             {{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}, {6, cardOf(9, Spades)}});
         Dealt game;
@@ -454,7 +454,7 @@ private slots:
 
     void winnerQuitClosesWindowAndChooserWorks()
     {
-        using namespace testing;
+        using testing::cardOf, testing::Clubs, testing::Hearts, testing::Spades;
         testing::arrangeDeck({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
         app::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
         app::Opening opening;

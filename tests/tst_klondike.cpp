@@ -31,11 +31,9 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 8000;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // The position in the deck of the card dealt to a column at a depth (rows are dealt in turn,
 // each from its own column to column 7).
@@ -157,16 +155,43 @@ int tableIndex(const Klon& w, int card)
 }
 
 // A shown Klondike window with a deal from the arranged deck.
-struct Game {
-    Klon window;
-    explicit Game(const Layout& layout = {})
-    {
-        arrange(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
+using Game = testing::Dealt<Klon>;
+
+// One thing the mouse does in a rule's row: cards are named by number, places by pixels.
+struct Move {
+    enum Kind { Drag, DragTo, Click, DoubleClick };
+    Kind kind = Click;
+    int card = 0;  // the card pressed (0: press at `at`)
+    int onto = 0;  // Drag: the card it is dropped on
+    QPoint at;     // DragTo, Click without a card: the pointer
 };
+
+Move dragOnto(int card, int onto) { return {Move::Drag, card, onto, {}}; }
+Move dragTo(int card, QPoint at) { return {Move::DragTo, card, 0, at}; }
+Move clickAt(QPoint at) { return {Move::Click, 0, 0, at}; }
+Move doubleClickOn(int card) { return {Move::DoubleClick, card, 0, {}}; }
+
+void play(Klon& w, const Move& m)
+{
+    const QPoint from = m.card ? on(m.card) : m.at;
+    switch (m.kind) {
+        case Move::Drag: drag(w, from, on(m.onto)); break;
+        case Move::DragTo: drag(w, from, m.at); break;
+        case Move::Click: click(w, from); break;
+        case Move::DoubleClick: doubleClick(w, from); break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Layout)
+
+namespace {
+
+// The pile of each Klondike place, for the rows below.
+constexpr int ColumnOf1 = 1, ColumnOf2 = 2, ColumnOf3 = 3, ColumnOf4 = 4;
+constexpr int ClubsHome = 8, DiamondsHome = 9, HeartsHome = 10, SpadesHome = 11;
 
 }  // namespace
 
@@ -174,13 +199,7 @@ class TestKlondike : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { app::setDeckArranger({}); }
 
@@ -244,6 +263,193 @@ private slots:
         QCOMPARE(check(window), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
         QCOMPARE(check(window), QString());
+    }
+
+    // Every rule of play as a row: an arranged deal, moves that set the position up, one move,
+    // and where the moved card lies afterwards. A refused move leaves every pile as it was and
+    // the card back at its place.
+    void rules_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QList<Move>>("setUp");
+        QTest::addColumn<Move>("move");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("pile");  // where `card` lies afterwards
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("faceUp");
+
+        const int aceC = cardOf(1, Clubs), aceD = cardOf(1, Diamonds), aceH = cardOf(1, Hearts);
+        const int aceS = cardOf(1, Spades), twoH = cardOf(2, Hearts), twoD = cardOf(2, Diamonds);
+        const int threeH = cardOf(3, Hearts), threeC = cardOf(3, Clubs),
+                  fiveD = cardOf(5, Diamonds);
+        const int sixH = cardOf(6, Hearts), sixD = cardOf(6, Diamonds), sevenC = cardOf(7, Clubs);
+        const int sevenD = cardOf(7, Diamonds), sevenS = cardOf(7, Spades);
+        const int eightS = cardOf(8, Spades), eightD = cardOf(8, Diamonds),
+                  fiveC = cardOf(5, Clubs);
+        const int jackS = cardOf(11, Spades), queenH = cardOf(12, Hearts),
+                  kingS = cardOf(13, Spades);
+        const QPoint emptyColumn1(40, 180);
+
+        // Picking up.
+        QTest::newRow("pick up: a face-down card under others takes nothing")
+            << Layout{{dealt(3, 2), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{}
+            << dragOnto(sixH, sevenC) << sixH << false << ColumnOf3 << 2 << false;
+        QTest::newRow("pick up: a face-down top turns up and is not lifted")
+            << Layout{{dealt(3, 3), sixH},
+                      {dealt(2, 2), sevenC},
+                      {dealt(3, 2), sixD},
+                      {dealt(4, 4), sevenS}}
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sixD, sevenS) << sixD << false
+            << ColumnOf3 << 2 << true;
+        QTest::newRow("pick up: the waste's top card")
+            << Layout{{stocked(3), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{clickAt(StockPoint)}
+            << dragOnto(sixH, sevenC) << sixH << true << ColumnOf2 << 3 << true;
+        QTest::newRow("pick up: a foundation's top card back to a column")
+            << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeC}}
+            << QList<Move>{dragTo(aceH, foundationPoint(Hearts)), dragOnto(twoH, aceH)}
+            << dragOnto(twoH, threeC) << twoH << true << ColumnOf3 << 4 << true;
+
+        // Onto a column: other colour, one lower.
+        QTest::newRow("column: red 6 on black 7")
+            << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{}
+            << dragOnto(sixH, sevenC) << sixH << true << ColumnOf2 << 3 << true;
+        QTest::newRow("column: red 6 on red 7")
+            << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), sevenD}} << QList<Move>{}
+            << dragOnto(sixH, sevenD) << sixH << false << ColumnOf3 << 3 << true;
+        QTest::newRow("column: red 6 on black 8")
+            << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), eightS}} << QList<Move>{}
+            << dragOnto(sixH, eightS) << sixH << false << ColumnOf3 << 3 << true;
+        QTest::newRow("column: red 6 on black 5")
+            << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), fiveC}} << QList<Move>{}
+            << dragOnto(sixH, fiveC) << sixH << false << ColumnOf3 << 3 << true;
+        QTest::newRow("column: the waste's top is no target")
+            << Layout{{dealt(3, 3), sixH}, {stocked(3), sevenC}} << QList<Move>{clickAt(StockPoint)}
+            << dragOnto(sixH, sevenC) << sixH << false << ColumnOf3 << 3 << true;
+        QTest::newRow("column: a block on other colour one lower")
+            << Layout{{dealt(2, 2), sevenC}, {dealt(3, 3), sixH}, {dealt(4, 4), eightD}}
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightD) << sevenC << true
+            << ColumnOf4 << 5 << true;
+        QTest::newRow("column: a block on the same colour")
+            << Layout{{dealt(2, 2), sevenC}, {dealt(3, 3), sixH}, {dealt(4, 4), eightS}}
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightS) << sevenC << false
+            << ColumnOf2 << 2 << true;
+
+        // Onto a foundation: same suit, one higher; a single card only.
+        QTest::newRow("foundation: the next card of its suit")
+            << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}}
+            << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(twoH, aceH) << twoH
+            << true << HeartsHome << 2 << true;
+        QTest::newRow("foundation: another suit")
+            << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoD}}
+            << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(twoD, aceH) << twoD
+            << false << ColumnOf2 << 2 << true;
+        QTest::newRow("foundation: two higher")
+            << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), threeH}}
+            << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(threeH, aceH)
+            << threeH << false << ColumnOf2 << 2 << true;
+        QTest::newRow("foundation: never a block")
+            << Layout{{dealt(1, 1), aceH}, {dealt(3, 3), twoH}, {dealt(4, 4), aceS}}
+            << QList<Move>{dragTo(aceH, foundationPoint(Hearts)), dragOnto(aceS, twoH)}
+            << dragOnto(twoH, aceH) << twoH << false << ColumnOf3 << 3 << true;
+
+        // An empty column takes only a King, alone or with the cards on it.
+        const Layout kings{
+            {dealt(1, 1), aceC}, {dealt(2, 2), kingS}, {dealt(3, 3), queenH}, {dealt(4, 4), jackS}};
+        const Move emptyIt = dragTo(aceC, foundationPoint(Clubs));
+        QTest::newRow("empty column: a King")
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, emptyColumn1) << kingS << true
+            << ColumnOf1 << 1 << true;
+        QTest::newRow("empty column: a Queen")
+            << kings << QList<Move>{emptyIt} << dragTo(queenH, emptyColumn1) << queenH << false
+            << ColumnOf3 << 3 << true;
+        QTest::newRow("empty column: a King with a Queen on it")
+            << kings << QList<Move>{emptyIt, dragOnto(queenH, kingS)} << dragTo(kingS, emptyColumn1)
+            << kingS << true << ColumnOf1 << 1 << true;
+        QTest::newRow("empty column: a Queen with a Jack on it")
+            << kings << QList<Move>{emptyIt, dragOnto(jackS, queenH)}
+            << dragTo(queenH, emptyColumn1) << queenH << false << ColumnOf3 << 3 << true;
+        QTest::newRow("empty column: a King released below it")
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(40, 231)) << kingS << false
+            << ColumnOf2 << 2 << true;
+        QTest::newRow("empty column: a King over the gap beside it")
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(85, 180)) << kingS << false
+            << ColumnOf2 << 2 << true;
+        QTest::newRow("empty column: a King over a column with cards")
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(200, 180)) << kingS << false
+            << ColumnOf2 << 2 << true;
+
+        // An empty foundation takes only the Ace of its suit.
+        QTest::newRow("empty foundation: its Ace")
+            << Layout{{dealt(1, 1), aceD}} << QList<Move>{}
+            << dragTo(aceD, foundationPoint(Diamonds)) << aceD << true << DiamondsHome << 1 << true;
+        QTest::newRow("empty foundation: another suit's")
+            << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, foundationPoint(Clubs))
+            << aceD << false << ColumnOf1 << 1 << true;
+        QTest::newRow("empty foundation: a Two")
+            << Layout{{dealt(1, 1), twoD}} << QList<Move>{}
+            << dragTo(twoD, foundationPoint(Diamonds)) << twoD << false << ColumnOf1 << 1 << true;
+        QTest::newRow("empty foundation: between two foundations")
+            << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, QPoint(325, 50)) << aceD
+            << false << ColumnOf1 << 1 << true;
+
+        // The stock: three at a time; the waste turned over keeps its order.
+        QTest::newRow("stock: a click turns three, the third on top")
+            << Layout{{stocked(3), fiveD}} << QList<Move>{} << clickAt(StockPoint) << fiveD << true
+            << int(Klon::Waste) << 3 << true;
+        QTest::newRow("stock: a click beside it turns nothing")
+            << Layout{{stocked(1), fiveD}} << QList<Move>{} << clickAt(QPoint(88, 50)) << fiveD
+            << false << int(Klon::Stock) << 24 << true;
+        QList<Move> wholePass;
+        for (int turn = 1; turn <= 8; ++turn) wholePass << clickAt(StockPoint);
+        QTest::newRow("stock: the waste turned over is turned again in order")
+            << Layout{{stocked(1), fiveD}} << wholePass << clickAt(StockPoint) << fiveD << true
+            << int(Klon::Waste) << 1 << true;
+
+        // A double-click sends a free card to its foundation when it fits.
+        QTest::newRow("double-click: a free Ace")
+            << Layout{{dealt(1, 1), aceS}} << QList<Move>{} << doubleClickOn(aceS) << aceS << true
+            << SpadesHome << 1 << true;
+        QTest::newRow("double-click: the next card of a started suit")
+            << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}} << QList<Move>{doubleClickOn(aceH)}
+            << doubleClickOn(twoH) << twoH << true << HeartsHome << 2 << true;
+        QTest::newRow("double-click: a Two before its Ace")
+            << Layout{{dealt(2, 2), twoH}} << QList<Move>{} << doubleClickOn(twoH) << twoH << false
+            << ColumnOf2 << 2 << true;
+        QTest::newRow("double-click: a card that does not fit")
+            << Layout{{dealt(4, 4), fiveD}} << QList<Move>{} << doubleClickOn(fiveD) << fiveD
+            << false << ColumnOf4 << 4 << true;
+        QTest::newRow("double-click: the waste's top")
+            << Layout{{stocked(3), aceD}} << QList<Move>{clickAt(StockPoint)} << doubleClickOn(aceD)
+            << aceD << true << DiamondsHome << 1 << true;
+    }
+
+    void rules()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QList<Move>, setUp);
+        QFETCH(Move, move);
+        QFETCH(int, card);
+        QFETCH(bool, accepted);
+        QFETCH(int, pile);
+        QFETCH(int, depth);
+        QFETCH(bool, faceUp);
+        Game game(layout);
+        Klon& w = game.window;
+        for (const Move& m : setUp) play(w, m);
+        QCOMPARE(check(w), QString());
+        const QList<int> before = model(w);
+        play(w, move);
+        QCOMPARE(check(w), QString());
+        QCOMPARE(cardPlace(w, card), (games::Place{pile, depth}));
+        QCOMPARE(GetCardStatus(card) != 0, faceUp);
+        if (!accepted) QCOMPARE(model(w), before);
+        if (accepted) QVERIFY(model(w) != before);
+        if (std::as_const(w).piles().declaration(pile).onTable) {
+            QCOMPARE(placeOf(card), std::as_const(w).piles().position(pile, depth));
+            QTRY_VERIFY(w.table()->flights().empty());
+            QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), placeOf(card));
+        }
     }
 
     void singleCardOnColumn_data()
@@ -934,8 +1140,11 @@ private slots:
         };
         auto dropPoint = [&]() -> QPoint {
             switch (pick(0, 3)) {
-                case 0:
-                    return strip(pileCard(w, std::max(1, pileCount(w, pick(1, 7))), pick(1, 7)));
+                case 0: {
+                    const int column = pick(1, 7);
+                    const int count = pileCount(w, column);
+                    return count ? strip(pileCard(w, count, column)) : columnPlace(column, 1);
+                }
                 case 1: return QPoint(pick(10, 560), pick(136, 230));
                 case 2: return QPoint(pick(250, 560), pick(10, 105));
                 default: return QPoint(pick(0, 569), pick(0, 428));
@@ -1071,28 +1280,15 @@ private slots:
         QVERIFY(detailed > 0);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {3u, 17u, 2024u, 40961u, 777777u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Klon window;
-        window.load();
-        window.show();
-        window.newGameCommand();
         const testing::StormResult result =
-            testing::stormWindow(window, seed, StormEvents, [&] { return check(window); });
+            testing::stormGame<Klon>(seed, [](const Klon& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, StormEvents);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 

@@ -66,7 +66,7 @@ private slots:
             StartupRun start;
             bool shown = false;
             start.run([&](Opening& opening) {
-                shown = opening.isVisible();
+                shown = opening.isVisible() && !opening.windowIcon().isNull();
                 opening.close();
             });
             QVERIFY(!start.timedOut);

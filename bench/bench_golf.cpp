@@ -1,0 +1,4 @@
+#include "gamebench.h"
+#include "golf.h"
+
+BENCHMARK(benchNewGame<Golf>)->Name("GolfNewGame")->Unit(benchmark::kMicrosecond);

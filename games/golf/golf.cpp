@@ -1,0 +1,90 @@
+#include "golf.h"
+
+#include <cstdlib>
+
+#include "golfwindow.h"
+#include "rules.h"
+#include "shared.h"
+
+using namespace games;
+using namespace cardlib;
+
+namespace {
+
+constexpr int Rows = 5;
+constexpr QPoint WastePlace(350, 200);
+// The deal draws the stock's back and the waste's mark two pixels right of and below where a
+// repaint draws them.
+constexpr QPoint StockMark(218, 198);
+constexpr QPoint DealtStockBack(220, 200);
+constexpr QPoint DealtWasteMark(348, 198);
+
+int columnX(int column) { return 85 * (column - 1) + 10; }
+
+std::vector<PileDeclaration> golfPiles()
+{
+    std::vector<PileDeclaration> piles(Golf::Stock + 1);
+    piles[Golf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = EmptyPlace};
+    for (int c = Golf::FirstColumn; c <= Golf::LastColumn; ++c)
+        piles[c] = {.role = Role::Column, .origin = {columnX(c), 10}, .fan = {0, 16}};
+    // A click here turns the stock; 94 pixels high, not the card's 96.
+    piles[Golf::Stock] = {.role = Role::Stock,
+                          .origin = StockMark,
+                          .area = area(220, 200, 291, 294),
+                          .onTable = false};
+    return piles;
+}
+
+}  // namespace
+
+Golf::Golf() : CardGame(GolfWindow, golfPiles()) {}
+
+bool Golf::playsOnto(int card, int onto)
+{
+    // Nothing goes on a King, and Ace and King are 12 apart: no wrap.
+    return onto != 0 && valueOf(onto) != King && std::abs(valueOf(card) - valueOf(onto)) == 1;
+}
+
+void Golf::newDeal()
+{
+    app::ShuffleDeck();
+    piles().clear();
+    DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
+    DrawSymbol(table(), EmptyPlace, DealtWasteMark.x(), DealtWasteMark.y());
+    DrawBack(table(), app::CardBack, DealtStockBack.x(), DealtStockBack.y());
+    // Row by row: Deck(1) to Deck(7) are the top row, Deck(29) to Deck(35) the playable cards.
+    int dealt = 0;
+    for (int row = 1; row <= Rows; ++row)
+        for (int column = FirstColumn; column <= LastColumn; ++column)
+            piles().deal(app::Deck[++dealt], column);
+    piles().deal(app::Deck[++dealt], Waste);
+    // Deck(37) is turned first, so it lies on top of the stock.
+    for (int position = app::DeckSize; position > dealt; --position)
+        piles().deal(app::Deck[position], Stock);
+}
+
+void Golf::paintPlaces()
+{
+    DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
+    if (!piles().isEmpty(Stock)) DrawBack(table(), app::CardBack, StockMark.x(), StockMark.y());
+}
+
+bool Golf::mayLift(Place at) const
+{
+    // Only the last card of a column moves; the waste's cards never do.
+    return at.pile != Waste && CardGame::mayLift(at);
+}
+
+bool Golf::acceptsOnCard(const Lift& lift, int pile) const
+{
+    return pile == Waste && playsOnto(lift.card, piles().top(Waste));
+}
+
+void Golf::pressedOnPlace(int pile)
+{
+    if (pile != Stock || piles().isEmpty(Stock)) return;
+    piles().moveTop(Stock, Waste);
+    if (piles().isEmpty(Stock)) DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
+}
+
+bool Golf::isWon() const { return piles().count(Waste) == CardCount; }

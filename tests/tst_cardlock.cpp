@@ -1,0 +1,230 @@
+// The card library's lock: only a live copy of the program holding it means "in use".
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "cardlib.h"
+
+namespace {
+
+constexpr const char* LockFileName = "quintara-cardlib.lock";
+// Run with this argument, the program is a second copy: it takes the lock, says so, and holds it
+// until its input closes.
+constexpr const char* HoldArgument = "--hold-card-library";
+constexpr const char* HeldReply = "held";
+constexpr int ProcessWaitMs = 10000;
+constexpr const char* TinyFileSystem = "size=16k,mode=0700";
+
+// Private mounts for this process only, so that the test can make read-only and full folders.
+bool privateMounts = false;
+
+bool mountTmpfs(const QString& folder, unsigned long flags)
+{
+    return privateMounts && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags,
+                                  TinyFileSystem) == 0;
+}
+
+// Fills a file system until nothing more fits.
+void fill(const QString& folder)
+{
+    QFile filler(folder + "/filler");
+    if (!filler.open(QIODevice::WriteOnly)) return;
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+enum class Where { Runtime, Temp, Nowhere };
+
+// Whether the lock file in a folder names this process.
+bool ownLock(const QString& folder)
+{
+    QLockFile lock(folder + '/' + LockFileName);
+    qint64 pid = 0;
+    QString host, program;
+    return lock.getLockInfo(&pid, &host, &program) && pid == QCoreApplication::applicationPid();
+}
+
+// A second copy of the program, holding the card library in the given folders.
+struct SecondCopy {
+    QProcess process;
+
+    bool start(const QString& runtime, const QString& temp)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("TMPDIR", temp);
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(), {HoldArgument});
+        if (!process.waitForStarted(ProcessWaitMs)) return false;
+        while (!process.canReadLine() && process.waitForReadyRead(ProcessWaitMs)) {
+        }
+        return process.readLine().trimmed() == HeldReply;
+    }
+    // Ends as a crash does: the lock file stays behind, naming a process that is gone.
+    void crash()
+    {
+        process.kill();
+        process.waitForFinished(ProcessWaitMs);
+    }
+    ~SecondCopy()
+    {
+        if (process.state() == QProcess::NotRunning) return;
+        process.closeWriteChannel();
+        if (!process.waitForFinished(ProcessWaitMs)) process.kill();
+    }
+};
+
+int holdLock(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (cardlib::InitializeDeck(nullptr) != 1) return 1;
+    std::printf("%s\n", HeldReply);
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+    }
+    cardlib::ShutdownDeck();
+    return 0;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Where)
+
+class TestCardLock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        runtimeBefore_ = qgetenv("XDG_RUNTIME_DIR");
+        tempBefore_ = qgetenv("TMPDIR");
+    }
+    void cleanup()
+    {
+        cardlib::ShutdownDeck();
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore_);
+        qputenv("TMPDIR", tempBefore_);
+    }
+
+    void lock_data()
+    {
+        QTest::addColumn<QString>("runtimeFolder");
+        QTest::addColumn<QString>("tempFolder");
+        QTest::addColumn<QString>("otherCopy");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<Where>("where");
+
+        // Folders: "fine", "read-only" or "full". Other copy: "none", "live" (holding the lock
+        // as the folders allow), "dead" (ended without removing its lock), or a lock file left
+        // with the given content.
+        QTest::newRow("free runtime folder") << "fine"
+                                             << "fine"
+                                             << "none" << 1 << Where::Runtime;
+        QTest::newRow("read-only runtime folder") << "read-only"
+                                                  << "fine"
+                                                  << "none" << 1 << Where::Temp;
+        QTest::newRow("full runtime folder") << "full"
+                                             << "fine"
+                                             << "none" << 1 << Where::Temp;
+        QTest::newRow("no folder can hold a lock") << "read-only"
+                                                   << "full"
+                                                   << "none" << 1 << Where::Nowhere;
+        QTest::newRow("empty lock file") << "fine"
+                                         << "fine"
+                                         << "file:" << 1 << Where::Runtime;
+        QTest::newRow("garbled lock file") << "fine"
+                                           << "fine"
+                                           << "file:\x01\x02not a lock" << 1 << Where::Runtime;
+        QTest::newRow("lock naming a dead process") << "fine"
+                                                    << "fine"
+                                                    << "dead" << 1 << Where::Runtime;
+        QTest::newRow("lock held by a live copy") << "fine"
+                                                  << "fine"
+                                                  << "live" << 0 << Where::Nowhere;
+        QTest::newRow("live copy in the temporary folder") << "read-only"
+                                                           << "fine"
+                                                           << "live" << 0 << Where::Nowhere;
+    }
+
+    void lock()
+    {
+        QFETCH(QString, runtimeFolder);
+        QFETCH(QString, tempFolder);
+        QFETCH(QString, otherCopy);
+        QFETCH(int, result);
+        QFETCH(Where, where);
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString runtime = base.filePath("runtime");
+        const QString temp = base.filePath("temp");
+        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(temp));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // A live copy takes its lock before the folders turn read-only or full.
+        SecondCopy copy;
+        const auto prepare = [&](const QString& folder, const QString& how) {
+            if (how == "fine") return true;
+            if (!mountTmpfs(folder, 0)) return false;
+            if (how == "full") fill(folder);
+            return true;
+        };
+        if (!prepare(runtime, runtimeFolder == "full" ? "full" : "fine") ||
+            !prepare(temp, tempFolder))
+            QSKIP("needs private mounts (run as root) to make full folders");
+        if (otherCopy == "live" || otherCopy == "dead") {
+            if (runtimeFolder == "read-only") QVERIFY(mountTmpfs(runtime, MS_RDONLY));
+            QVERIFY(copy.start(runtime, temp));
+            if (otherCopy == "dead") copy.crash();
+        } else if (otherCopy.startsWith("file:")) {
+            QFile left(runtime + '/' + LockFileName);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            left.write(otherCopy.mid(5).toLatin1());
+        }
+        if (runtimeFolder == "read-only" && otherCopy != "live") {
+            if (!mountTmpfs(runtime, MS_RDONLY))
+                QSKIP("needs private mounts (run as root) to make read-only folders");
+        }
+
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        QCOMPARE(cardlib::InitializeDeck(nullptr), result);
+        QCOMPARE(ownLock(runtime), where == Where::Runtime);
+        QCOMPARE(ownLock(temp), where == Where::Temp);
+        // Held for the whole run: a second call agrees, and the lock goes at the end.
+        QCOMPARE(cardlib::InitializeDeck(nullptr), result);
+        cardlib::ShutdownDeck();
+        QVERIFY(!ownLock(runtime) && !ownLock(temp));
+
+        if (privateMounts) {
+            umount2(QFile::encodeName(runtime).constData(), MNT_DETACH);
+            umount2(QFile::encodeName(temp).constData(), MNT_DETACH);
+        }
+    }
+
+private:
+    QByteArray runtimeBefore_, tempBefore_;
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], HoldArgument) == 0) return holdLock(argc, argv);
+    // Before any thread starts: a mount namespace of our own, whose mounts nobody else sees.
+    privateMounts = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QCoreApplication application(argc, argv);
+    TestCardLock test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cardlock.moc"
