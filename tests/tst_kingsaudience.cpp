@@ -23,8 +23,7 @@ using testing::Diamonds;
 using testing::Hearts;
 using testing::Spades;
 
-// Cards placed at positions of the deck, the rest of the deck in order.
-using Layout = std::vector<std::pair<int, int>>;
+using testing::Layout;
 
 // One mouse action: a click at `at` when `card` is 0; otherwise a drag of `card` released on
 // the top strip of `target`, or at `at` when `target` is 0. `button` presses.
@@ -44,7 +43,6 @@ Q_DECLARE_METATYPE(Step)
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int GuidedSteps = 6000;
 
 // Deck positions: Deck(p) goes to audience place p, Deck(17) to the waste, Deck(17 + i) is the
@@ -202,16 +200,7 @@ QList<int> snapshot(const King& w)
 }
 
 // A shown King window with a deal from the arranged deck.
-struct Game {
-    King window;
-    explicit Game(const Layout& layout = {})
-    {
-        testing::arrangeDeck(layout);
-        window.load();
-        window.show();
-        window.newGameCommand();
-    }
-};
+using Game = testing::Dealt<King>;
 
 // Runs one step; returns whether a press lifted the card.
 bool perform(King& w, const Step& step)
@@ -241,25 +230,20 @@ class TestKingsAudience : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup()
     {
         app::setDeckArranger({});
-        frame::setFirstDealDelay(0);
+        frame::setFirstDealDelay(testing::TestDealDelayMs);
     }
 
     // The first deal comes from Timer1 after its default second: Deck(1) to Deck(16) on the
     // audience places in pile order, Deck(17) on the waste, 35 cards in the stock.
     void firstDealAfterOneSecond()
     {
-        testing::arrangeDeck({});  // Deck(i) = i
+        testing::arrangeDeck({});     // Deck(i) = i
+        frame::setFirstDealDelay(0);  // the default second
         King w;
         w.load();
         w.show();
@@ -765,10 +749,7 @@ private slots:
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
+        testing::arrangeShuffledDecks(seed);
         King w;
         w.load();
         w.show();
@@ -824,30 +805,15 @@ private slots:
         QVERIFY(filled > 0);
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({7u, 29u, 2025u, 48611u, 999983u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({7u, 29u, 2025u, 48611u, 999983u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-        King w;
-        w.load();
-        w.show();
-        // The storm starts on the empty table; the timer deals when events let it run.
-        const int events = testing::stormEvents(StormEvents);
         const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
+            testing::stormGame<King>(seed, [](const King& w) { return check(w); });
         QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
+        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
     }
 };
 
