@@ -20,6 +20,7 @@ TableWidget::~TableWidget() { table_.setView(nullptr); }
 
 void TableWidget::paintEvent(QPaintEvent* event)
 {
+    pending_ = QRect();
     QPainter painter(this);
     composeTable(painter, table_, event->rect(), devicePixelRatioF(), detail::nowMs());
 }
@@ -65,16 +66,13 @@ void TableWidget::timerEvent(QTimerEvent* event)
     if (event->timerId() != flightTimer_.timerId()) return QWidget::timerEvent(event);
     const QRect before = flightArea();
     if (!table_.advanceFlights(detail::nowMs())) flightTimer_.stop();
-    update(before);
+    tableChanged(before);
 }
 
 void TableWidget::tableChanged(const QRect& area)
 {
-    if (area.isEmpty()) {
-        update();
-    } else {
-        update(area);
-    }
+    pending_ = area.isEmpty() ? rect() : pending_ | area;
+    update(pending_);
 }
 
 void TableWidget::flightsStarted()

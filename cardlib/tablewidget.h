@@ -42,6 +42,9 @@ private:
 
     Table table_;
     QBasicTimer flightTimer_;
+    // What has changed since the last paint, as one rectangle: many small rectangles cost the
+    // paint more in clipping than the few pixels they spare.
+    QRect pending_;
 };
 
 }  // namespace cardlib

@@ -278,6 +278,7 @@ void GameWindow::mouseReleased(Qt::MouseButton /*button*/, int x, int y)
             drag_.flyHome();
         }
     }
+    released();
     testForWin();
 }
 

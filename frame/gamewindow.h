@@ -78,6 +78,8 @@ protected:
     virtual void doubleClicked(int /*card*/) {}
     // Asked after every release and double-click.
     virtual bool isWon() const { return false; }
+    // After every release, of any button and with or without a drag, before the test for a win.
+    virtual void released() {}
 
     // Puts back a drag that cannot go on (a dialog opens, a new game starts).
     void abandonDrag();

@@ -4,10 +4,16 @@
 #include "gametable.h"
 #include "opening.h"
 
+#include "castle.h"
+#include "castlewindow.h"
+#include "four.h"
+#include "fourwindow.h"
 #include "golf.h"
 #include "golfwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
+#include "pyramid.h"
+#include "pyramidwindow.h"
 
 #include "king.h"
 #include "kingwindow.h"
@@ -27,6 +33,9 @@ void registerGames()
     // One line per game.
     registerGame<Klon>(KlonWindow);
     registerGame<King>(KingWindow);
+    registerGame<castle>(CastleWindow);
+    registerGame<Pyramid>(PyramidWindow);
+    registerGame<Four>(FourWindow);
     registerGame<Golf>(GolfWindow);
 }
 

@@ -67,8 +67,9 @@ public:
     SuitPicture(const SuitPictureEntry& entry, QWidget* parent) : QWidget(parent), entry_(entry)
     {
         setObjectName(QString::fromLatin1(entry.name));
+        // Not marked opaque: the table's repaints then stay one rectangle instead of a
+        // rectangle with holes, which costs far more to clip.
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -123,7 +124,8 @@ void Klon::newDeal()
     // Deck(29) is turned first, so it lies on top of the stock.
     for (int position = app::DeckSize; position > dealt; --position)
         piles().deal(app::Deck[position], Stock);
-    refresh();
+    piles().drawMarks();
+    paintStock();
 }
 
 void Klon::paintPlaces() { paintStock(); }

@@ -1,0 +1,4 @@
+#include "castle.h"
+#include "gamebench.h"
+
+BENCHMARK(benchNewGame<castle>)->Name("CastleNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,4 @@
+#include "gamebench.h"
+#include "pyramid.h"
+
+BENCHMARK(benchNewGame<Pyramid>)->Name("PyramidNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,106 @@
+#include "castle.h"
+
+#include "castlewindow.h"
+#include "rules.h"
+#include "shared.h"
+
+using namespace games;
+
+namespace {
+
+constexpr int RowsPerSide = 4;
+constexpr int DealtPerRow = 6;
+constexpr int RightRowsOffset = 350;   // from the left rows to the right rows
+constexpr int FoundationOffset = 250;  // from the left rows to the foundation column
+constexpr int RowPitch = 100;          // from one row (or foundation) to the next below
+constexpr QPoint RowFan(16, 0);
+// A release here fills the row while it is empty: its first place, as wide as a card and one
+// pixel more, a pixel less high than a card.
+constexpr int FirstPlaceRight = 71;
+constexpr int FirstPlaceBottom = 94;
+
+std::vector<PileDeclaration> castlePiles()
+{
+    std::vector<PileDeclaration> piles(castle::LastFoundation + 1);
+    for (int r = castle::FirstRow; r <= castle::LastRow; ++r) {
+        const QPoint at = castle::rowPlace(r);
+        piles[r] = {
+            .role = Role::Column,
+            .origin = at,
+            .fan = RowFan,
+            .area = area(at.x(), at.y(), at.x() + FirstPlaceRight, at.y() + FirstPlaceBottom),
+            .mark = cardlib::EmptyPlace};
+    }
+    for (int f = castle::FirstFoundation; f <= castle::LastFoundation; ++f)
+        piles[f] = {.role = Role::Foundation, .origin = castle::foundationPlace(f)};
+    return piles;
+}
+
+}  // namespace
+
+castle::castle() : CardGame(CastleWindow, castlePiles()) {}
+
+QPoint castle::rowPlace(int row)
+{
+    const int side = (row - 1) / RowsPerSide;  // 0 left, 1 right
+    const int fromTop = (row - 1) % RowsPerSide;
+    return QPoint(TableLeft + RightRowsOffset * side, TableTop + RowPitch * fromTop);
+}
+
+QPoint castle::foundationPlace(int foundation)
+{
+    return QPoint(TableLeft + FoundationOffset,
+                  TableTop + RowPitch * (foundation - FirstFoundation));
+}
+
+void castle::newDeal()
+{
+    app::ShuffleDeck();
+    // Takes the old layout off the table; every card is face up.
+    piles().clear();
+    piles().drawMarks();
+    // The Aces open the foundations from top to bottom as they come; the other cards go to the
+    // rows 1 to 8 in turn, six times over.
+    int aces = 0;
+    int dealt = 0;
+    for (int position = 1; position <= app::DeckSize; ++position) {
+        const int card = app::Deck[position];
+        if (valueOf(card) == Ace) {
+            piles().deal(card, FirstFoundation + aces++);
+        } else {
+            piles().deal(card, FirstRow + dealt++ % LastRow);
+        }
+    }
+    static_assert(DealtPerRow * LastRow + 4 == cardlib::CardCount);
+}
+
+bool castle::isRow(int pile) const { return pile >= FirstRow && pile <= LastRow; }
+
+// Only a row's last card moves; a card on a foundation stays there.
+bool castle::mayLift(Place at) const
+{
+    return isRow(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
+}
+
+bool castle::acceptsOnCard(const Lift& lift, int pile) const
+{
+    if (isRow(pile)) return acceptsOnRow(lift.card, pile);
+    if (piles().role(pile) == Role::Foundation) return acceptsOnFoundation(lift.card, pile);
+    return false;
+}
+
+// A row builds down, whatever the suit.
+bool castle::acceptsOnRow(int card, int pile) const { return isOneLower(card, piles().top(pile)); }
+
+// A foundation builds up in its Ace's suit.
+bool castle::acceptsOnFoundation(int card, int pile) const
+{
+    return isSameSuitOneHigher(card, piles().top(pile));
+}
+
+// Any card fills an empty row, released over its first place.
+bool castle::acceptsOnPlace(const Lift& /*lift*/, int pile) const { return isEmptyRow(pile); }
+
+bool castle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
+
+bool castle::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }

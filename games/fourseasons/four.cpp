@@ -1,0 +1,168 @@
+#include "four.h"
+
+#include <iterator>
+
+#include "fourwindow.h"
+#include "rules.h"
+#include "shared.h"
+
+using namespace games;
+
+namespace {
+
+// The layout origin; every place is an offset from it.
+constexpr QPoint TableOrigin(20, 20);
+// The grid of the cross and the corners: columns 100 pixels apart, rows 120.
+constexpr int GridColumnStep = 100;
+constexpr int GridRowStep = 120;
+// The stock and the waste stand in a column to the right of the grid.
+constexpr int StockColumnOffset = 350;
+// A place a release (or a press on the stock) finds: from the card position to 71 pixels right
+// and 94 down, both ends included.
+constexpr int PlaceWidth = 71;
+constexpr int PlaceHeight = 94;
+// Every mark stands up and to the left of its card position.
+constexpr QPoint MarkOffset(-2, -2);
+
+// Cards dealt to the table, in the deck's order, and the pile each goes to.
+constexpr int DealtPiles[] = {1, 2, 3, 4, 5, Four::BaseFoundation, Four::Waste};
+
+constexpr QPoint gridCell(int row, int column)
+{
+    return TableOrigin + QPoint(GridColumnStep * (column - 1), GridRowStep * (row - 1));
+}
+constexpr QPoint StockPlace = TableOrigin + QPoint(StockColumnOffset, 0);
+constexpr QPoint WastePlace = TableOrigin + QPoint(StockColumnOffset, GridRowStep);
+
+QRect placeArea(QPoint at)
+{
+    return area(at.x(), at.y(), at.x() + PlaceWidth, at.y() + PlaceHeight);
+}
+
+bool isTableau(int pile) { return pile >= Four::FirstTableau && pile <= Four::LastTableau; }
+bool isFoundation(int pile)
+{
+    return pile >= Four::FirstFoundation && pile <= Four::LastFoundation;
+}
+
+std::vector<PileDeclaration> fourSeasonsPiles()
+{
+    struct Cell {
+        int pile, row, column;
+    };
+    constexpr Cell Grid[] = {{6, 1, 1}, {1, 1, 2}, {7, 1, 3}, {2, 2, 1}, {3, 2, 2},
+                             {4, 2, 3}, {8, 3, 1}, {5, 3, 2}, {9, 3, 3}};
+    std::vector<PileDeclaration> piles(Four::Stock + 1);
+    for (const Cell& cell : Grid) {
+        const QPoint at = gridCell(cell.row, cell.column);
+        piles[cell.pile] = {.role = isTableau(cell.pile) ? Role::Column : Role::Foundation,
+                            .origin = at,
+                            .area = placeArea(at),
+                            .mark = cardlib::EmptyPlace,
+                            .markOffset = MarkOffset};
+    }
+    // Foundation 6 holds its base card from the deal on: a release there never means the place.
+    piles[Four::BaseFoundation].area = QRect();
+    // The waste takes no card by a release.
+    piles[Four::Waste] = {.role = Role::Waste,
+                          .origin = WastePlace,
+                          .mark = cardlib::EmptyPlace,
+                          .markOffset = MarkOffset};
+    // Its mark shows once the stock's back is no longer drawn over it.
+    piles[Four::Stock] = {.role = Role::Stock,
+                          .origin = StockPlace,
+                          .area = placeArea(StockPlace),
+                          .mark = cardlib::StockUsedUp,
+                          .markOffset = MarkOffset,
+                          .onTable = false};
+    return piles;
+}
+
+}  // namespace
+
+Four::Four() : CardGame(FourWindow, fourSeasonsPiles()) {}
+
+int Four::baseRank() const
+{
+    return piles().isEmpty(BaseFoundation) ? 0 : valueOf(piles().card(BaseFoundation, 1));
+}
+
+void Four::newDeal()
+{
+    app::ShuffleDeck();
+    piles().clear();
+    piles().drawMarks();
+    // Deck(8) lies on top of the stock, so it is turned first.
+    constexpr int Dealt = int(std::size(DealtPiles));
+    for (int position = app::DeckSize; position > Dealt; --position)
+        piles().deal(app::Deck[position], Stock);
+    paintStock();
+    for (int position = 1; position <= Dealt; ++position)
+        piles().deal(app::Deck[position], DealtPiles[position - 1]);
+}
+
+void Four::paintPlaces() { paintStock(); }
+
+void Four::paintStock()
+{
+    if (!piles().isEmpty(Stock))
+        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
+}
+
+void Four::turnStock()
+{
+    if (piles().isEmpty(Stock)) return;
+    piles().moveTop(Stock, Waste);
+    // The last card turned: the stock's place is drawn again without the back, so its used-up
+    // mark shows at its own place. Drawn where the back lay, it would stand 2 pixels off the
+    // mark already there, a blurred double outline.
+    if (piles().isEmpty(Stock)) refresh();
+}
+
+void Four::pressedOnPlace(int pile)
+{
+    if (pile == Stock) turnStock();
+}
+
+bool Four::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
+
+bool Four::mayLift(Place at) const
+{
+    // Only top cards move; foundation cards never do.
+    return CardGame::mayLift(at) && !isFoundation(at.pile);
+}
+
+bool Four::buildsOnTableau(int card, int onto) const
+{
+    return isOneLower(card, onto, Wrap::KingAce);
+}
+
+bool Four::buildsOnFoundation(int card, int onto) const
+{
+    return isSameSuitOneHigher(card, onto, Wrap::KingAce);
+}
+
+bool Four::acceptsOnCard(const Lift& lift, int pile) const
+{
+    const int onto = piles().top(pile);
+    switch (piles().role(pile)) {
+        case Role::Column: return buildsOnTableau(lift.card, onto);
+        case Role::Foundation: return buildsOnFoundation(lift.card, onto);
+        default: return false;  // the waste
+    }
+}
+
+bool Four::opensFoundation(int card, int pile) const
+{
+    return isFoundation(pile) && pile != BaseFoundation && isBaseRank(card);
+}
+
+bool Four::fillsTableau(int card, int pile) const { return isTableau(pile) && !isBaseRank(card); }
+
+bool Four::acceptsOnPlace(const Lift& lift, int pile) const
+{
+    if (!piles().isEmpty(pile)) return false;
+    return opensFoundation(lift.card, pile) || fillsTableau(lift.card, pile);
+}
+
+bool Four::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
