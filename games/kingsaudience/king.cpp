@@ -23,8 +23,12 @@ namespace {
 
 constexpr int AudienceCount = King::LastAudience - King::FirstAudience + 1;
 constexpr int WasteDealt = AudienceCount + 1;  // Deck(17) starts the waste
-constexpr int AudienceStep = 90;               // across the top and bottom rows
-constexpr int SideStep = 100;                  // down the left and right sides
+// The last audience place of the top row, the left side and the bottom row.
+constexpr int TopRowEnd = 4;
+constexpr int LeftSideEnd = 8;
+constexpr int BottomRowEnd = 12;
+constexpr int AudienceStep = 90;  // across the top and bottom rows
+constexpr int SideStep = 100;     // down the left and right sides
 constexpr int SideTop = 20;
 constexpr int BottomRow = 340;
 constexpr int SideBottom = 320;
@@ -101,10 +105,12 @@ QPoint King::audiencePlace(int pile)
 {
     // The top row from the left, the left side downwards, the bottom row from the left, the
     // right side upwards.
-    if (pile <= 4) return {TableLeft + AudienceStep * pile, TableTop};
-    if (pile <= 8) return {TableLeft, TableTop + SideTop + SideStep * (pile - 5)};
-    if (pile <= 12) return {TableLeft + AudienceStep * (pile - 8), TableTop + BottomRow};
-    return {TableLeft + RightSide, TableTop + SideBottom - SideStep * (pile - 13)};
+    if (pile <= TopRowEnd) return {TableLeft + AudienceStep * pile, TableTop};
+    if (pile <= LeftSideEnd)
+        return {TableLeft, TableTop + SideTop + SideStep * (pile - TopRowEnd - 1)};
+    if (pile <= BottomRowEnd)
+        return {TableLeft + AudienceStep * (pile - LeftSideEnd), TableTop + BottomRow};
+    return {TableLeft + RightSide, TableTop + SideBottom - SideStep * (pile - BottomRowEnd - 1)};
 }
 
 QPoint King::foundationPlace(int suit)
