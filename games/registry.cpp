@@ -14,6 +14,8 @@
 #include "klonwindow.h"
 #include "pyramid.h"
 #include "pyramidwindow.h"
+#include "poker.h"
+#include "pokerwindow.h"
 
 #include "king.h"
 #include "kingwindow.h"
@@ -36,6 +38,7 @@ void registerGames()
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);
+    registerGame<Poker>(PokerWindow);
     registerGame<Golf>(GolfWindow);
 }
 
