@@ -21,6 +21,9 @@
 #include "poker.h"
 #include "pokerwindow.h"
 
+#include "king.h"
+#include "kingwindow.h"
+
 namespace {
 
 template <class Window>
@@ -37,6 +40,7 @@ void registerGames()
     registerGame<Klon>(KlonWindow);
     registerGame<Canf>(CanfWindow);
     registerGame<Monte>(MonteWindow);
+    registerGame<King>(KingWindow);
     registerGame<castle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
     registerGame<Four>(FourWindow);

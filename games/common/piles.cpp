@@ -142,10 +142,14 @@ void Piles::drawMarks() const
 
 void Piles::drawCards() const
 {
-    for (const Pile& pile : piles_) {
-        if (!pile.declaration.onTable) continue;
-        for (int card : pile.cards) show(card);
-    }
+    std::vector<const Pile*> order;
+    for (const Pile& pile : piles_)
+        if (pile.declaration.onTable) order.push_back(&pile);
+    std::stable_sort(order.begin(), order.end(), [](const Pile* a, const Pile* b) {
+        return a->declaration.layer < b->declaration.layer;
+    });
+    for (const Pile* pile : order)
+        for (int card : pile->cards) show(card);
 }
 
 }  // namespace games

@@ -31,6 +31,9 @@ struct PileDeclaration {
     Freeing freeing = Freeing::Top;
     // The pile's top card is free only while these piles are empty (a card overlapped by others).
     std::array<int, 2> coveredBy{NoPile, NoPile};
+    // Piles of a lower layer are drawn first, so that their cards lie under those of the others
+    // (a card kept under another pile at the same place).
+    int layer = 0;
 };
 
 // An area from its left, top, right and bottom bounds, all included.
@@ -91,7 +94,7 @@ public:
     // Turns a card face up or face down where it lies.
     void turn(int card, bool faceUp);
 
-    // Draws the piles' marks, then every card bottom first, pile by pile.
+    // Draws the piles' marks, then every card bottom first, pile by pile, lower layers first.
     void drawMarks() const;
     void drawCards() const;
 

@@ -1,0 +1,4 @@
+#include "gamebench.h"
+#include "king.h"
+
+BENCHMARK(benchNewGame<King>)->Name("KingsAudienceNewGame")->Unit(benchmark::kMicrosecond);
