@@ -11,6 +11,7 @@
 #include "changeback.h"
 #include "gametable.h"
 #include "harness.h"
+#include "helpfile.h"
 #include "help.h"
 #include "opening.h"
 #include "shared.h"
@@ -143,6 +144,15 @@ private slots:
         QCOMPARE(game.windowTitle(), caption);
         QCOMPARE(game.tableWidget()->size(), client);
         QCOMPARE(game.helpTopic(), topic);
+        if (topic != 0) {
+            // The topic is there, in a file that reads without faults.
+            const help::HelpFile file = help::HelpFile::fromFile(app::appFile("VRK.HLP"));
+            QCOMPARE(file.status(), help::HelpFile::Ok);
+            QVERIFY(file.issues().isEmpty());
+            const help::Topic* found = file.findTopic(topic);
+            QVERIFY(found);
+            QVERIFY(found->blocks.size() >= 3);
+        }
         QVERIFY(game.windowFlags() & Qt::WindowMinMaxButtonsHint);
         QVERIFY(game.loaded);
         QCOMPARE(game.font().pointSizeF(), window == "Poker" ? 9.75 : 8.25);
