@@ -12,17 +12,16 @@
 #include "fourwindow.h"
 #include "golf.h"
 #include "golfwindow.h"
+#include "king.h"
+#include "kingwindow.h"
 #include "klon.h"
 #include "klonwindow.h"
 #include "monte.h"
 #include "montewindow.h"
-#include "pyramid.h"
-#include "pyramidwindow.h"
 #include "poker.h"
 #include "pokerwindow.h"
-
-#include "king.h"
-#include "kingwindow.h"
+#include "pyramid.h"
+#include "pyramidwindow.h"
 
 namespace {
 
