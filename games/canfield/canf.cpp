@@ -166,17 +166,8 @@ void Canf::paintStock()
 
 void Canf::turnStock()
 {
-    if (piles().isEmpty(Stock)) {
-        if (piles().isEmpty(Waste)) {
-            stockUsedUp_ = true;
-            paintStock();
-            return;
-        }
-        // Turned over one by one, the waste's bottom card comes first again; the same click then
-        // turns the first three.
-        piles().turnPileOver(Waste, Stock);
-    }
-    piles().turnCards(Stock, TurnPerClick, Waste);
+    // Any number of passes; once stock and waste are both empty, for good.
+    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
     paintStock();
 }
 

@@ -121,6 +121,16 @@ int Piles::turnCards(int from, int n, int to)
     return moved;
 }
 
+bool Piles::turnStock(int stock, int waste, int n)
+{
+    if (isEmpty(stock)) {
+        if (isEmpty(waste)) return false;
+        turnPileOver(waste, stock);
+    }
+    turnCards(stock, n, waste);
+    return true;
+}
+
 void Piles::turn(int card, bool faceUp)
 {
     if (places_[card].pile == NoPile || faceUp_[card] == faceUp) return;

@@ -91,6 +91,10 @@ public:
     int turnCards(int from, int n, int to);
     // Turns a whole pile over onto another, one card at a time (a waste back into the stock).
     void turnPileOver(int from, int to) { turnCards(from, count(from), to); }
+    // Turns up to `n` cards of a stock onto its waste. A stock that has run out first takes the
+    // waste back, turned over, so that its cards come again in the same order, and the same call
+    // turns the first of them. False when stock and waste are both empty.
+    bool turnStock(int stock, int waste, int n);
     // Turns a card face up or face down where it lies.
     void turn(int card, bool faceUp);
 

@@ -143,17 +143,8 @@ void Klon::paintStock()
 
 void Klon::turnStock()
 {
-    if (piles().isEmpty(Stock)) {
-        if (piles().isEmpty(Waste)) {
-            stockUsedUp_ = true;
-            paintStock();
-            return;
-        }
-        // Turned over one by one, the waste keeps its order: the card turned first comes first
-        // again. The same click then turns the first three.
-        piles().turnPileOver(Waste, Stock);
-    }
-    piles().turnCards(Stock, TurnPerClick, Waste);
+    // Any number of passes; once stock and waste are both empty, for good.
+    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
     paintStock();
 }
 
