@@ -247,6 +247,7 @@ private slots:
             QCOMPARE(std::as_const(w).piles().top(Golf::Waste), app::Deck[stocked(i)]);
         }
         QCOMPARE(testing::markAt(w, QPoint(218, 198)), QString("mark 1"));
+        QCOMPARE(testing::markAt(w, QPoint(220, 200)), QString("none"));  // no back left beside it
         const QList<int> before = model(w);
         testing::click(w, StockPoint);
         QCOMPARE(model(w), before);

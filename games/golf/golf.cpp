@@ -84,7 +84,9 @@ void Golf::pressedOnPlace(int pile)
 {
     if (pile != Stock || piles().isEmpty(Stock)) return;
     piles().moveTop(Stock, Waste);
-    if (piles().isEmpty(Stock)) DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
+    // The last card turned: the stock place shows its cross, as every repaint draws it, and
+    // nothing of the back the deal drew beside it.
+    if (piles().isEmpty(Stock)) refresh();
 }
 
 bool Golf::isWon() const { return piles().count(Waste) == CardCount; }
