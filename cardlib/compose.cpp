@@ -50,11 +50,6 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
 {
     painter.fillRect(clip, table.background());
     CardArt& art = CardArt::instance();
-    for (const TableMark& mark : table.marks()) {
-        if (!cardRect(mark.pos).intersects(clip)) continue;
-        painter.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
-                                                                  : art.mark(mark.id, dpr));
-    }
     const auto& records = detail::lib().cards;
     const bool anyFlights = !table.flights().empty();
     // The cards lying still, bottom first.
@@ -65,13 +60,24 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         if (anyFlights && isFlying(table, placed.card)) continue;
         lying.push_back(&placed);
     }
+    // What lies under a card shows only where the cards dealt after it leave it in sight.
+    auto showing = [&](QRect area, std::size_t firstAbove) {
+        for (std::size_t j = firstAbove; j < lying.size() && !area.isEmpty(); ++j)
+            area = uncovered(area, cardRect(records[lying[j]->card].pos));
+        return area;
+    };
+    for (const TableMark& mark : table.marks()) {
+        const QRect area = showing(cardRect(mark.pos) & clip, 0);
+        if (area.isEmpty()) continue;
+        painter.setClipRect(area);
+        painter.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
+                                                                  : art.mark(mark.id, dpr));
+    }
     for (std::size_t i = 0; i < lying.size(); ++i) {
         const QPoint at = records[lying[i]->card].pos;
-        QRect showing = cardRect(at) & clip;
-        for (std::size_t j = i + 1; j < lying.size() && !showing.isEmpty(); ++j)
-            showing = uncovered(showing, cardRect(records[lying[j]->card].pos));
-        if (showing.isEmpty()) continue;
-        painter.setClipRect(showing);
+        const QRect area = showing(cardRect(at) & clip, i + 1);
+        if (area.isEmpty()) continue;
+        painter.setClipRect(area);
         painter.drawPixmap(at, pictureOf(*lying[i], dpr));
     }
     painter.setClipRect(clip);

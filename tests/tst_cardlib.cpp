@@ -351,6 +351,72 @@ private slots:
         ReturnBlockDrag(&table_, bad, 2, 0, 0);
         QCOMPARE(GetCardX(99), 0);
     }
+
+    // Leaving out what lies hidden under other cards changes no pixel but in the rounded
+    // corners, where a hidden card's edge no longer darkens the card on it: the table looks as if
+    // every mark and card were painted in turn, bottom first.
+    void composingSkipsOnlyWhatIsHidden_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("dpr 1") << 1.0;
+        QTest::newRow("dpr 2") << 2.0;
+    }
+
+    void composingSkipsOnlyWhatIsHidden()
+    {
+        QFETCH(qreal, dpr);
+        DrawSymbol(&table_, EmptyPlace, 10, 10);     // under a column
+        DrawSymbol(&table_, EmptyPlace, 300, 10);    // under a squared pile
+        DrawSymbol(&table_, StockUsedUp, 198, 198);  // partly under a card 2 pixels off
+        DrawBack(&table_, 1, 200, 200);
+        int card = 1;
+        auto deal = [&](int x, int y, bool faceUp) {
+            SetCardStatus(card, faceUp ? -1 : 0);
+            DealCard(&table_, card++, x, y);
+        };
+        for (int d = 0; d < 7; ++d) deal(10, 10 + 16 * d, d >= 3);  // fanned down
+        for (int d = 0; d < 6; ++d) deal(100 + 16 * d, 200, true);  // fanned right
+        for (int d = 0; d < 4; ++d) deal(300, 10, true);            // squared
+        deal(320, 30, true);                                        // askew over the stack
+        deal(30, 60, true);                                         // across the column
+        const QSize size(480, 320);
+        const QImage image = composed(table_, size, dpr);
+
+        QImage expected(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(dpr);
+        QPainter p(&expected);
+        p.fillRect(QRect(QPoint(0, 0), size), table_.background());
+        CardArt& art = CardArt::instance();
+        for (const TableMark& mark : table_.marks())
+            p.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
+                                                                : art.mark(mark.id, dpr));
+        for (const PlacedCard& placed : table_.cards()) {
+            p.drawPixmap(QPoint(GetCardX(placed.card), GetCardY(placed.card)),
+                         placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr));
+        }
+        p.end();
+
+        // The corners of every card, where what lies under it may show through its rounding.
+        constexpr int Corner = 5;
+        QRegion corners;
+        for (const PlacedCard& placed : table_.cards()) {
+            const QRect r = cardRect(QPoint(GetCardX(placed.card), GetCardY(placed.card)));
+            for (QPoint c : {r.topLeft(), r.topRight() - QPoint(Corner - 1, 0),
+                             r.bottomLeft() - QPoint(0, Corner - 1),
+                             r.bottomRight() - QPoint(Corner - 1, Corner - 1)})
+                corners += QRect(c, QSize(Corner, Corner));
+        }
+        int differing = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == expected.pixel(x, y)) continue;
+                ++differing;
+                if (!corners.contains(QPoint(int(x / dpr), int(y / dpr)))) ++outside;
+            }
+        }
+        QCOMPARE(outside, 0);
+        QVERIFY(differing < 40 * dpr * dpr * table_.cards().size());
+    }
 };
 
 QTEST_MAIN(TestCardLib)
