@@ -206,11 +206,16 @@ void prepareGameTests(int cardBack)
     frame::setFirstDealDelay(TestDealDelayMs);
 }
 
-void addStormRows(std::vector<std::uint64_t> defaultSeeds)
+void addSeedRows(const std::vector<std::uint64_t>& seeds)
 {
     QTest::addColumn<quint64>("seed");
-    for (std::uint64_t seed : stormSeeds(std::move(defaultSeeds)))
+    for (std::uint64_t seed : seeds)
         QTest::newRow(qPrintable(QString::number(seed))) << quint64(seed);
+}
+
+void addStormRows(std::vector<std::uint64_t> defaultSeeds)
+{
+    addSeedRows(stormSeeds(std::move(defaultSeeds)));
 }
 
 void arrangeShuffledDecks(std::uint64_t seed)

@@ -8,8 +8,11 @@
 #include <QTest>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
+
+#include "cardlib.h"
 
 class QWidget;
 
@@ -50,7 +53,9 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
 int stormEvents(int defaultEvents);
 
-// The test data of a storm: a `seed` column and one row per seed.
+// Test data: a `seed` column and one row per seed.
+void addSeedRows(const std::vector<std::uint64_t>& seeds);
+// The test data of a storm: the default seeds, or as many as QUINTARA_STORM_SEEDS asks for.
 void addStormRows(std::vector<std::uint64_t> defaultSeeds);
 // Every deal from now on comes from a deck shuffled by this seed's generator.
 void arrangeShuffledDecks(std::uint64_t seed);
@@ -121,5 +126,59 @@ QPoint placeOf(int card);
 QString markAt(const frame::GameWindow& window, QPoint at);
 // The card library's records of every card: place, blocked and face flags.
 QList<int> records();
+
+}  // namespace testing
+
+namespace testing {
+
+// Random play aimed by a test at its game's moves, steered by a seed: a shown window dealt from
+// decks the seed shuffles, every dialog answered, and the first broken invariant kept with the
+// step and the action that broke it.
+template <class Game>
+class Guided {
+public:
+    using Check = QString (*)(const Game&);
+    static constexpr int StripHeight = 16;
+
+    Guided(std::uint64_t seed, Check check)
+        : answerer(seed), seed_(seed), random_(seed), check_(check)
+    {
+        arrangeShuffledDecks(seed);
+        window.load();
+        window.show();
+        window.newGameCommand();
+    }
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    // A point on the top strip of a card, which shows even when cards lie on it.
+    QPoint strip(int card)
+    {
+        return QPoint(cardlib::GetCardX(card) + pick(0, cardlib::CardWidth - 1),
+                      cardlib::GetCardY(card) + pick(0, StripHeight - 1));
+    }
+    // Checks the invariants after an action; the first failure is kept.
+    void check(const QString& what)
+    {
+        if (!failure_.isEmpty()) return;
+        if (const QString broken = check_(window); !broken.isEmpty()) fail(what + ": " + broken);
+    }
+    void fail(const QString& what)
+    {
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("seed %1, step %2, %3").arg(seed_).arg(step).arg(what);
+    }
+    bool ok() const { return failure_.isEmpty(); }
+    const QString& failure() const { return failure_; }
+
+    Game window;
+    DialogAnswerer answerer;
+    int step = 0;
+
+private:
+    std::uint64_t seed_;
+    std::mt19937_64 random_;
+    Check check_;
+    QString failure_;
+};
 
 }  // namespace testing

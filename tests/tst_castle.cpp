@@ -652,26 +652,13 @@ private slots:
 
     // Random play aimed at the moves the rules allow, so that rows grow, empty and fill again
     // and the foundations rise; New Game now and then, also in the middle of a drag.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {5u, 99u, 1234u, 31337u, 271828u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({5u, 99u, 1234u, 31337u, 271828u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        testing::arrangeShuffledDecks(seed);
-        castle w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<castle> guide(seed, check);
+        castle& w = guide.window;
 
         auto lastCards = [&] {
             std::vector<int> cards;
@@ -680,7 +667,8 @@ private slots:
             return cards;
         };
         auto inside = [&](int card) {
-            return QPoint(GetCardX(card) + pick(0, 15), GetCardY(card) + pick(0, CardHeight - 1));
+            return QPoint(GetCardX(card) + guide.pick(0, 15),
+                          GetCardY(card) + guide.pick(0, CardHeight - 1));
         };
         // Where the rules let the card go: its foundation if it may, else a row.
         auto goodPoints = [&](int card) {
@@ -694,7 +682,7 @@ private slots:
             for (int r = 1; r <= Rows; ++r) {
                 const int count = pileCount(w, r);
                 if (count == 0) {
-                    points.push_back(rowPlace(r, 1) + QPoint(pick(0, 71), pick(0, 94)));
+                    points.push_back(rowPlace(r, 1) + QPoint(guide.pick(0, 71), guide.pick(0, 94)));
                 } else if (GetCardValue(pileCard(w, count, r)) == GetCardValue(card) + 1) {
                     points.push_back(inside(pileCard(w, count, r)));
                 }
@@ -702,33 +690,27 @@ private slots:
             return points;
         };
 
-        QString failure;
-        int step = 0, rowBuilds = 0, emptyFills = 0, longest = 0, home = 0;
-        auto checkNow = [&](const char* what) {
-            if (!failure.isEmpty()) return;
-            const QString broken = check(w);
-            if (!broken.isEmpty())
-                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
-        };
-        for (step = 1; step <= GuidedSteps && failure.isEmpty(); ++step) {
-            const int action = pick(0, 999);
+        int rowBuilds = 0, emptyFills = 0, longest = 0, home = 0;
+        for (guide.step = 1; guide.step <= GuidedSteps && guide.ok(); ++guide.step) {
+            const int action = guide.pick(0, 999);
             if (action < 900) {
                 const std::vector<int> cards = lastCards();
                 if (cards.empty()) continue;
-                const int card = cards[pick(0, int(cards.size()) - 1)];
+                const int card = cards[guide.pick(0, int(cards.size()) - 1)];
                 const games::Place from = cardPlace(w, card);
                 testing::press(w, inside(card));
-                checkNow("press");
-                if (pick(0, 399) == 0) {
+                guide.check("press");
+                if (guide.pick(0, 399) == 0) {
                     w.newGameCommand();
-                    checkNow("New Game during a drag");
+                    guide.check("New Game during a drag");
                 }
                 const std::vector<QPoint> good = goodPoints(card);
-                const QPoint at = !good.empty() && pick(0, 4) ? good[pick(0, int(good.size()) - 1)]
-                                                              : QPoint(pick(0, 617), pick(0, 418));
+                const QPoint at = !good.empty() && guide.pick(0, 4)
+                                      ? good[guide.pick(0, int(good.size()) - 1)]
+                                      : QPoint(guide.pick(0, 617), guide.pick(0, 418));
                 testing::moveTo(w, at);
                 testing::release(w, at);
-                checkNow("release");
+                guide.check("release");
                 const games::Place to = cardPlace(w, card);
                 if (to.pile != from.pile && isRow(to.pile)) {
                     if (to.depth == 1)
@@ -738,17 +720,17 @@ private slots:
                     longest = std::max(longest, to.depth);
                 }
             } else if (action < 998) {
-                testing::click(w, QPoint(pick(0, 617), pick(0, 418)));
-                checkNow("click");
+                testing::click(w, QPoint(guide.pick(0, 617), guide.pick(0, 418)));
+                guide.check("click");
             } else {
                 w.newGameCommand();
-                checkNow("New Game");
+                guide.check("New Game");
             }
             int onFoundations = 0;
             for (int f = 9; f <= 12; ++f) onFoundations += pileCount(w, f);
             home = std::max(home, onFoundations);
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
         QVERIFY(rowBuilds > 0);
         QVERIFY(emptyFills > 0);

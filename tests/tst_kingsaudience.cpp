@@ -735,34 +735,17 @@ private slots:
 
     // Random play aimed at the cards, so that pairs form and foundations grow; with Card Backs
     // and New Game now and then. The rules' invariants hold after every event.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {11u, 404u, 9001u, 65537u, 123456u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({11u, 404u, 9001u, 65537u, 123456u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        testing::arrangeShuffledDecks(seed);
-        King w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<King> guide(seed, check);
+        King& w = guide.window;
 
-        auto strip = [&](int card) {
-            return QPoint(GetCardX(card) + pick(0, CardWidth - 1), GetCardY(card) + pick(0, 15));
-        };
-        QString failure;
         int pairs = 0, built = 0, filled = 0;
-        for (int step = 1; step <= GuidedSteps && failure.isEmpty(); ++step) {
-            const int action = pick(0, 999);
+        for (guide.step = 1; guide.step <= GuidedSteps && guide.ok(); ++guide.step) {
+            const int action = guide.pick(0, 999);
             QString what;
             if (action < 700) {
                 // A free card dragged onto another free card, or over an audience place.
@@ -770,14 +753,15 @@ private slots:
                 for (const PlacedCard& p : w.table()->cards())
                     if (GetCardBlocked(p.card) == 0) free.push_back(p.card);
                 if (free.size() < 2) continue;
-                const int card = free[pick(0, int(free.size()) - 1)];
+                const int card = free[guide.pick(0, int(free.size()) - 1)];
                 const int pile = piles(w).pileOf(card);
-                const QPoint to = pick(0, 2) ? strip(free[pick(0, int(free.size()) - 1)])
-                                             : inside(AudiencePixels[pick(1, 16)]);
+                const QPoint to = guide.pick(0, 2)
+                                      ? guide.strip(free[guide.pick(0, int(free.size()) - 1)])
+                                      : inside(AudiencePixels[guide.pick(1, 16)]);
                 const int departed = piles(w).count(King::Departed);
                 const int home = piles(w).total(games::Role::Foundation);
                 what = QStringLiteral("drag %1").arg(testing::describe(card));
-                drag(w, strip(card), to);
+                drag(w, guide.strip(card), to);
                 if (piles(w).count(King::Departed) > departed) ++pairs;
                 if (piles(w).total(games::Role::Foundation) > home) ++built;
                 if (pile == King::Waste && isAudience(piles(w).pileOf(card))) ++filled;
@@ -786,7 +770,7 @@ private slots:
                 click(w, StockPoint);
             } else if (action < 995) {
                 what = QStringLiteral("click");
-                click(w, QPoint(pick(0, 638), pick(0, 440)));
+                click(w, QPoint(guide.pick(0, 638), guide.pick(0, 440)));
             } else if (action < 998) {
                 what = QStringLiteral("Card Backs");
                 w.cardBacksCommand();
@@ -794,11 +778,9 @@ private slots:
                 what = QStringLiteral("New Game");
                 w.newGameCommand();
             }
-            const QString broken = check(w);
-            if (!broken.isEmpty())
-                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
+            guide.check(what);
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
         QVERIFY(pairs > 0);
         QVERIFY(built > 0);

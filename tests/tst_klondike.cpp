@@ -1086,29 +1086,13 @@ private slots:
 
     // Random play aimed at the cards, so that blocks, Kings and Aces really move; with Card
     // Backs and New Game in the middle of drags. The invariants hold after every event.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {5u, 99u, 1234u, 31337u, 271828u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({5u, 99u, 1234u, 31337u, 271828u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Klon w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<Klon> guide(seed, check);
+        Klon& w = guide.window;
 
         auto faceUpCards = [&] {
             std::vector<int> cards;
@@ -1117,10 +1101,7 @@ private slots:
             return cards;
         };
         auto anyCard = [&](const std::vector<int>& cards) {
-            return cards.empty() ? 0 : cards[pick(0, int(cards.size()) - 1)];
-        };
-        auto strip = [&](int card) {
-            return QPoint(GetCardX(card) + pick(0, CardWidth - 1), GetCardY(card) + pick(0, 15));
+            return cards.empty() ? 0 : cards[guide.pick(0, int(cards.size()) - 1)];
         };
         // Mostly where the card may go, so that the play goes deep.
         auto goodPoint = [&](int card) -> std::optional<QPoint> {
@@ -1128,40 +1109,33 @@ private slots:
             for (int c = 1; c <= 7; ++c) {
                 const int count = pileCount(w, c);
                 if (count == 0 && GetCardValue(card) == 13)
-                    points.push_back(QPoint(80 * c - 70 + pick(0, 70), pick(136, 230)));
+                    points.push_back(QPoint(80 * c - 70 + guide.pick(0, 70), guide.pick(136, 230)));
                 if (count > 0 && games::isOtherColourOneLower(card, pileCard(w, count, c)))
-                    points.push_back(strip(pileCard(w, count, c)));
+                    points.push_back(guide.strip(pileCard(w, count, c)));
             }
             const int f = GetCardSuit(card) + 7;
             if (pileCount(w, f) + 1 == GetCardValue(card) && cardPlace(w, card).pile != f)
-                return foundationPoint(GetCardSuit(card)) + QPoint(pick(-30, 30), pick(-40, 40));
+                return foundationPoint(GetCardSuit(card)) +
+                       QPoint(guide.pick(-30, 30), guide.pick(-40, 40));
             if (points.empty()) return std::nullopt;
-            return points[pick(0, int(points.size()) - 1)];
+            return points[guide.pick(0, int(points.size()) - 1)];
         };
         auto dropPoint = [&]() -> QPoint {
-            switch (pick(0, 3)) {
+            switch (guide.pick(0, 3)) {
                 case 0: {
-                    const int column = pick(1, 7);
+                    const int column = guide.pick(1, 7);
                     const int count = pileCount(w, column);
-                    return count ? strip(pileCard(w, count, column)) : columnPlace(column, 1);
+                    return count ? guide.strip(pileCard(w, count, column)) : columnPlace(column, 1);
                 }
-                case 1: return QPoint(pick(10, 560), pick(136, 230));
-                case 2: return QPoint(pick(250, 560), pick(10, 105));
-                default: return QPoint(pick(0, 569), pick(0, 428));
+                case 1: return QPoint(guide.pick(10, 560), guide.pick(136, 230));
+                case 2: return QPoint(guide.pick(250, 560), guide.pick(10, 105));
+                default: return QPoint(guide.pick(0, 569), guide.pick(0, 428));
             }
         };
 
-        QString failure;
-        int step = 0;
         int blockMoves = 0;
         int kingMoves = 0;  // to an empty column
         int home = 0;
-        auto checkNow = [&](const char* what) {
-            if (!failure.isEmpty()) return;
-            const QString broken = check(w);
-            if (!broken.isEmpty())
-                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
-        };
         // The top cards of the waste and the columns, face up or face down.
         auto tops = [&](bool faceUp) {
             std::vector<int> cards;
@@ -1172,64 +1146,65 @@ private slots:
             }
             return cards;
         };
-        for (step = 1; step <= GuidedSteps && failure.isEmpty(); ++step) {
-            const int action = pick(0, 999);
+        for (guide.step = 1; guide.step <= GuidedSteps && guide.ok(); ++guide.step) {
+            const int action = guide.pick(0, 999);
             if (action < 450) {
                 std::vector<int> movable = faceUpCards();
                 std::erase_if(movable, [&](int c) {
-                    return cardPlace(w, c).pile >= Klon::FirstFoundation && pick(0, 9) != 0;
+                    return cardPlace(w, c).pile >= Klon::FirstFoundation && guide.pick(0, 9) != 0;
                 });
                 const int card = anyCard(movable);
                 if (card == 0) continue;
                 const games::Place from = cardPlace(w, card);
                 const bool covered = from.depth < pileCount(w, from.pile);
-                press(w, strip(card));
-                checkNow("press");
-                for (int k = pick(0, 3); k > 0; --k) {
+                press(w, guide.strip(card));
+                guide.check("press");
+                for (int k = guide.pick(0, 3); k > 0; --k) {
                     moveTo(w, dropPoint());
-                    checkNow("move");
+                    guide.check("move");
                 }
-                if (pick(0, 49) == 0) {
+                if (guide.pick(0, 49) == 0) {
                     w.cardBacksCommand();
-                    checkNow("Card Backs during a drag");
-                } else if (pick(0, 299) == 0) {
+                    guide.check("Card Backs during a drag");
+                } else if (guide.pick(0, 299) == 0) {
                     w.newGameCommand();
-                    checkNow("New Game during a drag");
+                    guide.check("New Game during a drag");
                 }
                 const std::optional<QPoint> good = goodPoint(card);
-                release(w, good && pick(0, 3) ? *good : dropPoint());
-                checkNow("release");
+                release(w, good && guide.pick(0, 3) ? *good : dropPoint());
+                guide.check("release");
                 const games::Place to = cardPlace(w, card);
                 if (covered && to.pile != from.pile) ++blockMoves;
                 if (GetCardValue(card) == 13 && to.depth == 1 && to.pile != from.pile) ++kingMoves;
             } else if (action < 600) {
                 const int card = anyCard(tops(true));
                 if (card != 0)
-                    doubleClick(w, strip(card), pick(0, 4) ? Qt::LeftButton : Qt::RightButton);
-                checkNow("double-click");
+                    doubleClick(w, guide.strip(card),
+                                guide.pick(0, 4) ? Qt::LeftButton : Qt::RightButton);
+                guide.check("double-click");
             } else if (action < 700) {
                 const int card = anyCard(tops(false));
-                click(w, card != 0 ? strip(card) : StockPoint);
-                checkNow("click on a face-down top");
+                click(w, card != 0 ? guide.strip(card) : StockPoint);
+                guide.check("click on a face-down top");
             } else if (action < 850) {
                 click(w, StockPoint);
-                checkNow("stock");
+                guide.check("stock");
             } else if (action < 998) {
                 std::vector<int> cards;
                 for (const PlacedCard& p : w.table()->cards()) cards.push_back(p.card);
                 const int card = anyCard(cards);
-                click(w, card != 0 ? strip(card) : dropPoint());
-                checkNow("click");
+                click(w, card != 0 ? guide.strip(card) : dropPoint());
+                guide.check("click");
             } else {
                 w.newGameCommand();
-                checkNow("New Game");
+                guide.check("New Game");
             }
             int onFoundations = 0;
             for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f)
                 onFoundations += pileCount(w, f);
             home = std::max(home, onFoundations);
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
         QVERIFY(blockMoves > 0);
         QVERIFY(kingMoves > 0);

@@ -632,40 +632,21 @@ private slots:
     // Random play aimed at pairs and the stock, so that the grid is closed up, the stock runs
     // out and games are won; with Card Backs and New Game between. The invariants hold after
     // every event.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {8u, 41u, 2718u, 65537u, 900001u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({8u, 41u, 2718u, 65537u, 900001u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        testing::arrangeShuffledDecks(seed);
-        Monte w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<Monte> guide(seed, check);
+        Monte& w = guide.window;
 
         auto inSlot = [&](int slot) {
-            return slotPlace(slot) + QPoint(pick(0, CardWidth - 1), pick(0, CardHeight - 1));
+            return slotPlace(slot) +
+                   QPoint(guide.pick(0, CardWidth - 1), guide.pick(0, CardHeight - 1));
         };
-        QString failure;
-        int step = 0, pairsTaken = 0, usedUp = 0, mostDiscarded = 0;
-        auto checkNow = [&](const char* what) {
-            if (!failure.isEmpty()) return;
-            const QString broken = check(w);
-            if (!broken.isEmpty())
-                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
-        };
-        for (step = 1; step <= GuidedSteps && failure.isEmpty(); ++step) {
-            const int action = pick(0, 999);
+        int pairsTaken = 0, usedUp = 0, mostDiscarded = 0;
+        for (guide.step = 1; guide.step <= GuidedSteps && guide.ok(); ++guide.step) {
+            const int action = guide.pick(0, 999);
             if (action < 700) {
                 // A grid card onto a neighbouring slot, mostly one of its value.
                 std::vector<std::pair<int, int>> pairs, near;
@@ -680,34 +661,35 @@ private slots:
                             pairs.push_back({a, b});
                     }
                 }
-                const auto& from = !pairs.empty() && pick(0, 3) ? pairs : near;
+                const auto& from = !pairs.empty() && guide.pick(0, 3) ? pairs : near;
                 if (from.empty()) continue;
-                const auto [a, b] = from[pick(0, int(from.size()) - 1)];
+                const auto [a, b] = from[guide.pick(0, int(from.size()) - 1)];
                 const int before = piles(w).count(Monte::Discards);
                 press(w, inSlot(a));
-                checkNow("press");
+                guide.check("press");
                 moveTo(w, inSlot(b));
-                checkNow("move");
-                release(w, pick(0, 9) ? inSlot(b) : QPoint(pick(0, 568), pick(0, 406)));
-                checkNow("release");
+                guide.check("move");
+                release(w, guide.pick(0, 9) ? inSlot(b)
+                                            : QPoint(guide.pick(0, 568), guide.pick(0, 406)));
+                guide.check("release");
                 if (piles(w).count(Monte::Discards) > before) ++pairsTaken;
             } else if (action < 950) {
-                testing::click(w, QPoint(pick(450, 521), pick(200, 296)));
-                checkNow("stock");
+                testing::click(w, QPoint(guide.pick(450, 521), guide.pick(200, 296)));
+                guide.check("stock");
             } else if (action < 990) {
-                testing::click(w, QPoint(pick(0, 568), pick(0, 406)));
-                checkNow("click");
+                testing::click(w, QPoint(guide.pick(0, 568), guide.pick(0, 406)));
+                guide.check("click");
             } else if (action < 995) {
                 w.cardBacksCommand();
-                checkNow("Card Backs");
+                guide.check("Card Backs");
             } else {
                 w.newGameCommand();
-                checkNow("New Game");
+                guide.check("New Game");
             }
             if (piles(w).total() > 0 && piles(w).isEmpty(Monte::Stock)) ++usedUp;
             mostDiscarded = std::max(mostDiscarded, piles(w).count(Monte::Discards));
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
         QVERIFY(pairsTaken > 50);
         QVERIFY(usedUp > 0);

@@ -967,57 +967,39 @@ private slots:
 
     // Random games played mostly where the rules allow, with refused moves among them; every
     // game is played to its end.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {11u, 4242u, 90210u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({11u, 4242u, 90210u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Poker w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<Poker> guide(seed, check);
+        Poker& w = guide.window;
         int finished = 0;
         int wins = 0;
-        QString failure;
-        for (int step = 0; finished < GuidedGames && failure.isEmpty() && step < GuidedStepLimit;
-             ++step) {
-            const QPoint anywhere(pick(-10, 644), pick(-10, 492));
-            const QPoint onBoard =
-                cellPoint(Cell(pick(1, 5), pick(1, 5))) + QPoint(pick(-36, 35), pick(-47, 46));
-            const QPoint at = pick(0, 3) ? onBoard : anywhere;
-            if (pick(0, 1)) {
+        for (guide.step = 0; finished < GuidedGames && guide.ok() && guide.step < GuidedStepLimit;
+             ++guide.step) {
+            const QPoint anywhere(guide.pick(-10, 644), guide.pick(-10, 492));
+            const QPoint onBoard = cellPoint(Cell(guide.pick(1, 5), guide.pick(1, 5))) +
+                                   QPoint(guide.pick(-36, 35), guide.pick(-47, 46));
+            const QPoint at = guide.pick(0, 3) ? onBoard : anywhere;
+            if (guide.pick(0, 1)) {
                 click(w, at);
             } else {
-                drag(w, CardToPlayPlace + QPoint(pick(0, 70), pick(0, 95)), at);
+                drag(w, CardToPlayPlace + QPoint(guide.pick(0, 70), guide.pick(0, 95)), at);
             }
-            if (const QString broken = check(w); !broken.isEmpty())
-                failure = QStringLiteral("step %1: %2").arg(step).arg(broken);
-            if (answerer.answered() > wins) {
+            guide.check(QStringLiteral("play"));
+            if (guide.answerer.answered() > wins) {
                 // Won, and the winner's New Game dealt again.
-                finished += answerer.answered() - wins;
-                wins = answerer.answered();
-                if (w.dealIndex() != 1) failure = QStringLiteral("no new deal after a win");
+                finished += guide.answerer.answered() - wins;
+                wins = guide.answerer.answered();
+                if (w.dealIndex() != 1) guide.fail(QStringLiteral("no new deal after a win"));
             } else if (w.dealIndex() > Poker::BoardCards) {
                 ++finished;
-                if (w.score() >= Poker::WinningScore) failure = QStringLiteral("a win not told");
+                if (w.score() >= Poker::WinningScore) guide.fail(QStringLiteral("a win not told"));
                 w.newGameCommand();
             }
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         QCOMPARE(finished, GuidedGames);
     }
 

@@ -883,27 +883,14 @@ private slots:
 
     // Random play aimed at the free cards, so that pairs, Kings and passes through the stock
     // really happen, with Card Backs and New Game now and then. The invariants hold throughout.
-    void guidedPlay_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {11u, 303u, 4096u, 90210u, 1234567u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void guidedPlay_data() { testing::addSeedRows({11u, 303u, 4096u, 90210u, 1234567u}); }
 
     void guidedPlay()
     {
         QFETCH(quint64, seed);
         constexpr int Steps = 6000;
-        std::mt19937_64 random(seed);
-        auto pick = [&](int lo, int hi) {
-            return std::uniform_int_distribution<int>(lo, hi)(random);
-        };
-        testing::arrangeShuffledDecks(seed);
-        Pyramid w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        testing::DialogAnswerer answerer(seed);
+        testing::Guided<Pyramid> guide(seed, check);
+        Pyramid& w = guide.window;
 
         auto freeCards = [&] {
             std::vector<int> cards;
@@ -911,59 +898,52 @@ private slots:
                 if (GetCardBlocked(p.card) == 0) cards.push_back(p.card);
             return cards;
         };
-        auto anywhere = [&] { return QPoint(pick(0, 600), pick(0, 405)); };
+        auto anywhere = [&] { return QPoint(guide.pick(0, 600), guide.pick(0, 405)); };
         auto onCard = [&](int card) {
-            return placeOf(card) + QPoint(pick(0, CardWidth - 1), pick(0, 40));
+            return placeOf(card) + QPoint(guide.pick(0, CardWidth - 1), guide.pick(0, 40));
         };
-        QString failure;
-        int step = 0, deepest = 0, pairs = 0, kings = 0, passes = 0;
-        auto checkNow = [&](const char* what) {
-            if (!failure.isEmpty()) return;
-            const QString broken = check(w);
-            if (!broken.isEmpty())
-                failure = QStringLiteral("step %1, %2: %3").arg(step).arg(what, broken);
-        };
-        for (step = 1; step <= Steps && failure.isEmpty(); ++step) {
-            const int action = pick(0, 999);
+        int deepest = 0, pairs = 0, kings = 0, passes = 0;
+        for (guide.step = 1; guide.step <= Steps && guide.ok(); ++guide.step) {
+            const int action = guide.pick(0, 999);
             const int discardsBefore = count(w, Pyramid::Discards);
             if (action < 500) {
                 // A free card dragged, mostly onto its partner.
                 const std::vector<int> cards = freeCards();
                 if (cards.empty()) continue;
-                const int card = cards[pick(0, int(cards.size()) - 1)];
+                const int card = cards[guide.pick(0, int(cards.size()) - 1)];
                 std::vector<int> partners;
                 for (int other : cards)
                     if (GetCardValue(other) + GetCardValue(card) == 13) partners.push_back(other);
                 testing::press(w, onCard(card));
-                checkNow("press");
-                if (pick(0, 1)) testing::moveTo(w, anywhere());
-                const QPoint to = !partners.empty() && pick(0, 4)
-                                      ? onCard(partners[pick(0, int(partners.size()) - 1)])
+                guide.check("press");
+                if (guide.pick(0, 1)) testing::moveTo(w, anywhere());
+                const QPoint to = !partners.empty() && guide.pick(0, 4)
+                                      ? onCard(partners[guide.pick(0, int(partners.size()) - 1)])
                                       : anywhere();
                 testing::moveTo(w, to);
-                checkNow("move");
+                guide.check("move");
                 testing::release(w, to);
-                checkNow("release");
+                guide.check("release");
                 if (count(w, Pyramid::Discards) == discardsBefore + 2) ++pairs;
                 if (count(w, Pyramid::Discards) == discardsBefore + 1) ++kings;
             } else if (action < 850) {
                 const bool emptyStock = count(w, Pyramid::Stock) == 0;
-                testing::click(w, StockPoint + QPoint(pick(-35, 36), pick(-40, 56)));
-                checkNow("stock");
+                testing::click(w, StockPoint + QPoint(guide.pick(-35, 36), guide.pick(-40, 56)));
+                guide.check("stock");
                 if (emptyStock && count(w, Pyramid::Stock) > 0) ++passes;
             } else if (action < 990) {
                 testing::click(w, anywhere());
-                checkNow("click");
+                guide.check("click");
             } else if (action < 995) {
                 w.cardBacksCommand();
-                checkNow("Card Backs");
+                guide.check("Card Backs");
             } else {
                 w.newGameCommand();
-                checkNow("New Game");
+                guide.check("New Game");
             }
             deepest = std::max(deepest, count(w, Pyramid::Discards));
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
         QVERIFY(pairs > 0);
         QVERIFY(kings > 0);
