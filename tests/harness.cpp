@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "cardgame.h"
 #include "changeback.h"
 #include "gamewindow.h"
 #include "shared.h"
@@ -294,6 +295,36 @@ QList<int> records()
     QList<int> all;
     for (int card = 1; card <= CardCount; ++card)
         all << GetCardX(card) << GetCardY(card) << GetCardBlocked(card) << GetCardStatus(card);
+    return all;
+}
+
+}  // namespace testing
+
+namespace testing {
+
+QList<int> model(const games::CardGame& game)
+{
+    const games::Piles& piles = game.piles();
+    QList<int> all;
+    for (int pile = 0; pile < piles.size(); ++pile) {
+        all << piles.count(pile);
+        for (int card : piles.cards(pile)) all << card;
+    }
+    return all;
+}
+
+QList<int> shownCards(const frame::GameWindow& window)
+{
+    QList<int> all;
+    for (const cardlib::PlacedCard& p : window.table()->cards()) all << p.card << p.faceUp;
+    return all;
+}
+
+QList<int> shownMarks(const frame::GameWindow& window)
+{
+    QList<int> all;
+    for (const cardlib::TableMark& m : window.table()->marks())
+        all << m.kind << m.id << m.pos.x() << m.pos.y();
     return all;
 }
 

@@ -19,6 +19,9 @@ class QWidget;
 namespace frame {
 class GameWindow;
 }
+namespace games {
+class CardGame;
+}
 
 namespace testing {
 
@@ -126,6 +129,11 @@ QPoint placeOf(int card);
 QString markAt(const frame::GameWindow& window, QPoint at);
 // The card library's records of every card: place, blocked and face flags.
 QList<int> records();
+// The layout model: each pile's count and cards, pile by pile.
+QList<int> model(const games::CardGame& game);
+// What the table shows: its cards in order with their faces; its marks and backs.
+QList<int> shownCards(const frame::GameWindow& window);
+QList<int> shownMarks(const frame::GameWindow& window);
 
 }  // namespace testing
 

@@ -144,23 +144,10 @@ using testing::press;
 using testing::records;
 using testing::release;
 
-// The layout model, read through the window's accessors.
-QList<int> model(const Canf& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < piles(w).size(); ++pile) {
-        s << piles(w).count(pile);
-        for (int card : piles(w).cards(pile)) s << card;
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records and what lies on the table.
 QList<int> snapshot(const Canf& w)
 {
-    QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 QString stockMark(const Canf& w) { return markAt(w, QPoint(410, 120)); }
@@ -631,15 +618,15 @@ private slots:
         Canf& w = game.window;
         MessageWatcher messages;
         for (const Step& s : before) {
-            const QList<int> was = model(w);
+            const QList<int> was = testing::model(w);
             play(w, s);
-            QVERIFY2(model(w) != was, "a step of the way there did nothing");
+            QVERIFY2(testing::model(w) != was, "a step of the way there did nothing");
             QCOMPARE(check(w), QString());
         }
         QVERIFY(messages.texts.isEmpty());
 
         const QList<int> was = snapshot(w);
-        const QList<int> wasModel = model(w) + records();
+        const QList<int> wasModel = testing::model(w) + records();
         if (outcome == Turned) {
             QCOMPARE(action.kind, Step::ClickStock);
             const int count = piles(w).count(Stock);
@@ -691,7 +678,7 @@ private slots:
             return;
         }
         // A rule's message: shown once, at the press, and nothing changed.
-        QCOMPARE(model(w) + records(), wasModel);
+        QCOMPARE(testing::model(w) + records(), wasModel);
         QCOMPARE(messages.texts,
                  QStringList{outcome == ReserveRule ? ReserveRuleText : FoundationRuleText});
         QCOMPARE(messages.titles, QStringList{Title});

@@ -130,23 +130,10 @@ QString check(const castle& w)
     return testing::checkConsistency(w, oracle);
 }
 
-// The layout model, read through the window's accessors.
-QList<int> model(const castle& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < w.piles().size(); ++pile) {
-        s << pileCount(w, pile);
-        for (int d = 1; d <= pileCount(w, pile); ++d) s << pileCard(w, d, pile);
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records and what lies on the table.
 QList<int> snapshot(const castle& w)
 {
-    QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 // Drags a card to the foundation of its suit and makes sure it went.
@@ -578,10 +565,10 @@ private slots:
         castle& w = game.window;
         drag(w, topOf(1, 6), topOf(2, 6));
         sendHome(w, cardOf(2, Hearts));
-        const QList<int> before = model(w) + records();
+        const QList<int> before = testing::model(w) + records();
         w.resize(w.size() + QSize(30, 0));
         QTRY_COMPARE(w.tableWidget()->width(), 648);
-        QCOMPARE(model(w) + records(), before);
+        QCOMPARE(testing::model(w) + records(), before);
         const auto& cards = w.table()->cards();
         QCOMPARE(int(cards.size()), 52);
         int i = 0;

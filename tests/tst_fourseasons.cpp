@@ -152,23 +152,10 @@ void act(Four& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButto
     release(w, to, button);
 }
 
-QList<int> model(const Four& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < piles(w).size(); ++pile) {
-        s << pileCount(w, pile);
-        for (int d = 1; d <= pileCount(w, pile); ++d) s << piles(w).card(pile, d);
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records, the table's cards and marks.
 QList<int> snapshot(const Four& w)
 {
-    QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    for (const TableMark& m : w.table()->marks()) s << m.kind << m.id << m.pos.x() << m.pos.y();
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
 bool isFlying(const Four& w, int card)
@@ -446,9 +433,9 @@ private slots:
         Game game(layout);
         Four& w = game.window;
         for (const auto& [a, b] : before) {
-            const QList<int> was = model(w);
+            const QList<int> was = testing::model(w);
             act(w, a, b);
-            QVERIFY2(model(w) != was, "a move setting the row up was refused");
+            QVERIFY2(testing::model(w) != was, "a move setting the row up was refused");
         }
         QCOMPARE(check(w), QString());
 
@@ -531,7 +518,7 @@ private slots:
         QCOMPARE(app::CardBack, chosen);
         QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
         QCOMPARE(markAt(w, StockOrigin), QString("none"));
-        QCOMPARE(model(w), was.mid(0, model(w).size()));
+        QCOMPARE(testing::model(w), was.mid(0, testing::model(w).size()));
         QCOMPARE(check(w), QString());
     }
 
@@ -608,14 +595,14 @@ private slots:
         drag(w, middleOf(0), middleOf(6));
         testing::click(w, StockPoint);
         testing::click(w, StockPoint);
-        const QList<int> was = model(w) + records();
+        const QList<int> was = testing::model(w) + records();
         const int chosen = app::CardBack % 6 + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* b) {
             QTest::mousePress(b->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
         w.cardBacksCommand();
-        QCOMPARE(model(w) + records(), was);
+        QCOMPARE(testing::model(w) + records(), was);
         QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(chosen));
         for (int pile = 0; pile <= 9; ++pile) {
             if (pileCount(w, pile) > 0) QCOMPARE(w.table()->cardAt(middleOf(pile)), topOf(w, pile));

@@ -57,16 +57,6 @@ QString check(const Golf& w)
     return testing::checkConsistency(w, oracle);
 }
 
-QList<int> model(const Golf& w)
-{
-    QList<int> all;
-    for (int pile = 0; pile < std::as_const(w).piles().size(); ++pile) {
-        all << -1;
-        for (int card : std::as_const(w).piles().cards(pile)) all << card;
-    }
-    return all;
-}
-
 using Game = testing::Dealt<Golf>;
 
 }  // namespace
@@ -182,7 +172,7 @@ private slots:
         const int top = std::as_const(w).piles().top(Golf::Waste);
         if (pressAt.isNull()) pressAt = testing::on(std::as_const(w).piles().top(1));
         if (releaseAt.isNull()) releaseAt = WastePoint;
-        const QList<int> before = model(w);
+        const QList<int> before = testing::model(w);
         const games::Place from = std::as_const(w).piles().place(moving);
         testing::press(w, pressAt);
         testing::moveTo(w, releaseAt);
@@ -190,7 +180,7 @@ private slots:
         testing::release(w, releaseAt);
         QCOMPARE(check(w), QString());
         if (!accepted) {
-            QCOMPARE(model(w), before);
+            QCOMPARE(testing::model(w), before);
             QCOMPARE(testing::placeOf(moving),
                      std::as_const(w).piles().position(from.pile, from.depth));
             QTRY_VERIFY(w.table()->flights().empty());
@@ -248,9 +238,9 @@ private slots:
         }
         QCOMPARE(testing::markAt(w, QPoint(218, 198)), QString("mark 1"));
         QCOMPARE(testing::markAt(w, QPoint(220, 200)), QString("none"));  // no back left beside it
-        const QList<int> before = model(w);
+        const QList<int> before = testing::model(w);
         testing::click(w, StockPoint);
-        QCOMPARE(model(w), before);
+        QCOMPARE(testing::model(w), before);
         w.resize(w.width() + 1, w.height());
         QCOMPARE(testing::markAt(w, QPoint(218, 198)), QString("mark 1"));
         QCOMPARE(check(w), QString());
@@ -265,10 +255,10 @@ private slots:
         Golf& w = game.window;
         for (int v = 5; v >= 1; --v) testing::drag(w, testing::on(cardOf(v, Clubs)), WastePoint);
         QCOMPARE(count(w, 1), 0);
-        const QList<int> before = model(w);
+        const QList<int> before = testing::model(w);
         testing::click(w, columnPlace(1, 1) + QPoint(30, 30));
         testing::drag(w, columnPlace(1, 1) + QPoint(30, 30), WastePoint);
-        QCOMPARE(model(w), before);
+        QCOMPARE(testing::model(w), before);
         QCOMPARE(check(w), QString());
     }
 

@@ -188,15 +188,7 @@ QString check(const King& w)
 // Everything an action could change: the model, the records, the table's cards and marks.
 QList<int> snapshot(const King& w)
 {
-    QList<int> s;
-    for (int pile = 0; pile < piles(w).size(); ++pile) {
-        s << piles(w).count(pile);
-        for (int card : piles(w).cards(pile)) s << card;
-    }
-    s << records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    for (const TableMark& m : w.table()->marks()) s << m.pos.x() << m.pos.y() << m.id;
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
 // A shown King window with a deal from the arranged deck.

@@ -127,23 +127,10 @@ QPoint foundationPlace(int suit) { return QPoint(80 * suit + 170, 10); }
 
 QString stockMark(const Klon& w) { return markAt(w, QPoint(10, 10)); }
 
-// The layout model, read through the window's accessors.
-QList<int> model(const Klon& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < w.piles().size(); ++pile) {
-        s << pileCount(w, pile);
-        for (int d = 1; d <= pileCount(w, pile); ++d) s << pileCard(w, d, pile);
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records and what lies on the table.
 QList<int> snapshot(const Klon& w)
 {
-    QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 int tableIndex(const Klon& w, int card)
@@ -438,13 +425,13 @@ private slots:
         Klon& w = game.window;
         for (const Move& m : setUp) play(w, m);
         QCOMPARE(check(w), QString());
-        const QList<int> before = model(w);
+        const QList<int> before = testing::model(w);
         play(w, move);
         QCOMPARE(check(w), QString());
         QCOMPARE(cardPlace(w, card), (games::Place{pile, depth}));
         QCOMPARE(GetCardStatus(card) != 0, faceUp);
-        if (!accepted) QCOMPARE(model(w), before);
-        if (accepted) QVERIFY(model(w) != before);
+        if (!accepted) QCOMPARE(testing::model(w), before);
+        if (accepted) QVERIFY(testing::model(w) != before);
         if (std::as_const(w).piles().declaration(pile).onTable) {
             QCOMPARE(placeOf(card), std::as_const(w).piles().position(pile, depth));
             QTRY_VERIFY(w.table()->flights().empty());
@@ -742,7 +729,7 @@ private slots:
         Klon& w = game.window;
         drag(w, on(six), on(seven));
         const int pressed = block ? seven : six;
-        const QList<int> before = model(w) + records();
+        const QList<int> before = testing::model(w) + records();
         press(w, on(pressed));
         if (moved) moveTo(w, QPoint(300, 330));
         if (newGame) {
@@ -751,7 +738,7 @@ private slots:
             testing::answerWhenShown<frame::ChangeBack>(
                 [](frame::ChangeBack* c) { c->done(QDialog::Rejected); });
             w.cardBacksCommand();
-            QCOMPARE(model(w) + records(), before);
+            QCOMPARE(testing::model(w) + records(), before);
         }
         QCOMPARE(check(w), QString());
         // The release that follows ends nothing.
@@ -920,7 +907,7 @@ private slots:
         Klon& w = game.window;
         click(w, on(ace));
         QCOMPARE(placeOf(ace), columnPlace(1, 1));
-        const QList<int> before = model(w) + records();
+        const QList<int> before = testing::model(w) + records();
         const QPoint elsewhere(300, 380);
         if (dialogBetween) {
             testing::answerWhenShown<frame::ChangeBack>(
@@ -933,7 +920,7 @@ private slots:
             doubleClick(w, elsewhere, button);
             doubleClick(w, on(ace), button);
         }
-        QCOMPARE(model(w) + records(), before);
+        QCOMPARE(testing::model(w) + records(), before);
         QCOMPARE(check(w), QString());
     }
 
@@ -981,10 +968,10 @@ private slots:
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
-        const QList<int> before = model(w) + records();
+        const QList<int> before = testing::model(w) + records();
         w.cardBacksCommand();
         QCOMPARE(app::CardBack, chosen);
-        QCOMPARE(model(w) + records(), before);
+        QCOMPARE(testing::model(w) + records(), before);
 
         QCOMPARE(w.table()->cardAt(WastePoint), pileCard(w, 6, Klon::Waste));
         QCOMPARE(w.table()->cardAt(foundationPoint(Hearts)), twoH);

@@ -222,15 +222,7 @@ QString check(const Monte& w)
 // Everything a move could change: the model, the records, the table's cards and marks.
 QList<int> snapshot(const Monte& w)
 {
-    QList<int> s;
-    for (int pile = 0; pile < piles(w).size(); ++pile) {
-        s << piles(w).count(pile);
-        for (int card : piles(w).cards(pile)) s << card;
-    }
-    s << records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    for (const TableMark& m : w.table()->marks()) s << m.kind << m.id << m.pos.x() << m.pos.y();
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
 // A shown Monte Carlo window with a deal from the arranged deck.

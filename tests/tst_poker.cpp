@@ -245,22 +245,10 @@ using testing::press;
 using testing::records;
 using testing::release;
 
-// The layout model, read through the window's accessors.
-QList<int> model(const Poker& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < std::as_const(w).piles().size(); ++pile) {
-        s << std::as_const(w).piles().count(pile);
-        for (int card : std::as_const(w).piles().cards(pile)) s << card;
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records, the table and the words.
 QList<int> snapshot(const Poker& w)
 {
-    QList<int> s = model(w) + records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
+    QList<int> s = testing::model(w) + testing::records() + testing::shownCards(w);
     s << w.score() << w.dealIndex();
     return s;
 }
@@ -929,11 +917,11 @@ private slots:
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
-        const QList<int> before = model(w) + records();
+        const QList<int> before = testing::model(w) + records();
         const QStringList wordsBefore = words(w);
         w.findChild<QPushButton*>("Command2")->click();
         QCOMPARE(app::CardBack, chosen);
-        QCOMPARE(model(w) + records(), before);
+        QCOMPARE(testing::model(w) + records(), before);
         QCOMPARE(words(w), wordsBefore);
         QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(chosen));
         QCOMPARE(w.table()->cardAt(cellPoint(Cell(4, 4))), app::Deck[2]);

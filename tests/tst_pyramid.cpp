@@ -149,22 +149,10 @@ QString counts(int stock, int waste, int discards)
 int count(const Pyramid& w, int pile) { return w.piles().count(pile); }
 int top(const Pyramid& w, int pile) { return w.piles().top(pile); }
 
-QList<int> model(const Pyramid& w)
-{
-    QList<int> s;
-    for (int pile = 0; pile < w.piles().size(); ++pile) {
-        s << count(w, pile);
-        for (int card : w.piles().cards(pile)) s << card;
-    }
-    return s;
-}
-
 // Everything a move could change: the model, the records, what lies on the table, the labels.
 QList<int> snapshot(const Pyramid& w)
 {
-    QList<int> s = model(w) + testing::records();
-    for (const PlacedCard& p : w.table()->cards()) s << p.card << p.faceUp;
-    return s;
+    return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 using testing::on;
@@ -786,10 +774,10 @@ private slots:
             QTest::mousePress(chooser->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
-        const QList<int> before = model(w) + testing::records();
+        const QList<int> before = testing::model(w) + testing::records();
         w.cardBacksCommand();
         QCOMPARE(app::CardBack, chosen);
-        QCOMPARE(model(w) + testing::records(), before);
+        QCOMPARE(testing::model(w) + testing::records(), before);
         QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(chosen));
         QCOMPARE(check(w), QString());
     }
