@@ -207,6 +207,12 @@ void prepareGameTests(int cardBack)
     frame::setFirstDealDelay(TestDealDelayMs);
 }
 
+void finishGameTest()
+{
+    app::setDeckArranger({});
+    frame::setFirstDealDelay(TestDealDelayMs);
+}
+
 void addSeedRows(const std::vector<std::uint64_t>& seeds)
 {
     QTest::addColumn<quint64>("seed");

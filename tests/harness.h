@@ -34,6 +34,8 @@ void arrangeDeck(Layout places);
 // What every game's test program sets up first: its own runtime folder, the shared texts, a
 // known card back and a short wait before a window's first deal.
 void prepareGameTests(int cardBack);
+// What every game's test function leaves behind it: decks shuffled again, the short first deal.
+void finishGameTest();
 
 // Sends a mouse event straight to a widget, at a point of its own.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -138,6 +140,16 @@ QList<int> shownMarks(const frame::GameWindow& window);
 }  // namespace testing
 
 namespace testing {
+
+// A storm of the seed's events on a dealt window of the game: no invariant may break, and every
+// event must be sent.
+template <class Game>
+void verifyStorm(std::uint64_t seed, QString (*check)(const Game&))
+{
+    const StormResult result = stormGame<Game>(seed, check);
+    QVERIFY2(result.ok, qPrintable(result.failure));
+    QCOMPARE(result.events, stormEvents(StormEventsPerSeed));
+}
 
 // Random play aimed by a test at its game's moves, steered by a seed: a shown window dealt from
 // decks the seed shuffles, every dialog answered, and the first broken invariant kept with the

@@ -27,7 +27,6 @@ using testing::Spades;
 namespace {
 
 constexpr int DealWaitMs = 3000;
-constexpr int StormEvents = 20000;
 constexpr int AnswerPollMs = 5;
 
 // Cards placed at positions of the deck, the rest of the deck in order.
@@ -279,7 +278,7 @@ private slots:
     }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
-    void cleanup() { app::setDeckArranger({}); }
+    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after one second; until then the table is empty.
     void firstDealFromTheTimer()
@@ -852,31 +851,12 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    void storm_data()
-    {
-        QTest::addColumn<quint64>("seed");
-        for (quint64 seed : testing::stormSeeds({3u, 17u, 2024u, 40961u, 777777u}))
-            QTest::newRow(qPrintable(QString::number(seed))) << seed;
-    }
+    void storm_data() { testing::addStormRows({3u, 17u, 2024u, 40961u, 777777u}); }
 
     void storm()
     {
         QFETCH(quint64, seed);
-        auto deals = std::make_shared<std::mt19937_64>(seed);
-        app::setDeckArranger([deals](std::array<int, 53>& deck) {
-            std::shuffle(deck.begin() + 1, deck.end(), *deals);
-        });
-        Canf w;
-        w.load();
-        w.show();
-        w.newGameCommand();
-        const int events = testing::stormEvents(StormEvents);
-        const testing::StormResult result =
-            testing::stormWindow(w, seed, events, [&] { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, events);
-        qInfo("seed %llu: %d events, %d dialogs answered", static_cast<unsigned long long>(seed),
-              result.events, result.dialogsAnswered);
+        testing::verifyStorm<Canf>(seed, check);
     }
 };
 

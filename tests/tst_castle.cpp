@@ -169,11 +169,7 @@ class TestCastle : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup()
-    {
-        app::setDeckArranger({});
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void cleanup() { testing::finishGameTest(); }
 
     void window()
     {
@@ -730,10 +726,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<castle>(seed, [](const castle& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<castle>(seed, check);
     }
 };
 

@@ -186,7 +186,7 @@ private slots:
     void initTestCase() { testing::prepareGameTests(2); }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
-    void cleanup() { app::setDeckArranger({}); }
+    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after the full second; until then only the marks show.
     void firstDealComesFromTimer1()
@@ -677,10 +677,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<Four>(seed, [](const Four& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<Four>(seed, check);
     }
 };
 

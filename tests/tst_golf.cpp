@@ -69,7 +69,7 @@ class TestGolf : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(2); }
 
-    void cleanup() { app::setDeckArranger({}); }
+    void cleanup() { testing::finishGameTest(); }
 
     void theDeal()
     {
@@ -326,10 +326,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<Golf>(seed, [](const Golf& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<Golf>(seed, check);
     }
 };
 

@@ -224,11 +224,7 @@ class TestKingsAudience : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup()
-    {
-        app::setDeckArranger({});
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after its default second: Deck(1) to Deck(16) on the
     // audience places in pile order, Deck(17) on the waste, 35 cards in the stock.
@@ -784,10 +780,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<King>(seed, [](const King& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<King>(seed, check);
     }
 };
 

@@ -188,7 +188,7 @@ class TestKlondike : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup() { app::setDeckArranger({}); }
+    void cleanup() { testing::finishGameTest(); }
 
     void firstDealComesFromTimer1()
     {
@@ -1247,10 +1247,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<Klon>(seed, [](const Klon& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<Klon>(seed, check);
     }
 };
 

@@ -238,11 +238,7 @@ class TestMonteCarlo : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup()
-    {
-        app::setDeckArranger({});
-        frame::setFirstDealDelay(testing::TestDealDelayMs);
-    }
+    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1, one second after the window opens; until then the table
     // shows the empty grid and a stock with nothing to deal.
@@ -693,10 +689,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        const testing::StormResult result =
-            testing::stormGame<Monte>(seed, [](const Monte& w) { return check(w); });
-        QVERIFY2(result.ok, qPrintable(result.failure));
-        QCOMPARE(result.events, testing::stormEvents(testing::StormEventsPerSeed));
+        testing::verifyStorm<Monte>(seed, check);
     }
 };
 

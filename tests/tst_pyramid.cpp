@@ -313,7 +313,7 @@ class TestPyramid : public QObject {
 private slots:
     void initTestCase() { testing::prepareGameTests(1); }
 
-    void cleanup() { app::setDeckArranger({}); }
+    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 one second after the window opens; the table and the
     // labels before and after it.
