@@ -34,6 +34,20 @@ inline bool isOneLower(int card, int than, Wrap wrap = Wrap::No)
     return isOneHigher(than, card, wrap);
 }
 
+// `card` is one away from `onto`, higher or lower.
+inline bool isOneApart(int card, int onto, Wrap wrap = Wrap::No)
+{
+    return isOneHigher(card, onto, wrap) || isOneLower(card, onto, wrap);
+}
+
+// Two cards of one suit, one of each of the two values, in either order.
+inline bool isSameSuitPairOf(int a, int b, int value, int otherValue)
+{
+    const int va = valueOf(a), vb = valueOf(b);
+    return a != 0 && b != 0 && isSameSuit(a, b) &&
+           ((va == value && vb == otherValue) || (va == otherValue && vb == value));
+}
+
 // `card` goes on `onto` building up by suit: same suit, one higher.
 inline bool isSameSuitOneHigher(int card, int onto, Wrap wrap = Wrap::No)
 {

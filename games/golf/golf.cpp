@@ -1,7 +1,5 @@
 #include "golf.h"
 
-#include <cstdlib>
-
 #include "golfwindow.h"
 #include "rules.h"
 #include "shared.h"
@@ -42,7 +40,7 @@ Golf::Golf() : CardGame(GolfWindow, golfPiles()) {}
 bool Golf::playsOnto(int card, int onto)
 {
     // Nothing goes on a King, and Ace and King are 12 apart: no wrap.
-    return onto != 0 && valueOf(onto) != King && std::abs(valueOf(card) - valueOf(onto)) == 1;
+    return onto != 0 && valueOf(onto) != King && isOneApart(card, onto);
 }
 
 void Golf::newDeal()

@@ -10,6 +10,7 @@ using games::area;
 using games::Freeing;
 using games::isOneLower;
 using games::isSameSuit;
+using games::isSameSuitPairOf;
 using games::Jack;
 using games::Lift;
 using games::PileDeclaration;
@@ -41,19 +42,10 @@ constexpr QPoint MarkOffset(-2, -2);
 constexpr int AcesLayer = -1;  // drawn before the foundations, so each Ace lies under its Jack
 
 // A King and a Queen of one suit, either on the other.
-bool isKingAndQueen(int card, int onto)
-{
-    const int a = valueOf(card), b = valueOf(onto);
-    return isSameSuit(card, onto) &&
-           ((a == Queen && b == games::King) || (a == games::King && b == Queen));
-}
+bool isKingAndQueen(int card, int onto) { return isSameSuitPairOf(card, onto, games::King, Queen); }
 
 // A Jack and an Ace of one suit, either on the other.
-bool isJackAndAce(int card, int onto)
-{
-    const int a = valueOf(card), b = valueOf(onto);
-    return isSameSuit(card, onto) && ((a == Jack && b == Ace) || (a == Ace && b == Jack));
-}
+bool isJackAndAce(int card, int onto) { return isSameSuitPairOf(card, onto, Jack, Ace); }
 
 // A foundation builds down in its suit.
 bool buildsOnFoundation(int card, int onto)
