@@ -8,6 +8,16 @@
 
 namespace cardlib {
 
+// The square at each corner of a card, in logical pixels, that may show what lies under it.
+inline constexpr int CardCornerSize = 5;
+
+// A card's picture, and whether all of it but the corner squares is opaque: what lies under
+// such a body never shows and need not be drawn.
+struct CardPicture {
+    QPixmap pixmap;
+    bool opaqueBody = false;
+};
+
 class CardArt {
 public:
     static CardArt& instance();
@@ -16,6 +26,11 @@ public:
     const QPixmap& face(int card, qreal dpr);
     const QPixmap& back(int design, qreal dpr);
     const QPixmap& mark(int mark, qreal dpr);
+    const CardPicture& facePicture(int card, qreal dpr);
+    const CardPicture& backPicture(int design, qreal dpr);
+
+    // Reads the deck now rather than at the first face drawn.
+    void loadDeck();
 
     // Where the deck's SVG file is read from; changing it empties the cache. Tests point it at
     // a missing file to see the plain faces.

@@ -1,7 +1,10 @@
 #include "compose.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cardart.h"
@@ -12,10 +15,10 @@ namespace cardlib {
 
 namespace {
 
-const QPixmap& pictureOf(const PlacedCard& placed, qreal dpr)
+const CardPicture& pictureOf(const PlacedCard& placed, qreal dpr)
 {
     CardArt& art = CardArt::instance();
-    return placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr);
+    return placed.faceUp ? art.facePicture(placed.card, dpr) : art.backPicture(placed.back, dpr);
 }
 
 bool isFlying(const Table& table, int card)
@@ -44,50 +47,143 @@ QRect uncovered(QRect showing, const QRect& above)
     return showing;
 }
 
+// The opaque band across a card lying at `at`, between its corners' rows.
+QRect bodyOf(QPoint at)
+{
+    return QRect(at.x(), at.y() + CardCornerSize, CardWidth, CardHeight - 2 * CardCornerSize);
+}
+
+// Draws parts of pictures. At a whole pixel ratio each part is copied in device pixels, with
+// neither a clip nor a scaled copy; at any other ratio the picture is drawn under a clip.
+class Blitter {
+public:
+    Blitter(QPainter& painter, qreal dpr)
+        : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr))
+    {
+        if (!whole_) return;
+        painter_.save();
+        painter_.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
+    }
+    ~Blitter()
+    {
+        if (whole_) painter_.restore();
+    }
+    Blitter(const Blitter&) = delete;
+    Blitter& operator=(const Blitter&) = delete;
+
+    void fill(const QRect& target, const QColor& colour)
+    {
+        painter_.fillRect(whole_ ? device(target) : QRectF(target), colour);
+    }
+
+    // The part `target` of a picture whose top left lies at `at`.
+    void draw(const QRect& target, QPoint at, const QPixmap& pixmap)
+    {
+        if (target.isEmpty()) return;
+        if (!whole_) {
+            painter_.setClipRect(target);
+            painter_.drawPixmap(at, pixmap);
+            return;
+        }
+        painter_.drawPixmap(device(target), pixmap, device(target.translated(-at)));
+    }
+
+private:
+    QRectF device(const QRect& r) const
+    {
+        return QRectF(QPointF(r.topLeft()) * dpr_, QSizeF(r.size()) * dpr_);
+    }
+
+    QPainter& painter_;
+    qreal dpr_;
+    bool whole_;
+};
+
+// Adds a rectangle to a list, joined with one it extends straight down or across: the cards
+// of a fanned pile become one rectangle, which keeps subtracting them from a region cheap.
+void gather(std::vector<QRect>& rects, const QRect& r)
+{
+    if (r.isEmpty()) return;
+    for (QRect& g : rects) {
+        const bool column = g.left() == r.left() && g.right() == r.right() &&
+                            r.top() <= g.bottom() + 1 && r.bottom() >= g.top() - 1;
+        const bool row = g.top() == r.top() && g.bottom() == r.bottom() &&
+                         r.left() <= g.right() + 1 && r.right() >= g.left() - 1;
+        if (column || row) {
+            g |= r;
+            return;
+        }
+    }
+    rects.push_back(r);
+}
+
 }  // namespace
 
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
 {
-    painter.fillRect(clip, table.background());
     CardArt& art = CardArt::instance();
     const auto& records = detail::lib().cards;
     const bool anyFlights = !table.flights().empty();
-    // The cards lying still, bottom first.
-    std::vector<const PlacedCard*> lying;
+    // The cards lying still, bottom first, and the lifted ones, which go over everything.
+    std::vector<const PlacedCard*> lying, lifted;
     lying.reserve(table.cards().size());
     for (const PlacedCard& placed : table.cards()) {
-        if (detail::isDragged(&table, placed.card)) continue;
-        if (anyFlights && isFlying(table, placed.card)) continue;
-        lying.push_back(&placed);
+        const bool isLifted =
+            detail::isDragged(&table, placed.card) || (anyFlights && isFlying(table, placed.card));
+        (isLifted ? lifted : lying).push_back(&placed);
     }
-    // What lies under a card shows only where the cards dealt after it leave it in sight.
+    std::vector<QRect> occluders;
+    occluders.reserve(lying.size() + lifted.size());
+    for (const PlacedCard* placed : lying) occluders.push_back(cardRect(records[placed->card].pos));
+    // A lifted card at a whole pixel hides what lies under it as a lying card would.
+    std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
+    for (const PlacedCard* placed : lifted) {
+        const QPointF at = table.shownPosition(placed->card, nowMs);
+        if (at != QPointF(at.toPoint())) continue;
+        liftedAtPixels.push_back({at.toPoint(), placed});
+        occluders.push_back(cardRect(at.toPoint()));
+    }
+    // What lies under a card shows only where the cards above it leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
-        for (std::size_t j = firstAbove; j < lying.size() && !area.isEmpty(); ++j)
-            area = uncovered(area, cardRect(records[lying[j]->card].pos));
+        for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j)
+            area = uncovered(area, occluders[j]);
         return area;
     };
-    for (const TableMark& mark : table.marks()) {
-        const QRect area = showing(cardRect(mark.pos) & clip, 0);
-        if (area.isEmpty()) continue;
-        painter.setClipRect(area);
-        painter.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
-                                                                  : art.mark(mark.id, dpr));
+
+    {
+        Blitter blitter(painter, dpr);
+        std::vector<QRect> areas(occluders.size());
+        std::vector<QRect> bodies;
+        for (std::size_t i = 0; i < occluders.size(); ++i) {
+            areas[i] = showing(occluders[i] & clip, i + 1);
+            const PlacedCard* placed =
+                i < lying.size() ? lying[i] : liftedAtPixels[i - lying.size()].second;
+            if (pictureOf(*placed, dpr).opaqueBody)
+                gather(bodies, bodyOf(occluders[i].topLeft()) & areas[i]);
+        }
+        // The background goes only where no opaque card body will cover it.
+        QRegion background(clip);
+        for (const QRect& body : bodies) background -= body;
+        for (const QRect& part : background) blitter.fill(part, table.background());
+        for (const TableMark& mark : table.marks()) {
+            blitter.draw(
+                showing(cardRect(mark.pos) & clip, 0), mark.pos,
+                mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
+        }
+        for (std::size_t i = 0; i < lying.size(); ++i)
+            blitter.draw(areas[i], occluders[i].topLeft(), pictureOf(*lying[i], dpr).pixmap);
+        for (std::size_t i = 0; i < liftedAtPixels.size(); ++i) {
+            const auto& [at, placed] = liftedAtPixels[i];
+            blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr).pixmap);
+        }
     }
-    for (std::size_t i = 0; i < lying.size(); ++i) {
-        const QPoint at = records[lying[i]->card].pos;
-        const QRect area = showing(cardRect(at) & clip, i + 1);
-        if (area.isEmpty()) continue;
-        painter.setClipRect(area);
-        painter.drawPixmap(at, pictureOf(*lying[i], dpr));
-    }
+    // Cards in flight between pixels go over everything.
     painter.setClipRect(clip);
-    // Lifted cards go over everything, in deal order among themselves.
-    for (const PlacedCard& placed : table.cards()) {
-        const bool dragged = detail::isDragged(&table, placed.card);
-        if (!dragged && !(anyFlights && isFlying(table, placed.card))) continue;
-        const QPointF at = table.shownPosition(placed.card, nowMs);
+    for (const PlacedCard* placed : lifted) {
+        const QPointF at = table.shownPosition(placed->card, nowMs);
+        if (at == QPointF(at.toPoint())) continue;
         if (QRectF(at, QSizeF(CardWidth, CardHeight)).intersects(clip))
-            painter.drawPixmap(at, pictureOf(placed, dpr));
+            painter.drawPixmap(at, pictureOf(*placed, dpr).pixmap);
     }
 }
 

@@ -358,13 +358,17 @@ private slots:
     void composingSkipsOnlyWhatIsHidden_data()
     {
         QTest::addColumn<qreal>("dpr");
-        QTest::newRow("dpr 1") << 1.0;
-        QTest::newRow("dpr 2") << 2.0;
+        QTest::addColumn<bool>("dragging");
+        QTest::newRow("dpr 1") << 1.0 << false;
+        QTest::newRow("dpr 2") << 2.0 << false;
+        QTest::newRow("dpr 1, a card dragged over the others") << 1.0 << true;
+        QTest::newRow("dpr 2, a card dragged over the others") << 2.0 << true;
     }
 
     void composingSkipsOnlyWhatIsHidden()
     {
         QFETCH(qreal, dpr);
+        QFETCH(bool, dragging);
         DrawSymbol(&table_, EmptyPlace, 10, 10);     // under a column
         DrawSymbol(&table_, EmptyPlace, 300, 10);    // under a squared pile
         DrawSymbol(&table_, StockUsedUp, 198, 198);  // partly under a card 2 pixels off
@@ -379,8 +383,22 @@ private slots:
         for (int d = 0; d < 4; ++d) deal(300, 10, true);            // squared
         deal(320, 30, true);                                        // askew over the stack
         deal(30, 60, true);                                         // across the column
+        const int dragged = card - 1;
+        if (dragging) {
+            // Lifted over the fanned row, squarely on one card and across another.
+            InitDrag(&table_, 40, 70);
+            DoDrag(&table_, 126, 210);
+        }
         const QSize size(480, 320);
-        const QImage image = composed(table_, size, dpr);
+        // Painted over a colour no picture has, so that a pixel left unpainted shows.
+        const QColor unpainted(255, 0, 255);
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(unpainted);
+        {
+            QPainter painter(&image);
+            composeTable(painter, table_, QRect(QPoint(0, 0), size), dpr, 0);
+        }
 
         QImage expected(size * dpr, QImage::Format_ARGB32_Premultiplied);
         expected.setDevicePixelRatio(dpr);
@@ -391,30 +409,37 @@ private slots:
             p.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
                                                                 : art.mark(mark.id, dpr));
         for (const PlacedCard& placed : table_.cards()) {
+            if (dragging && placed.card == dragged) continue;
             p.drawPixmap(QPoint(GetCardX(placed.card), GetCardY(placed.card)),
                          placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr));
         }
+        const QPoint draggedAt = table_.shownPosition(dragged, 0).toPoint();
+        if (dragging) p.drawPixmap(draggedAt, art.face(dragged, dpr));
         p.end();
 
         // The corners of every card, where what lies under it may show through its rounding.
         constexpr int Corner = 5;
         QRegion corners;
         for (const PlacedCard& placed : table_.cards()) {
-            const QRect r = cardRect(QPoint(GetCardX(placed.card), GetCardY(placed.card)));
+            const QRect r = cardRect(dragging && placed.card == dragged
+                                         ? draggedAt
+                                         : QPoint(GetCardX(placed.card), GetCardY(placed.card)));
             for (QPoint c : {r.topLeft(), r.topRight() - QPoint(Corner - 1, 0),
                              r.bottomLeft() - QPoint(0, Corner - 1),
                              r.bottomRight() - QPoint(Corner - 1, Corner - 1)})
                 corners += QRect(c, QSize(Corner, Corner));
         }
-        int differing = 0, outside = 0;
+        int differing = 0, outside = 0, left = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == unpainted.rgb()) ++left;
                 if (image.pixel(x, y) == expected.pixel(x, y)) continue;
                 ++differing;
                 if (!corners.contains(QPoint(int(x / dpr), int(y / dpr)))) ++outside;
             }
         }
         QCOMPARE(outside, 0);
+        QCOMPARE(left, 0);
         QVERIFY(differing < 40 * dpr * dpr * table_.cards().size());
     }
 };
