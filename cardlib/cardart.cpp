@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -529,8 +530,6 @@ const CardPicture& CardArt::backPicture(int design, qreal dpr)
     return slot;
 }
 
-void CardArt::loadDeck() { d->deck(); }
-
 const QPixmap& CardArt::mark(int mark, qreal dpr)
 {
     Impl::Bank& b = d->bank(dpr);
@@ -538,6 +537,35 @@ const QPixmap& CardArt::mark(int mark, qreal dpr)
     QPixmap& slot = b.marks[mark - 1];
     if (slot.isNull()) slot = QPixmap::fromImage(markImage(mark, b.dpr));
     return slot;
+}
+
+bool CardArt::prepareNext(qreal dpr)
+{
+    if (!d->deckLoaded) {
+        d->deck();
+        return true;
+    }
+    Impl::Bank& b = d->bank(dpr);
+    for (int design = 1; design <= BackDesigns; ++design) {
+        if (b.backs[design - 1].pixmap.isNull()) return !backPicture(design, dpr).pixmap.isNull();
+    }
+    for (int m = 1; m <= MarkCount; ++m) {
+        if (b.marks[m - 1].isNull()) return !mark(m, dpr).isNull();
+    }
+    for (int card = 1; card <= CardCount; ++card) {
+        if (b.faces[card - 1].pixmap.isNull()) return !facePicture(card, dpr).pixmap.isNull();
+    }
+    return false;
+}
+
+bool CardArt::isPrepared(qreal dpr)
+{
+    const Impl::Bank& b = d->bank(dpr);
+    const auto missing = [](const CardPicture& p) { return p.pixmap.isNull(); };
+    return d->deckLoaded && std::none_of(b.backs.begin(), b.backs.end(), missing) &&
+           std::none_of(b.faces.begin(), b.faces.end(), missing) &&
+           std::none_of(b.marks.begin(), b.marks.end(),
+                        [](const QPixmap& p) { return p.isNull(); });
 }
 
 void CardArt::setDeckPath(const QString& path)

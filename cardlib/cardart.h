@@ -29,8 +29,11 @@ public:
     const CardPicture& facePicture(int card, qreal dpr);
     const CardPicture& backPicture(int design, qreal dpr);
 
-    // Reads the deck now rather than at the first face drawn.
-    void loadDeck();
+    // Renders the next picture at this ratio not yet in the cache, the deck read first; false
+    // once every picture is. A window calls it while it waits, so that drawing later only blits.
+    bool prepareNext(qreal dpr);
+    // True when the deck has been read and every picture at this ratio is in the cache.
+    bool isPrepared(qreal dpr);
 
     // Where the deck's SVG file is read from; changing it empties the cache. Tests point it at
     // a missing file to see the plain faces.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "cardart.h"
 #include "changeback.h"
 #include "help.h"
 #include "programs.h"
@@ -64,8 +65,15 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     dealTimer_ = new QTimer(this);
     dealTimer_->setObjectName(QStringLiteral("Timer1"));
     dealTimer_->setInterval(firstDealDelayMs);
+    dealTimer_->setTimerType(Qt::PreciseTimer);
     connect(dealTimer_, &QTimer::timeout, this, &GameWindow::firstDeal);
     dealTimer_->start();
+    // The card pictures are prepared once the table has been painted, so that the window shows
+    // as soon as it would without them.
+    artTimer_ = new QTimer(this);
+    artTimer_->setInterval(0);
+    connect(artTimer_, &QTimer::timeout, this, &GameWindow::prepareNextPicture);
+    tableWidget_->installEventFilter(this);
     // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
 }
@@ -138,6 +146,22 @@ void GameWindow::run(Command command)
         case Command::Help: helpCommand(); break;
         case Command::Catalog: catalogCommand(); break;
     }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tableWidget_ && event->type() == QEvent::Paint) {
+        tableWidget_->removeEventFilter(this);
+        if (dealTimer_->isActive()) artTimer_->start();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameWindow::prepareNextPicture()
+{
+    if (!dealTimer_->isActive() ||
+        !cardlib::CardArt::instance().prepareNext(tableWidget_->devicePixelRatioF()))
+        artTimer_->stop();
 }
 
 void GameWindow::firstDeal()

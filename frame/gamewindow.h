@@ -98,6 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mousePressed(Qt::MouseButton button, int x, int y);
@@ -109,12 +110,15 @@ private:
     void buildCommandButtons();
     void firstDeal();
     void stopDealTimer();
+    // While the first deal waits: the card pictures it will draw, one per turn of the event loop.
+    void prepareNextPicture();
     // After a modal dialog over the window closes.
     void dialogClosed();
 
     const WindowDeclaration& declaration_;
     cardlib::TableWidget* tableWidget_;
     QTimer* dealTimer_;
+    QTimer* artTimer_;
     DragSession drag_;
     // The last left press on this table, while no command or dialog came after it: the point a
     // double-click acts at.
