@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 #include "cardart.h"
 #include "cardlib.h"
@@ -355,6 +356,65 @@ private slots:
     // Leaving out what lies hidden under other cards changes no pixel but in the rounded
     // corners, where a hidden card's edge no longer darkens the card on it: the table looks as if
     // every mark and card were painted in turn, bottom first.
+    // Pointer motion from the window system reaches the table at most once per frame, the
+    // latest position winning; the first motion, and every press and release, come at once.
+    // Script: m X Y (move), p X Y (press), r X Y (release), w MS (wait).
+    void motionIsPacedToFrames_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one motion, at once") << "m 10 10"
+                                             << "m 10 10";
+        QTest::newRow("motions within a frame: the latest at the frame")
+            << "m 10 10, m 20 20, m 30 30, w 200"
+            << "m 10 10, m 30 30";
+        QTest::newRow("nothing is held back past its frame")
+            << "m 10 10, m 20 20, w 200, m 40 40, w 200"
+            << "m 10 10, m 20 20, m 40 40";
+        QTest::newRow("a release passes on the held motion first")
+            << "m 10 10, w 200, p 10 10, m 20 20, m 30 30, m 40 40, r 40 40"
+            << "m 10 10, p 10 10, m 20 20, m 40 40, r 40 40";
+        QTest::newRow("a press passes on the held motion first") << "m 20 20, m 30 30, p 30 30"
+                                                                 << "m 20 20, m 30 30, p 30 30";
+    }
+
+    void motionIsPacedToFrames()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        TableWidget widget;
+        widget.resize(200, 200);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        // The pointer starts where no step goes, with no frame of its motion still running.
+        QWindow* window = widget.windowHandle();
+        QTest::mouseMove(window, QPoint(190, 190));
+        QTest::qWait(200);
+        QStringList log;
+        auto note = [&log](char kind) {
+            return [&log, kind](auto... args) {
+                const int xy[] = {int(args)...};
+                const int n = int(sizeof...(args));
+                log << QStringLiteral("%1 %2 %3").arg(kind).arg(xy[n - 2]).arg(xy[n - 1]);
+            };
+        };
+        connect(&widget, &TableWidget::moved, this, note('m'));
+        connect(&widget, &TableWidget::pressed, this, note('p'));
+        connect(&widget, &TableWidget::released, this, note('r'));
+        for (const QString& step : script.split(QStringLiteral(", "))) {
+            const QStringList word = step.split(QLatin1Char(' '));
+            const QPoint at =
+                word.size() == 3 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
+            switch (word[0][0].toLatin1()) {
+                case 'm': QTest::mouseMove(window, at); break;
+                case 'p': QTest::mousePress(window, Qt::LeftButton, {}, at); break;
+                case 'r': QTest::mouseRelease(window, Qt::LeftButton, {}, at); break;
+                case 'w': QTest::qWait(word[1].toInt()); break;
+            }
+        }
+        QCOMPARE(log.join(QStringLiteral(", ")), expected);
+    }
+
     void composingSkipsOnlyWhatIsHidden_data()
     {
         QTest::addColumn<qreal>("dpr");
