@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -21,29 +22,35 @@ const CardPicture& pictureOf(const PlacedCard& placed, qreal dpr)
     return placed.faceUp ? art.facePicture(placed.card, dpr) : art.backPicture(placed.back, dpr);
 }
 
-bool isFlying(const Table& table, int card)
+// A card over others, and how far under its edge what lies beneath may show: no further than
+// its rounded corners when the rest of it is opaque.
+struct Cover {
+    QRect rect;
+    int reach;
+};
+
+Cover coverOf(QPoint at, const CardPicture& picture)
 {
-    for (const Flight& f : table.flights()) {
-        if (f.card == card) return true;
-    }
-    return false;
+    constexpr int UnderTranslucent = 8;
+    return {cardRect(at), picture.opaqueBody ? CardCornerSize : UnderTranslucent};
 }
 
 // Where a card dealt later leaves part of `showing` in sight: nothing when it lies squarely on
-// it; a strip when it is fanned over it to the right or below. A card's rounded corners show
-// what lies under them, so the strip reaches that far under the card above.
-QRect uncovered(QRect showing, const QRect& above)
+// it; a strip when it is fanned over it to the right or below, reaching as far under it as
+// what lies beneath may show.
+QRect uncovered(QRect showing, const Cover& cover)
 {
-    constexpr int UnderCorner = 8;
+    const QRect& above = cover.rect;
+    const int reach = cover.reach;
     if (above.contains(showing)) return QRect();
     const bool sameRows = above.top() <= showing.top() && above.bottom() >= showing.bottom();
     const bool sameColumns = above.left() <= showing.left() && above.right() >= showing.right();
     if (sameRows && above.left() > showing.left() && above.left() <= showing.right() &&
         above.right() >= showing.right())
-        showing.setRight(std::min(showing.right(), above.left() + UnderCorner));
+        showing.setRight(std::min(showing.right(), above.left() + reach));
     else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
              above.bottom() >= showing.bottom())
-        showing.setBottom(std::min(showing.bottom(), above.top() + UnderCorner));
+        showing.setBottom(std::min(showing.bottom(), above.top() + reach));
     return showing;
 }
 
@@ -122,26 +129,30 @@ void gather(std::vector<QRect>& rects, const QRect& r)
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
 {
     CardArt& art = CardArt::instance();
-    const auto& records = detail::lib().cards;
-    const bool anyFlights = !table.flights().empty();
-    // The cards lying still, bottom first, and the lifted ones, which go over everything.
+    const detail::Library& library = detail::lib();
+    const auto& records = library.cards;
+    // The cards lying still, bottom first, and the lifted ones (dragged or flying back), which go
+    // over everything.
+    std::array<bool, CardCount + 1> isLifted{};
+    if (library.drag.moving && library.drag.table == &table) {
+        for (int card : library.drag.cards) isLifted[card] = true;
+    }
+    for (const Flight& f : table.flights()) isLifted[f.card] = true;
     std::vector<const PlacedCard*> lying, lifted;
     lying.reserve(table.cards().size());
-    for (const PlacedCard& placed : table.cards()) {
-        const bool isLifted =
-            detail::isDragged(&table, placed.card) || (anyFlights && isFlying(table, placed.card));
-        (isLifted ? lifted : lying).push_back(&placed);
-    }
-    std::vector<QRect> occluders;
+    for (const PlacedCard& placed : table.cards())
+        (isLifted[placed.card] ? lifted : lying).push_back(&placed);
+    std::vector<Cover> occluders;
     occluders.reserve(lying.size() + lifted.size());
-    for (const PlacedCard* placed : lying) occluders.push_back(cardRect(records[placed->card].pos));
+    for (const PlacedCard* placed : lying)
+        occluders.push_back(coverOf(records[placed->card].pos, pictureOf(*placed, dpr)));
     // A lifted card at a whole pixel hides what lies under it as a lying card would.
     std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
     for (const PlacedCard* placed : lifted) {
         const QPointF at = table.shownPosition(placed->card, nowMs);
         if (at != QPointF(at.toPoint())) continue;
         liftedAtPixels.push_back({at.toPoint(), placed});
-        occluders.push_back(cardRect(at.toPoint()));
+        occluders.push_back(coverOf(at.toPoint(), pictureOf(*placed, dpr)));
     }
     // What lies under a card shows only where the cards above it leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
@@ -155,11 +166,11 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         std::vector<QRect> areas(occluders.size());
         std::vector<QRect> bodies;
         for (std::size_t i = 0; i < occluders.size(); ++i) {
-            areas[i] = showing(occluders[i] & clip, i + 1);
+            areas[i] = showing(occluders[i].rect & clip, i + 1);
             const PlacedCard* placed =
                 i < lying.size() ? lying[i] : liftedAtPixels[i - lying.size()].second;
             if (pictureOf(*placed, dpr).opaqueBody)
-                gather(bodies, bodyOf(occluders[i].topLeft()) & areas[i]);
+                gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
         // The background goes only where no opaque card body will cover it.
         QRegion background(clip);
@@ -171,7 +182,7 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
         }
         for (std::size_t i = 0; i < lying.size(); ++i)
-            blitter.draw(areas[i], occluders[i].topLeft(), pictureOf(*lying[i], dpr).pixmap);
+            blitter.draw(areas[i], occluders[i].rect.topLeft(), pictureOf(*lying[i], dpr).pixmap);
         for (std::size_t i = 0; i < liftedAtPixels.size(); ++i) {
             const auto& [at, placed] = liftedAtPixels[i];
             blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr).pixmap);
