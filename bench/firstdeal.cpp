@@ -2,6 +2,7 @@
 // the first window of the run (cold: the deck not yet read by the program) and for the same game
 // opened again (warm). "floor" times a window whose one-second timer paints a plain fill.
 //   firstdeal WINDOW|floor
+//   firstdeal --list      (each game's window name and chooser caption, one a line)
 // Prints: NAME cold-ms warm-ms fired-ms (when the cold window's timer fired, from its making).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,8 +128,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW|floor\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WINDOW|floor|--list\n", argv[0]);
         return 2;
+    }
+    if (qstrcmp(argv[1], "--list") == 0) {
+        for (const app::GameEntry& game : app::Games) {
+            std::printf("%.*s\t%.*s\n", int(game.window.size()), game.window.data(),
+                        int(game.buttonCaption.size()), game.buttonCaption.data());
+        }
+        return 0;
     }
     registerGames();
     const QString name = QString::fromLocal8Bit(argv[1]);
