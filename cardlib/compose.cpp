@@ -65,15 +65,15 @@ QRect bodyOf(QPoint at)
 class Blitter {
 public:
     Blitter(QPainter& painter, qreal dpr)
-        : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr))
+        : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr)), scaled_(whole_ && dpr != 1)
     {
-        if (!whole_) return;
+        if (!scaled_) return;
         painter_.save();
         painter_.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
     }
     ~Blitter()
     {
-        if (whole_) painter_.restore();
+        if (scaled_) painter_.restore();
     }
     Blitter(const Blitter&) = delete;
     Blitter& operator=(const Blitter&) = delete;
@@ -104,6 +104,15 @@ private:
     QPainter& painter_;
     qreal dpr_;
     bool whole_;
+    bool scaled_;  // painting in device pixels
+};
+
+// Lists kept from one paint to the next, so that a paint allocates nothing.
+struct Scratch {
+    std::vector<const PlacedCard*> lying, lifted;
+    std::vector<Cover> occluders;
+    std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
+    std::vector<QRect> areas, bodies;
 };
 
 // Adds a rectangle to a list, joined with one it extends straight down or across: the cards
@@ -138,16 +147,18 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         for (int card : library.drag.cards) isLifted[card] = true;
     }
     for (const Flight& f : table.flights()) isLifted[f.card] = true;
-    std::vector<const PlacedCard*> lying, lifted;
-    lying.reserve(table.cards().size());
+    static Scratch scratch;
+    auto& [lying, lifted, occluders, liftedAtPixels, areas, bodies] = scratch;
+    lying.clear();
+    lifted.clear();
+    occluders.clear();
+    liftedAtPixels.clear();
+    bodies.clear();
     for (const PlacedCard& placed : table.cards())
         (isLifted[placed.card] ? lifted : lying).push_back(&placed);
-    std::vector<Cover> occluders;
-    occluders.reserve(lying.size() + lifted.size());
     for (const PlacedCard* placed : lying)
         occluders.push_back(coverOf(records[placed->card].pos, pictureOf(*placed, dpr)));
     // A lifted card at a whole pixel hides what lies under it as a lying card would.
-    std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
     for (const PlacedCard* placed : lifted) {
         const QPointF at = table.shownPosition(placed->card, nowMs);
         if (at != QPointF(at.toPoint())) continue;
@@ -163,8 +174,7 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
 
     {
         Blitter blitter(painter, dpr);
-        std::vector<QRect> areas(occluders.size());
-        std::vector<QRect> bodies;
+        areas.resize(occluders.size());
         for (std::size_t i = 0; i < occluders.size(); ++i) {
             areas[i] = showing(occluders[i].rect & clip, i + 1);
             const PlacedCard* placed =
@@ -173,9 +183,18 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
                 gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
         // The background goes only where no opaque card body will cover it.
-        QRegion background(clip);
-        for (const QRect& body : bodies) background -= body;
-        for (const QRect& part : background) blitter.fill(part, table.background());
+        // Below about this many device pixels, leaving out the covered background saves less
+        // than working out and filling the region around it costs.
+        constexpr qreal WorthLeavingOut = 20000;
+        qreal covered = 0;
+        for (const QRect& body : bodies) covered += qreal(body.width()) * body.height();
+        if (covered * dpr * dpr < WorthLeavingOut) {
+            blitter.fill(clip, table.background());
+        } else {
+            QRegion background(clip);
+            for (const QRect& body : bodies) background -= body;
+            for (const QRect& part : background) blitter.fill(part, table.background());
+        }
         for (const TableMark& mark : table.marks()) {
             blitter.draw(
                 showing(cardRect(mark.pos) & clip, 0), mark.pos,
