@@ -44,7 +44,7 @@ programs=(barewindow="$bin/barewindow" ninebuttons="$bin/ninebuttons")
 for b in "${builds[@]}"; do programs+=("$(label "$b" | tr ' ' _)=${folder[$b]}/quintara"); done
 "$bin/startuptimer" -r -n "$rounds" "${programs[@]}" >"$work/start"
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" "${programs[@]:1}" >"$work/open"
-drag_programs=("${programs[@]:2}")
+drag_programs=("${programs[@]:1}") # ninebuttons' window is the floor: it paints nothing as the pointer moves
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" -d "$drag_at,300,100" \
     "${drag_programs[@]}" >"$work/drag100"
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" -d "$drag_at,2000,1000" \
@@ -114,7 +114,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     echo
     echo "### A real drag (Xvfb, the pointer moved by XTest)"
     echo
-    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight."
+    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight; the floor is the same press and motions over \`ninebuttons\`' opened window, which paints nothing for them."
     echo
     echo "| program | 100 motions/s, µs | 1,000 motions/s, µs |"
     echo "|---|---:|---:|"
