@@ -142,7 +142,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     echo
     echo "### Composing and New Game with its paint (offscreen, µs)"
     echo
-    echo "Google Benchmark programs in \`benchmarks\`, run at \`QT_SCALE_FACTOR\` 1 and 2. A drag frame is one DoDrag (or BlockDrag of 4 cards) and its paint, delivered as the event loop delivers it; \"long\" runs ten times as many iterations, and must read the same."
+    echo "Google Benchmark programs in \`benchmarks\`, run at \`QT_SCALE_FACTOR\` 1 and 2. A drag frame is one DoDrag (or BlockDrag of 4 cards) and its paint, delivered as the event loop delivers it; rows ending in \"_long\" run the same frames for two seconds each, many times the iterations, and must read the same."
     echo
     echo "| benchmark | build | dpr 1 | dpr 2 |"
     echo "|---|---|---:|---:|"
