@@ -190,7 +190,12 @@ void GameWindow::helpCommand()
 void GameWindow::catalogCommand()
 {
     // The game carries on whether or not the catalog could be started.
-    startCommandLine(QStringLiteral("WINHELP ") + app::appFile(QString::fromLatin1(CatalogFile)));
+    if (startCommandLine(QStringLiteral("WINHELP ") +
+                         app::appFile(QString::fromLatin1(CatalogFile))))
+        return;
+    abandonDrag();
+    app::tellHelpCannotStart(this);
+    dialogClosed();
 }
 
 void GameWindow::clearWindow() { table()->clear(); }
