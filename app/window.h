@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The frame of a fixed dialog: a caption and a close box, and no window menu, minimise or
+// maximise button, on any window manager that honours the usual hints.
+inline constexpr Qt::WindowFlags DialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The sans serif that stands in for MS Sans Serif, bold by default.
 QFont programFont(qreal points, bool bold = true);

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "about.h"
 #include "changeback.h"
@@ -173,7 +174,7 @@ private slots:
         const Qt::WindowFlags flags = dialog.windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
         QVERIFY(dialog.font().bold());
         QCOMPARE(dialog.font().pointSizeF(), 8.25);
@@ -205,6 +206,41 @@ private slots:
     }
 
     // Winner dialog
+
+    void dialogFrameHasCaptionAndCloseBoxOnly_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("card back chooser") << "ChangeBack";
+        QTest::newRow("about box") << "About";
+    }
+
+    // Window managers read these flags as the frame's title bar and window functions: a caption
+    // and a close box, nothing to minimise, maximise or open a window menu with.
+    void dialogFrameHasCaptionAndCloseBoxOnly()
+    {
+        QFETCH(QString, dialog);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == "ChangeBack")
+            shown = std::make_unique<ChangeBack>();
+        else
+            shown = std::make_unique<About>();
+        const Qt::WindowFlags flags = shown->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        // A close box brings the window menu's flag along; the menu then holds only what the
+        // frame may do: move, size and close.
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        // The close box closes it as Escape does.
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY(shown->close());
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+    }
 
     void winnerLooks()
     {
@@ -346,7 +382,7 @@ private slots:
                  QStringLiteral("About The Quintara Solitaire Collection for Windows 95"));
         QCOMPARE(about.minimumSize(), QSize(436, 313));
         QCOMPARE(about.maximumSize(), QSize(436, 313));
-        QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
         auto* label = child<QLabel>(about, "label1_0");
