@@ -19,8 +19,9 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The frame of a fixed dialog: a caption and a close box, and no window menu, minimise or
-// maximise button, on any window manager that honours the usual hints.
+// The frame of a fixed dialog: a caption and a close box, and nothing to minimise or maximise
+// it with, on any window manager that honours the usual hints. (A close box brings Qt's window
+// menu flag along; the menu then offers only moving, sizing and closing.)
 inline constexpr Qt::WindowFlags DialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
