@@ -321,6 +321,14 @@ void GameWindow::changeEvent(QEvent* event)
         paint();
 }
 
+bool GameWindow::event(QEvent* event)
+{
+    // Whatever dialog opens over the window, a drag under way ends: the button is let go over
+    // the dialog, where the window never hears of it.
+    if (event->type() == QEvent::WindowBlocked) abandonDrag();
+    return QDialog::event(event);
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close a game window; Exit and the close box do.

@@ -582,6 +582,40 @@ private slots:
         QCOMPARE(game.window.check(), QString());
     }
 
+    // A message over the window ends a drag under way, as every dialog over a game does.
+    void helpFailureDuringDragPutsCardBack()
+    {
+        const QString saved = app::AppPath;
+        app::AppPath = QStringLiteral("/nonexistent/folder");
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        const int card = app::Deck[1];
+        const QPoint home(GetCardX(card), GetCardY(card));
+        press(table, onCard(card));
+        moveTo(table, QPoint(400, 300));
+        QVERIFY(!game.window.draggedCards().empty());
+        QTimer answer;
+        int told = 0;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++told;
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(10);
+        QTest::keyClick(table, Qt::Key_F1);
+        app::AppPath = saved;
+        QCOMPARE(told, 1);
+        QVERIFY(game.window.draggedCards().empty());
+        QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
+        // The button let go over the message ends nothing more; the next move drags nothing.
+        moveTo(table, QPoint(300, 200));
+        release(table, QPoint(300, 200));
+        QVERIFY(game.window.draggedCards().empty());
+        QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
+        QCOMPARE(game.window.check(), QString());
+    }
+
     void closingWindowLeavesNoDragBehind()
     {
         {
