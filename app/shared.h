@@ -36,7 +36,7 @@ void seedRandom(std::uint64_t seed);
 using DeckArranger = std::function<void(std::array<int, 53>& deck)>;
 void setDeckArranger(DeckArranger arranger);
 
-// The folder path trimmed of blanks and of one trailing separator.
+// The folder path without one trailing separator; nothing else is dropped.
 QString trimAppPath(const QString& folder);
 // A file in the program folder.
 QString appFile(const QString& name);

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -17,6 +18,12 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The frame of a fixed dialog: a caption and a close box, and nothing to minimise or maximise
+// it with, on any window manager that honours the usual hints. (A close box brings Qt's window
+// menu flag along; the menu then offers only moving, sizing and closing.)
+inline constexpr Qt::WindowFlags DialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The sans serif that stands in for MS Sans Serif, bold by default.
 QFont programFont(qreal points, bool bold = true);

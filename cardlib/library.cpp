@@ -141,6 +141,8 @@ void flyBack(Table* table, int card, QPoint to)
     const QPointF from = record.hasDrop ? record.dropPos : QPointF(record.pos);
     const QPoint old = record.pos;
     record.hasDrop = false;
+    // A flight already under way is ended while its path is still the one it drew.
+    if (record.table) record.table->endFlight(card);
     record.pos = to;
     if (record.table != table) return;
     if (from != QPointF(to)) table->startFlight(card, from, detail::nowMs());

@@ -77,6 +77,7 @@ public:
     void placeOnTop(int card, bool faceUp, int back);
     void take(int card);
     void startFlight(int card, QPointF from, qint64 nowMs);
+    // A flight that ends before it lands repaints its whole path.
     void endFlight(int card);
     void endAllFlights();
     // Drops flights that have landed; true while any remain.
@@ -93,5 +94,9 @@ private:
 
 // Rectangle of a card dealt at a point.
 inline QRect cardRect(QPoint topLeft) { return QRect(topLeft, QSize(71, 96)); }
+
+// Everywhere a flight may have drawn its card: it flies straight from where it was let go to
+// the place its record names, at positions between whole pixels.
+QRect flightPath(const Flight& flight);
 
 }  // namespace cardlib

@@ -1,12 +1,15 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
 #include "durations.h"
+#include "library_p.h"
 #include "table.h"
 #include "tablewidget.h"
 #include "testsupport.h"
@@ -48,6 +51,54 @@ bool showsPicture(const QImage& table, QPoint at, const QPixmap& picture)
     p.end();
     const QImage part = table.copy(QRect(at * dpr, expected.size()));
     return part.convertToFormat(expected.format()) == expected;
+}
+
+// What a screen that keeps its pixels between paints shows of a table widget: only the regions
+// the widget's paint events ask for are composed afresh, so a region it forgets stays stale.
+class KeptScreen : public QObject {
+public:
+    explicit KeptScreen(TableWidget& widget)
+        : widget_(widget), image_(widget.size(), QImage::Format_ARGB32_Premultiplied)
+    {
+        image_.fill(Qt::magenta);
+        widget.installEventFilter(this);
+    }
+    const QImage& image() const { return image_; }
+    int paintsInFlight() const { return paintsInFlight_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &widget_ || event->type() != QEvent::Paint) return false;
+        const Table& table = *widget_.table();
+        if (!table.flights().empty()) ++paintsInFlight_;
+        QPainter painter(&image_);
+        for (const QRect& part : static_cast<QPaintEvent*>(event)->region()) {
+            painter.setClipRect(part);
+            composeTable(painter, table, part, 1.0, detail::nowMs());
+        }
+        return false;
+    }
+
+private:
+    TableWidget& widget_;
+    QImage image_;
+    int paintsInFlight_ = 0;
+};
+
+// The first pixel where two pictures differ, for a failure message.
+QByteArray firstDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            if (x.pixel(col, row) != y.pixel(col, row))
+                return QByteArray("stale pixel at ") + QByteArray::number(col) + "," +
+                       QByteArray::number(row);
+        }
+    }
+    return "none";
 }
 
 }  // namespace
@@ -276,6 +327,63 @@ private slots:
         QTRY_VERIFY(t->flights().empty());
         QVERIFY(showsPicture(widget.grab().toImage(), QPoint(10, 10),
                              CardArt::instance().face(8, widget.devicePixelRatioF())));
+    }
+
+    void flightEndedEarlyLeavesNoGhost_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("dealt elsewhere, as a new deal does") << 0;
+        QTest::newRow("taken off") << 1;
+        QTest::newRow("table cleared") << 2;
+        QTest::newRow("table cleared and dealt again") << 3;
+        QTest::newRow("sent home elsewhere") << 4;
+        QTest::newRow("block dragged again") << 5;
+    }
+
+    void flightEndedEarlyLeavesNoGhost()
+    {
+        QFETCH(int, ending);
+        TableWidget widget;
+        widget.resize(500, 400);
+        KeptScreen screen(widget);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QCOMPARE(widget.devicePixelRatioF(), 1.0);
+        Table* t = widget.table();
+        DealCard(t, 9, 200, 20);
+        // Let it go far from home and wait for a few frames of the flight; a slow machine may
+        // land it first, then it goes again.
+        constexpr int Attempts = 5;
+        for (int attempt = 0; attempt < Attempts && t->flights().empty(); ++attempt) {
+            DealCard(t, 8, 20, 20);
+            InitDrag(t, 30, 30);
+            DoDrag(t, 330, 250);
+            EndDrag(t, 330, 250);
+            ReturnDrag(t, 8, 20, 20);
+            const int before = screen.paintsInFlight();
+            QTRY_VERIFY(screen.paintsInFlight() >= before + 3 || t->flights().empty());
+        }
+        QVERIFY(!t->flights().empty());
+        // The card moves on between the last frame and the ending.
+        QThread::msleep(2 * FlightFrameMs);
+        const std::int32_t block[] = {8};
+        switch (ending) {
+            case 0: DealCard(t, 8, 120, 20); break;
+            case 1: RemoveCard(t, 8); break;
+            case 2: t->clear(); break;
+            case 3:
+                t->clear();
+                DealCard(t, 8, 20, 20);
+                DealCard(t, 9, 20, 120);
+                break;
+            case 4: ReturnDrag(t, 8, 400, 20); break;
+            case 5: BlockDrag(t, block, 1, 30, 30); break;
+        }
+        QTRY_VERIFY(t->flights().empty());
+        AbortDrag();
+        QTest::qWait(3 * FlightFrameMs);
+        const QImage truth = composed(*t, widget.size());
+        QVERIFY2(screen.image() == truth, firstDifference(screen.image(), truth).constData());
     }
 
     void blockDragMovesAndReturnsAllCards()
