@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -123,37 +125,69 @@ private slots:
         QTest::addColumn<QString>("otherCopy");
         QTest::addColumn<int>("result");
         QTest::addColumn<Where>("where");
+        QTest::addColumn<QString>("namedOnStandardError");  // the folder of the lock named
 
-        // Folders: "fine", "read-only" or "full". Other copy: "none", "live" (holding the lock
-        // as the folders allow), "dead" (ended without removing its lock), or a lock file left
-        // with the given content.
+        // Folders: "fine", "read-only", "full", or "blocked" (the lock's name taken by a folder
+        // while the other copy starts, free again before this copy starts). Other copy: "none",
+        // "live" (holding the lock as the folders allow), "dead" (ended without removing its
+        // lock), or a lock file left in the runtime or temporary folder ("runtime:" or "temp:")
+        // with the given content; "<here>" in it stands for this machine's name.
         QTest::newRow("free runtime folder") << "fine"
                                              << "fine"
-                                             << "none" << 1 << Where::Runtime;
+                                             << "none" << 1 << Where::Runtime << "";
         QTest::newRow("read-only runtime folder") << "read-only"
                                                   << "fine"
-                                                  << "none" << 1 << Where::Temp;
+                                                  << "none" << 1 << Where::Temp << "";
         QTest::newRow("full runtime folder") << "full"
                                              << "fine"
-                                             << "none" << 1 << Where::Temp;
+                                             << "none" << 1 << Where::Temp << "";
         QTest::newRow("no folder can hold a lock") << "read-only"
                                                    << "full"
-                                                   << "none" << 1 << Where::Nowhere;
+                                                   << "none" << 1 << Where::Nowhere << "";
         QTest::newRow("empty lock file") << "fine"
                                          << "fine"
-                                         << "file:" << 1 << Where::Runtime;
-        QTest::newRow("garbled lock file") << "fine"
-                                           << "fine"
-                                           << "file:\x01\x02not a lock" << 1 << Where::Runtime;
+                                         << "runtime:" << 1 << Where::Runtime << "";
+        QTest::newRow("garbled lock file")
+            << "fine"
+            << "fine"
+            << "runtime:\x01\x02not a lock" << 1 << Where::Runtime << "";
         QTest::newRow("lock naming a dead process") << "fine"
                                                     << "fine"
-                                                    << "dead" << 1 << Where::Runtime;
+                                                    << "dead" << 1 << Where::Runtime << "";
         QTest::newRow("lock held by a live copy") << "fine"
                                                   << "fine"
-                                                  << "live" << 0 << Where::Nowhere;
+                                                  << "live" << 0 << Where::Nowhere << "";
         QTest::newRow("live copy in the temporary folder") << "read-only"
                                                            << "fine"
-                                                           << "live" << 0 << Where::Nowhere;
+                                                           << "live" << 0 << Where::Nowhere << "";
+        QTest::newRow("live copy in the temporary folder, runtime folder free again")
+            << "blocked"
+            << "fine"
+            << "live" << 0 << Where::Nowhere << "";
+        QTest::newRow("dead copy's lock in the temporary folder")
+            << "fine"
+            << "fine"
+            << "temp:999999999\nquintara\n<here>\n"
+            << 1 << Where::Runtime << "";
+        const QString otherMachine = "999999999\nquintara\nelsewhere.example\nfeedface\nb00t\n";
+        QTest::newRow("another machine's lock in the runtime folder")
+            << "fine"
+            << "fine"
+            << "runtime:" + otherMachine << 1 << Where::Runtime << "";
+        QTest::newRow("another machine's lock in the temporary folder")
+            << "fine"
+            << "fine"
+            << "temp:" + otherMachine << 0 << Where::Nowhere << "temp";
+        QTest::newRow("changed machine id under the same name, runtime folder")
+            << "fine"
+            << "fine"
+            << "runtime:999999999\nquintara\n<here>\nfeedface\n"
+            << 1 << Where::Runtime << "";
+        QTest::newRow("changed machine id under the same name, temporary folder")
+            << "fine"
+            << "fine"
+            << "temp:999999999\nquintara\n<here>\nfeedface\n"
+            << 0 << Where::Nowhere << "temp";
     }
 
     void lock()
@@ -163,6 +197,7 @@ private slots:
         QFETCH(QString, otherCopy);
         QFETCH(int, result);
         QFETCH(Where, where);
+        QFETCH(QString, namedOnStandardError);
 
         QTemporaryDir base;
         QVERIFY(base.isValid());
@@ -182,26 +217,45 @@ private slots:
         if (!prepare(runtime, runtimeFolder == "full" ? "full" : "fine") ||
             !prepare(temp, tempFolder))
             QSKIP("needs private mounts (run as root) to make full folders");
+        if (otherCopy.contains("<here>\nfeedface") && QSysInfo::machineUniqueId().isEmpty())
+            QSKIP("needs a machine id (/etc/machine-id) to tell a changed one");
+        const QString blocker = runtime + '/' + LockFileName;
+        if (runtimeFolder == "blocked") QVERIFY(QDir().mkdir(blocker));
         if (otherCopy == "live" || otherCopy == "dead") {
-            if (runtimeFolder == "read-only") QVERIFY(mountTmpfs(runtime, MS_RDONLY));
+            if (runtimeFolder == "read-only" && !mountTmpfs(runtime, MS_RDONLY))
+                QSKIP("needs private mounts (run as root) to make read-only folders");
             QVERIFY(copy.start(runtime, temp));
             if (otherCopy == "dead") copy.crash();
-        } else if (otherCopy.startsWith("file:")) {
-            QFile left(runtime + '/' + LockFileName);
+        } else if (const qsizetype colon = otherCopy.indexOf(':'); colon > 0) {
+            QFile left((otherCopy.startsWith("temp") ? temp : runtime) + '/' + LockFileName);
             QVERIFY(left.open(QIODevice::WriteOnly));
-            left.write(otherCopy.mid(5).toLatin1());
+            QString content = otherCopy.mid(colon + 1);
+            content.replace("<here>", QSysInfo::machineHostName());
+            left.write(content.toLatin1());
         }
+        if (runtimeFolder == "blocked") QVERIFY(QDir().rmdir(blocker));
         if (runtimeFolder == "read-only" && otherCopy != "live") {
             if (!mountTmpfs(runtime, MS_RDONLY))
                 QSKIP("needs private mounts (run as root) to make read-only folders");
         }
+        // A lock that may still be held on another machine is named, at every attempt.
+        const auto expectNamed = [&] {
+            if (namedOnStandardError.isEmpty()) return;
+            const QString named =
+                (namedOnStandardError == "temp" ? temp : runtime) + '/' + LockFileName;
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(named) + "$"));
+        };
+        if (namedOnStandardError.isEmpty()) QTest::failOnWarning(QRegularExpression(LockFileName));
 
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("TMPDIR", QFile::encodeName(temp));
+        expectNamed();
         QCOMPARE(cardlib::InitializeDeck(nullptr), result);
         QCOMPARE(ownLock(runtime), where == Where::Runtime);
         QCOMPARE(ownLock(temp), where == Where::Temp);
         // Held for the whole run: a second call agrees, and the lock goes at the end.
+        expectNamed();
         QCOMPARE(cardlib::InitializeDeck(nullptr), result);
         cardlib::ShutdownDeck();
         QVERIFY(!ownLock(runtime) && !ownLock(temp));
