@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "cardlib.h"
 
@@ -28,6 +30,8 @@ constexpr const char* TinyFileSystem = "size=16k,mode=0700";
 
 // Private mounts for this process only, so that the test can make read-only and full folders.
 bool privateMounts = false;
+// This program's own file, found before a mount namespace of its own may hide it (in a chroot).
+std::string programFile;
 
 bool mountTmpfs(const QString& folder, unsigned long flags)
 {
@@ -66,7 +70,7 @@ struct SecondCopy {
         env.insert("XDG_RUNTIME_DIR", runtime);
         env.insert("TMPDIR", temp);
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), {HoldArgument});
+        process.start(QString::fromStdString(programFile), {HoldArgument});
         if (!process.waitForStarted(ProcessWaitMs)) return false;
         while (!process.canReadLine() && process.waitForReadyRead(ProcessWaitMs)) {
         }
@@ -273,6 +277,9 @@ private:
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], HoldArgument) == 0) return holdLock(argc, argv);
+    std::error_code error;
+    programFile = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error) programFile = std::filesystem::absolute(argv[0]).string();
     // Before any thread starts: a mount namespace of our own, whose mounts nobody else sees.
     privateMounts = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
                     mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
