@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("quintara"));
     registerGames();
     return app::startUp(QCoreApplication::applicationDirPath(), prepareOpening);
 }
