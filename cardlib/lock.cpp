@@ -16,9 +16,12 @@ namespace cardlib {
 namespace {
 
 constexpr const char* LockFileName = "quintara-cardlib.lock";
+// In the shared temporary folder each user has a lock of their own.
+constexpr const char* SharedLockFileName = "quintara-cardlib-%1.lock";
 
 struct LockPlace {
     QString path;
+    QString fileName;
     // Only this user on this machine can hold a lock here: the runtime folder, local to the
     // machine by its definition, owned by this user and closed to everybody else.
     bool privateToUser = false;
@@ -37,9 +40,16 @@ QList<LockPlace> lockFolders()
 {
     QList<LockPlace> folders;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) folders.append({runtime, ownedAndClosed(runtime)});
+    const auto in = [](const QString& folder, const QString& name) {
+        return folder + QLatin1Char('/') + name;
+    };
+    if (!runtime.isEmpty())
+        folders.append({runtime, in(runtime, LockFileName), ownedAndClosed(runtime)});
     const QString temp = QDir::tempPath();
-    if (runtime != temp) folders.append({temp, false});
+    if (runtime != temp) {
+        folders.append(
+            {temp, in(temp, QString::fromLatin1(SharedLockFileName).arg(geteuid())), false});
+    }
     return folders;
 }
 
@@ -61,10 +71,16 @@ bool writtenHere(const QString& fileName)
 
 enum class LockOutcome { Held, InUse, CannotMake };
 
-LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<QLockFile>& held)
+// Takes the lock in a folder or, with `lookOnly`, only looks whether a live one lies there (and
+// then holds the lock only where a stale one was cleared).
+LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<QLockFile>& held, bool lookOnly)
 {
+    const QString& fileName = folder.fileName;
+    const QFileInfo existing(fileName);
+    if (lookOnly && !existing.exists()) return LockOutcome::CannotMake;
+    // Somebody else's file in a shared folder says nothing about this user's copies.
+    if (existing.exists() && existing.ownerId() != geteuid()) return LockOutcome::CannotMake;
     QDir().mkpath(folder.path);
-    const QString fileName = folder.path + QLatin1Char('/') + QLatin1String(LockFileName);
     auto lock = std::make_unique<QLockFile>(fileName);
     // Not stale by age: a copy may run for days. A lock naming a process of this machine that is
     // gone is stale, and the lock file removes such a lock by itself.
@@ -119,13 +135,13 @@ int InitializeDeck(QWidget* /*hWnd*/)
     QString takenFolder;
     for (const LockPlace& folder : lockFolders()) {
         std::unique_ptr<QLockFile> lock;
-        switch (takeLock(folder, lock)) {
+        switch (takeLock(folder, lock, taken != nullptr)) {
             case LockOutcome::Held:
                 if (!taken) {
                     taken = std::move(lock);
                     takenFolder = folder.path;
                 }
-                break;  // a lock only looked at goes with its pointer
+                break;  // a stale lock only looked at and cleared goes with its pointer
             case LockOutcome::InUse: state.folder = folder.path; return 0;
             case LockOutcome::CannotMake: break;
         }

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +23,14 @@
 namespace {
 
 constexpr const char* LockFileName = "quintara-cardlib.lock";
+// In the shared temporary folder, one lock per user.
+QString tempLockFileName() { return QString("quintara-cardlib-%1.lock").arg(geteuid()); }
 // Run with this argument, the program is a second copy: it takes the lock, says so, and holds it
 // until its input closes.
 constexpr const char* HoldArgument = "--hold-card-library";
 constexpr const char* HeldReply = "held";
+// Run with this one, it only waits until its input closes.
+constexpr const char* IdleArgument = "--idle";
 constexpr int ProcessWaitMs = 10000;
 constexpr const char* TinyFileSystem = "size=16k,mode=0700";
 
@@ -51,10 +57,17 @@ void fill(const QString& folder)
 
 enum class Where { Runtime, Temp, Nowhere };
 
-// Whether the lock file in a folder names this process.
-bool ownLock(const QString& folder)
+// Hands a file to the unprivileged user "nobody", as another user's file; root only.
+bool giveAway(const QString& fileName)
 {
-    QLockFile lock(folder + '/' + LockFileName);
+    constexpr uid_t Nobody = 65534;
+    return geteuid() == 0 && chown(QFile::encodeName(fileName).constData(), Nobody, Nobody) == 0;
+}
+
+// Whether a lock file names this process.
+bool ownLock(const QString& fileName)
+{
+    QLockFile lock(fileName);
     qint64 pid = 0;
     QString host, program;
     return lock.getLockInfo(&pid, &host, &program) && pid == QCoreApplication::applicationPid();
@@ -173,6 +186,16 @@ private slots:
             << "fine"
             << "temp:999999999\nquintara\n<here>\n"
             << 1 << Where::Runtime << "";
+        QTest::newRow("this user's live lock in the temporary folder")
+            << "fine"
+            << "fine"
+            << "temp:<live process>\n<here>\n"
+            << 0 << Where::Nowhere << "";
+        QTest::newRow("another user's live lock in the temporary folder")
+            << "fine"
+            << "fine"
+            << "temp, another user's:<live process>\n<here>\n"
+            << 1 << Where::Runtime << "";
         const QString otherMachine = "999999999\nquintara\nelsewhere.example\nfeedface\nb00t\n";
         QTest::newRow("another machine's lock in the runtime folder")
             << "fine"
@@ -212,6 +235,11 @@ private slots:
 
         // A live copy takes its lock before the folders turn read-only or full.
         SecondCopy copy;
+        QProcess idle;
+        const auto stopIdle = qScopeGuard([&idle] {
+            idle.closeWriteChannel();
+            if (!idle.waitForFinished(ProcessWaitMs)) idle.kill();
+        });
         const auto prepare = [&](const QString& folder, const QString& how) {
             if (how == "fine") return true;
             if (!mountTmpfs(folder, 0)) return false;
@@ -223,7 +251,9 @@ private slots:
             QSKIP("needs private mounts (run as root) to make full folders");
         if (otherCopy.contains("<here>\nfeedface") && QSysInfo::machineUniqueId().isEmpty())
             QSKIP("needs a machine id (/etc/machine-id) to tell a changed one");
-        const QString blocker = runtime + '/' + LockFileName;
+        const QString runtimeLock = runtime + '/' + LockFileName;
+        const QString tempLock = temp + '/' + tempLockFileName();
+        const QString blocker = runtimeLock;
         if (runtimeFolder == "blocked") QVERIFY(QDir().mkdir(blocker));
         if (otherCopy == "live" || otherCopy == "dead") {
             if (runtimeFolder == "read-only" && !mountTmpfs(runtime, MS_RDONLY))
@@ -231,11 +261,24 @@ private slots:
             QVERIFY(copy.start(runtime, temp));
             if (otherCopy == "dead") copy.crash();
         } else if (const qsizetype colon = otherCopy.indexOf(':'); colon > 0) {
-            QFile left((otherCopy.startsWith("temp") ? temp : runtime) + '/' + LockFileName);
+            QFile left(otherCopy.startsWith("temp") ? tempLock : runtimeLock);
             QVERIFY(left.open(QIODevice::WriteOnly));
             QString content = otherCopy.mid(colon + 1);
             content.replace("<here>", QSysInfo::machineHostName());
+            // A live process of this user that holds no lock: an idle copy of the test.
+            if (content.contains("<live process>")) {
+                idle.start(QString::fromStdString(programFile), {IdleArgument});
+                QVERIFY(idle.waitForStarted(ProcessWaitMs));
+                content.replace(
+                    "<live process>",
+                    QString("%1\n%2")
+                        .arg(idle.processId())
+                        .arg(QFileInfo(QString::fromStdString(programFile)).fileName()));
+            }
             left.write(content.toLatin1());
+            left.close();
+            if (otherCopy.startsWith("temp, another user's") && !giveAway(left.fileName()))
+                QSKIP("needs root to make another user's file");
         }
         if (runtimeFolder == "blocked") QVERIFY(QDir().rmdir(blocker));
         if (runtimeFolder == "read-only" && otherCopy != "live") {
@@ -245,24 +288,24 @@ private slots:
         // A lock that may still be held on another machine is named, at every attempt.
         const auto expectNamed = [&] {
             if (namedOnStandardError.isEmpty()) return;
-            const QString named =
-                (namedOnStandardError == "temp" ? temp : runtime) + '/' + LockFileName;
+            const QString named = namedOnStandardError == "temp" ? tempLock : runtimeLock;
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QRegularExpression::escape(named) + "$"));
         };
-        if (namedOnStandardError.isEmpty()) QTest::failOnWarning(QRegularExpression(LockFileName));
+        if (namedOnStandardError.isEmpty())
+            QTest::failOnWarning(QRegularExpression("quintara-cardlib"));
 
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("TMPDIR", QFile::encodeName(temp));
         expectNamed();
         QCOMPARE(cardlib::InitializeDeck(nullptr), result);
-        QCOMPARE(ownLock(runtime), where == Where::Runtime);
-        QCOMPARE(ownLock(temp), where == Where::Temp);
+        QCOMPARE(ownLock(runtimeLock), where == Where::Runtime);
+        QCOMPARE(ownLock(tempLock), where == Where::Temp);
         // Held for the whole run: a second call agrees, and the lock goes at the end.
         expectNamed();
         QCOMPARE(cardlib::InitializeDeck(nullptr), result);
         cardlib::ShutdownDeck();
-        QVERIFY(!ownLock(runtime) && !ownLock(temp));
+        QVERIFY(!ownLock(runtimeLock) && !ownLock(tempLock));
 
         if (privateMounts) {
             umount2(QFile::encodeName(runtime).constData(), MNT_DETACH);
@@ -277,6 +320,11 @@ private:
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], HoldArgument) == 0) return holdLock(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], IdleArgument) == 0) {
+        for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        }
+        return 0;
+    }
     std::error_code error;
     programFile = std::filesystem::read_symlink("/proc/self/exe", error).string();
     if (error) programFile = std::filesystem::absolute(argv[0]).string();
