@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 
 #include "helpwindow.h"
 #include "opening.h"
@@ -56,7 +57,8 @@ QPalette darkPalette()
 
 QPalette lightPalette()
 {
-    QPalette light = QStyleFactory::create("Fusion")->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QPalette light = fusion->standardPalette();
     light.setColor(QPalette::Base, Qt::white);
     light.setColor(QPalette::Text, Qt::black);
     return light;

@@ -163,6 +163,11 @@ private slots:
         QProcess program;
         env.insert("WAYLAND_DISPLAY", socket);
         env.insert("QT_QPA_PLATFORM", "wayland");
+        // Under the sanitizers: the Wayland client libraries keep allocations to the end that the
+        // leak checker cannot even name (in modules loaded and unloaded by Qt's plugin). The
+        // program's own leaks are checked by every other test.
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         program.setProcessEnvironment(env);
         program.start(QCoreApplication::applicationFilePath(), {ShowArgument});
         const bool finished = program.waitForFinished(ProcessWaitMs);
