@@ -248,7 +248,7 @@ private slots:
         };
         if (!prepare(runtime, runtimeFolder == "full" ? "full" : "fine") ||
             !prepare(temp, tempFolder))
-            QSKIP("needs private mounts (run as root) to make full folders");
+            QSKIP("needs private mounts (root, outside a chroot) to make full folders");
         if (otherCopy.contains("<here>\nfeedface") && QSysInfo::machineUniqueId().isEmpty())
             QSKIP("needs a machine id (/etc/machine-id) to tell a changed one");
         const QString runtimeLock = runtime + '/' + LockFileName;
@@ -257,7 +257,7 @@ private slots:
         if (runtimeFolder == "blocked") QVERIFY(QDir().mkdir(blocker));
         if (otherCopy == "live" || otherCopy == "dead") {
             if (runtimeFolder == "read-only" && !mountTmpfs(runtime, MS_RDONLY))
-                QSKIP("needs private mounts (run as root) to make read-only folders");
+                QSKIP("needs private mounts (root, outside a chroot) to make read-only folders");
             QVERIFY(copy.start(runtime, temp));
             if (otherCopy == "dead") copy.crash();
         } else if (const qsizetype colon = otherCopy.indexOf(':'); colon > 0) {
@@ -283,7 +283,7 @@ private slots:
         if (runtimeFolder == "blocked") QVERIFY(QDir().rmdir(blocker));
         if (runtimeFolder == "read-only" && otherCopy != "live") {
             if (!mountTmpfs(runtime, MS_RDONLY))
-                QSKIP("needs private mounts (run as root) to make read-only folders");
+                QSKIP("needs private mounts (root, outside a chroot) to make read-only folders");
         }
         // A lock that may still be held on another machine is named, at every attempt.
         const auto expectNamed = [&] {

@@ -23,7 +23,8 @@ constexpr double LeastContrast = 4.5;
 // An icon keeps its edges clear and still fills its square.
 constexpr int MostEdgeAlpha = 128;
 constexpr double LeastFill = 0.75;
-constexpr int KlondikeTopic = 41004;
+constexpr int KlondikeTopic = 41010;
+constexpr int MissingTopic = 49999;
 
 double luminance(QColor colour)
 {
@@ -121,22 +122,30 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("changedWhileOpen");
-        QTest::newRow("light palette") << lightPalette() << false;
-        QTest::newRow("dark palette") << darkPalette() << false;
-        QTest::newRow("dark palette chosen while the page is open") << darkPalette() << true;
-        QTest::newRow("back to light while the page is open") << lightPalette() << true;
+        QTest::addColumn<int>("topic");  // a message page where the topic is missing
+        QTest::newRow("light palette") << lightPalette() << false << KlondikeTopic;
+        QTest::newRow("dark palette") << darkPalette() << false << KlondikeTopic;
+        QTest::newRow("dark palette chosen while the page is open")
+            << darkPalette() << true << KlondikeTopic;
+        QTest::newRow("back to light while the page is open")
+            << lightPalette() << true << KlondikeTopic;
+        QTest::newRow("message page, dark palette") << darkPalette() << false << MissingTopic;
+        QTest::newRow("message page, dark palette chosen while open")
+            << darkPalette() << true << MissingTopic;
     }
 
     void helpPageIsReadable()
     {
         QFETCH(QPalette, palette);
         QFETCH(bool, changedWhileOpen);
+        QFETCH(int, topic);
         QApplication::setPalette(
             changedWhileOpen
                 ? (palette.color(QPalette::Base).lightness() < 128 ? lightPalette() : darkPalette())
                 : palette);
         help::HelpWindow window;
-        window.open(QStringLiteral(VRK_HLP_PATH), QString::number(KlondikeTopic));
+        window.open(QStringLiteral(VRK_HLP_PATH), QString::number(topic));
+        QCOMPARE(window.currentTopicId(), topic == KlondikeTopic ? topic : -1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (changedWhileOpen) QApplication::setPalette(palette);
