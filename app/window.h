@@ -37,7 +37,10 @@ void useWindowBackgroundFace(QWidget* button);
 void centreOnScreen(QWidget* window);
 QPoint centredPosition(QSize screen, QSize window);
 
-// The program's icon, drawn by our code, for the screen's pixel density.
+// The sizes of the program's icon that windows and the desktop's icon theme are given.
+constexpr int ProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, drawn by our code at whatever size is asked for.
 QIcon programIcon();
 // The icon drawn into a square image of the given size, for the desktop's icon theme.
 QImage programIconImage(int size);
