@@ -72,6 +72,10 @@ public:
     // Where a card is drawn now, taking drags and flights into account.
     QPointF shownPosition(int card, qint64 nowMs) const;
 
+    // Takes off every mark and back drawn at a point of `area`: what a place showed, before the
+    // place is drawn again.
+    void takeMarks(const QRect& area);
+
     // Library-internal: the calls of cardlib.h work through these.
     void addMark(TableMark mark);
     void placeOnTop(int card, bool faceUp, int back);

@@ -18,10 +18,6 @@ constexpr int TableTop = 120;
 constexpr int PileStep = 80;  // from one column (or foundation) to the next
 constexpr int FanStep = 16;
 constexpr int FoundationTop = TableTop - 110;
-// A press or a release counts over a place 72 pixels wide and 95 high, bounds included.
-constexpr int PlaceWidth = 71;
-constexpr int PlaceHeight = 94;
-constexpr QPoint MarkOffset(-2, -2);  // the reserve's and the stock's marks stand out a little
 constexpr QPoint StockPlace(TableLeft + 400, TableTop);
 constexpr QPoint WastePlace(TableLeft + 480, TableTop);
 constexpr int TurnPerClick = 3;
@@ -45,11 +41,10 @@ constexpr QColor LineWhite(255, 255, 255);
 int columnX(int column) { return TableLeft + PileStep * column; }
 int foundationX(int foundation) { return TableLeft + PileStep * (foundation - 4); }
 
-QRect placeAt(int x, int y) { return area(x, y, x + PlaceWidth, y + PlaceHeight); }
-
 std::vector<PileDeclaration> canfieldPiles()
 {
     std::vector<PileDeclaration> piles(Canf::Stock + 1);
+    // The reserve's and the stock's marks stand out a little from their cards.
     piles[Canf::Reserve] = {.role = Role::Reserve,
                             .origin = {TableLeft, TableTop},
                             .mark = cardlib::EmptyPlace,
@@ -59,23 +54,26 @@ std::vector<PileDeclaration> canfieldPiles()
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), TableTop},
                     .fan = {0, FanStep},
-                    .area = placeAt(columnX(c), TableTop)};
+                    .area = cardArea({columnX(c), TableTop})};
     }
     for (int f = Canf::FirstFoundation; f <= Canf::LastFoundation; ++f) {
         // A base card released here may open an empty foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), FoundationTop},
-                    .area = placeAt(foundationX(f), FoundationTop),
+                    .area = cardArea({foundationX(f), FoundationTop}),
                     .mark = cardlib::EmptyPlace};
     }
     piles[Canf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
-    // A press here turns the stock.
+    // A press here turns the stock: any number of passes, until stock and waste are both empty.
     piles[Canf::Stock] = {.role = Role::Stock,
                           .origin = StockPlace,
-                          .area = placeAt(StockPlace.x(), StockPlace.y()),
+                          .area = cardArea(StockPlace),
                           .mark = cardlib::StockTurnable,
                           .markOffset = MarkOffset,
-                          .onTable = false};
+                          .onTable = false,
+                          .passes = Passes::Any,
+                          .turn = TurnPerClick,
+                          .waste = Canf::Waste};
     return piles;
 }
 
@@ -128,11 +126,9 @@ void Canf::setUp()
         line->setGeometry(LineGeometry);
 }
 
-void Canf::newDeal()
+void Canf::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    stockUsedUp_ = false;
+    startDeal();
     int position = 0;
     while (position < HiddenReserve) piles().deal(app::Deck[++position], Reserve, false);
     piles().deal(app::Deck[++position], Reserve);
@@ -141,34 +137,11 @@ void Canf::newDeal()
     piles().deal(base, FirstFoundation);
     baseRank_ = valueOf(base);
     // Deck(19) is turned first, so it lies on top of the stock.
-    for (position = app::DeckSize; position > BaseCardPosition; --position)
-        piles().deal(app::Deck[position], Stock);
+    dealRestTo(Stock, BaseCardPosition + 1);
     refresh();
     // The deal marks the reserve's place as one to be used up; a repaint marks it as a place.
     const QPoint reserveMark = piles().declaration(Reserve).origin + MarkOffset;
     cardlib::DrawSymbol(table(), cardlib::StockUsedUp, reserveMark.x(), reserveMark.y());
-}
-
-void Canf::paintPlaces() { paintStock(); }
-
-void Canf::paintStock()
-{
-    using namespace cardlib;
-    if (stockUsedUp_) {
-        DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
-    } else if (piles().isEmpty(Stock)) {
-        // The pass is finished: the next click turns the waste over.
-        DrawSymbol(table(), StockTurnable, StockPlace.x(), StockPlace.y());
-    } else {
-        DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-    }
-}
-
-void Canf::turnStock()
-{
-    // Any number of passes; once stock and waste are both empty, for good.
-    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
-    paintStock();
 }
 
 bool Canf::isTakeable(Place at) const
@@ -229,7 +202,7 @@ bool Canf::mayLift(Place at) const
     return isTakeable(at) && !reserveRuleForbids(at) && !foundationRuleForbids(at);
 }
 
-bool Canf::pressedOnCard(Place at)
+bool Canf::cardPressed(Place at)
 {
     if (!isTakeable(at)) return false;
     if (reserveRuleForbids(at)) {
@@ -243,7 +216,7 @@ bool Canf::pressedOnCard(Place at)
     return false;
 }
 
-void Canf::pressedOnPlace(int pile)
+void Canf::placePressed(int pile)
 {
     if (pile != Stock) return;
     if (reserveRuleHolds()) {
@@ -251,7 +224,7 @@ void Canf::pressedOnPlace(int pile)
     } else if (foundationRuleHolds()) {
         warnFoundationRule();
     } else {
-        turnStock();
+        piles().turnStock(Stock);
     }
 }
 
@@ -295,4 +268,4 @@ void Canf::moveAndUncover(const Lift& lift, int pile)
         piles().turn(piles().top(Reserve), true);
 }
 
-bool Canf::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool Canf::isWon() const { return isAllOn(Role::Foundation); }

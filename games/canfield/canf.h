@@ -26,16 +26,15 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
     void placeOnPlace(const games::Lift& lift, int pile) override;
-    bool pressedOnCard(games::Place at) override;
-    void pressedOnPlace(int pile) override;
+    bool cardPressed(games::Place at) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -56,12 +55,8 @@ private:
 
     // Moves the lifted cards and turns up the reserve's new top card.
     void moveAndUncover(const games::Lift& lift, int pile);
-    void turnStock();
-    void paintStock();
     void warnReserveRule();
     void warnFoundationRule();
 
     int baseRank_ = 0;
-    // Set once a click has found the stock and the waste both empty, and before the first deal.
-    bool stockUsedUp_ = true;
 };

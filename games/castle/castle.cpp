@@ -14,22 +14,18 @@ constexpr int RightRowsOffset = 350;   // from the left rows to the right rows
 constexpr int FoundationOffset = 250;  // from the left rows to the foundation column
 constexpr int RowPitch = 100;          // from one row (or foundation) to the next below
 constexpr QPoint RowFan(16, 0);
-// A release here fills the row while it is empty: its first place, as wide as a card and one
-// pixel more, a pixel less high than a card.
-constexpr int FirstPlaceRight = 71;
-constexpr int FirstPlaceBottom = 94;
 
 std::vector<PileDeclaration> castlePiles()
 {
     std::vector<PileDeclaration> piles(castle::LastFoundation + 1);
     for (int r = castle::FirstRow; r <= castle::LastRow; ++r) {
         const QPoint at = castle::rowPlace(r);
-        piles[r] = {
-            .role = Role::Column,
-            .origin = at,
-            .fan = RowFan,
-            .area = area(at.x(), at.y(), at.x() + FirstPlaceRight, at.y() + FirstPlaceBottom),
-            .mark = cardlib::EmptyPlace};
+        // A release over its first place fills the row while it is empty.
+        piles[r] = {.role = Role::Column,
+                    .origin = at,
+                    .fan = RowFan,
+                    .area = cardArea(at),
+                    .mark = cardlib::EmptyPlace};
     }
     for (int f = castle::FirstFoundation; f <= castle::LastFoundation; ++f)
         piles[f] = {.role = Role::Foundation, .origin = castle::foundationPlace(f)};
@@ -53,11 +49,10 @@ QPoint castle::foundationPlace(int foundation)
                   TableTop + RowPitch * (foundation - FirstFoundation));
 }
 
-void castle::newDeal()
+void castle::deal()
 {
-    app::ShuffleDeck();
     // Takes the old layout off the table; every card is face up.
-    piles().clear();
+    startDeal();
     piles().drawMarks();
     // The Aces open the foundations from top to bottom as they come; the other cards go to the
     // rows 1 to 8 in turn, six times over.
@@ -103,4 +98,4 @@ bool castle::acceptsOnPlace(const Lift& /*lift*/, int pile) const { return isEmp
 
 bool castle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
 
-bool castle::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool castle::isWon() const { return isAllOn(Role::Foundation); }

@@ -27,7 +27,7 @@ public:
     static QPoint foundationPlace(int foundation);
 
 protected:
-    void newDeal() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;

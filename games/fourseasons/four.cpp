@@ -17,12 +17,6 @@ constexpr int GridColumnStep = 100;
 constexpr int GridRowStep = 120;
 // The stock and the waste stand in a column to the right of the grid.
 constexpr int StockColumnOffset = 350;
-// A place a release (or a press on the stock) finds: from the card position to 71 pixels right
-// and 94 down, both ends included.
-constexpr int PlaceWidth = 71;
-constexpr int PlaceHeight = 94;
-// Every mark stands up and to the left of its card position.
-constexpr QPoint MarkOffset(-2, -2);
 
 // Cards dealt to the table, in the deck's order, and the pile each goes to.
 constexpr int DealtPiles[] = {1, 2, 3, 4, 5, Four::BaseFoundation, Four::Waste};
@@ -33,11 +27,6 @@ constexpr QPoint gridCell(int row, int column)
 }
 constexpr QPoint StockPlace = TableOrigin + QPoint(StockColumnOffset, 0);
 constexpr QPoint WastePlace = TableOrigin + QPoint(StockColumnOffset, GridRowStep);
-
-QRect placeArea(QPoint at)
-{
-    return area(at.x(), at.y(), at.x() + PlaceWidth, at.y() + PlaceHeight);
-}
 
 bool isTableau(int pile) { return pile >= Four::FirstTableau && pile <= Four::LastTableau; }
 bool isFoundation(int pile)
@@ -53,11 +42,12 @@ std::vector<PileDeclaration> fourSeasonsPiles()
     constexpr Cell Grid[] = {{6, 1, 1}, {1, 1, 2}, {7, 1, 3}, {2, 2, 1}, {3, 2, 2},
                              {4, 2, 3}, {8, 3, 1}, {5, 3, 2}, {9, 3, 3}};
     std::vector<PileDeclaration> piles(Four::Stock + 1);
+    // Every mark stands up and to the left of its card position.
     for (const Cell& cell : Grid) {
         const QPoint at = gridCell(cell.row, cell.column);
         piles[cell.pile] = {.role = isTableau(cell.pile) ? Role::Column : Role::Foundation,
                             .origin = at,
-                            .area = placeArea(at),
+                            .area = cardArea(at),
                             .mark = cardlib::EmptyPlace,
                             .markOffset = MarkOffset};
     }
@@ -68,13 +58,16 @@ std::vector<PileDeclaration> fourSeasonsPiles()
                           .origin = WastePlace,
                           .mark = cardlib::EmptyPlace,
                           .markOffset = MarkOffset};
-    // Its mark shows once the stock's back is no longer drawn over it.
+    // Gone through once, one card at a time. Its mark shows once the stock's back is no longer
+    // drawn over it.
     piles[Four::Stock] = {.role = Role::Stock,
                           .origin = StockPlace,
-                          .area = placeArea(StockPlace),
+                          .area = cardArea(StockPlace),
                           .mark = cardlib::StockUsedUp,
                           .markOffset = MarkOffset,
-                          .onTable = false};
+                          .onTable = false,
+                          .passes = Passes::One,
+                          .waste = Four::Waste};
     return piles;
 }
 
@@ -87,41 +80,20 @@ int Four::baseRank() const
     return piles().isEmpty(BaseFoundation) ? 0 : valueOf(piles().card(BaseFoundation, 1));
 }
 
-void Four::newDeal()
+void Four::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    piles().drawMarks();
+    startDeal();
     // Deck(8) lies on top of the stock, so it is turned first.
     constexpr int Dealt = int(std::size(DealtPiles));
-    for (int position = app::DeckSize; position > Dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    paintStock();
+    dealRestTo(Stock, Dealt + 1);
+    piles().drawPlaces();
     for (int position = 1; position <= Dealt; ++position)
         piles().deal(app::Deck[position], DealtPiles[position - 1]);
 }
 
-void Four::paintPlaces() { paintStock(); }
-
-void Four::paintStock()
+void Four::placePressed(int pile)
 {
-    if (!piles().isEmpty(Stock))
-        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-}
-
-void Four::turnStock()
-{
-    if (piles().isEmpty(Stock)) return;
-    piles().moveTop(Stock, Waste);
-    // The last card turned: the stock's place is drawn again without the back, so its used-up
-    // mark shows at its own place. Drawn where the back lay, it would stand 2 pixels off the
-    // mark already there, a blurred double outline.
-    if (piles().isEmpty(Stock)) refresh();
-}
-
-void Four::pressedOnPlace(int pile)
-{
-    if (pile == Stock) turnStock();
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
 bool Four::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
@@ -165,4 +137,4 @@ bool Four::acceptsOnPlace(const Lift& lift, int pile) const
     return opensFoundation(lift.card, pile) || fillsTableau(lift.card, pile);
 }
 
-bool Four::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool Four::isWon() const { return isAllOn(Role::Foundation); }

@@ -25,13 +25,12 @@ public:
     int baseRank() const;
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -44,6 +43,4 @@ private:
     // fills an empty tableau pile.
     bool opensFoundation(int card, int pile) const;
     bool fillsTableau(int card, int pile) const;
-    void turnStock();
-    void paintStock();
 };

@@ -18,11 +18,10 @@ public:
     static bool playsOnto(int card, int onto);
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 };

@@ -6,13 +6,15 @@
 
 // games::King, the value, would clash with the window's name: the names are taken one by one.
 using games::Ace;
-using games::area;
+using games::cardArea;
 using games::Freeing;
 using games::isOneLower;
 using games::isSameSuit;
 using games::isSameSuitPairOf;
 using games::Jack;
 using games::Lift;
+using games::MarkOffset;
+using games::Passes;
 using games::PileDeclaration;
 using games::Place;
 using games::Queen;
@@ -35,11 +37,8 @@ constexpr int BottomRow = 340;
 constexpr int SideBottom = 320;
 constexpr int RightSide = 450;
 constexpr int FoundationRow = 110;
-// An audience place takes a drop with the pointer up to this far right of and below its corner.
-constexpr int DropWidth = 71;
-constexpr int DropHeight = 94;
-constexpr QPoint MarkOffset(-2, -2);
 constexpr int AcesLayer = -1;  // drawn before the foundations, so each Ace lies under its Jack
+constexpr int WasteLayer = 1;
 
 // A King and a Queen of one suit, either on the other.
 bool isKingAndQueen(int card, int onto) { return isSameSuitPairOf(card, onto, games::King, Queen); }
@@ -56,16 +55,18 @@ bool buildsOnFoundation(int card, int onto)
 std::vector<PileDeclaration> kingPiles()
 {
     std::vector<PileDeclaration> piles(King::Stock + 1);
+    // Drawn after the others, as the turns of the stock leave it.
     piles[King::Waste] = {.role = Role::Waste,
                           .origin = King::WastePlace,
                           .mark = cardlib::EmptyPlace,
-                          .markOffset = MarkOffset};
+                          .markOffset = MarkOffset,
+                          .layer = WasteLayer};
     for (int p = King::FirstAudience; p <= King::LastAudience; ++p) {
         const QPoint at = King::audiencePlace(p);
         // The top card of the waste released over this place fills it when it is empty.
         piles[p] = {.role = Role::Reserve,
                     .origin = at,
-                    .area = area(at.x(), at.y(), at.x() + DropWidth, at.y() + DropHeight),
+                    .area = cardArea(at),
                     .mark = cardlib::EmptyPlace,
                     .markOffset = MarkOffset};
     }
@@ -78,16 +79,16 @@ std::vector<PileDeclaration> kingPiles()
             .role = Role::OutOfPlay, .origin = at, .freeing = Freeing::None, .layer = AcesLayer};
     }
     piles[King::Departed] = {.role = Role::Discards, .onTable = false};
-    // A press here with no card under it turns the next card; the used-up mark shows once the
-    // back is no longer drawn over it.
-    const QPoint stock = King::StockPlace;
-    piles[King::Stock] = {
-        .role = Role::Stock,
-        .origin = stock,
-        .area = area(stock.x(), stock.y(), stock.x() + DropWidth, stock.y() + DropHeight),
-        .mark = cardlib::StockUsedUp,
-        .markOffset = MarkOffset,
-        .onTable = false};
+    // A press here with no card under it turns the next card, once through; the used-up mark
+    // shows once the back is no longer drawn over it.
+    piles[King::Stock] = {.role = Role::Stock,
+                          .origin = King::StockPlace,
+                          .area = cardArea(King::StockPlace),
+                          .mark = cardlib::StockUsedUp,
+                          .markOffset = MarkOffset,
+                          .onTable = false,
+                          .passes = Passes::One,
+                          .waste = King::Waste};
     return piles;
 }
 
@@ -112,38 +113,21 @@ QPoint King::foundationPlace(int suit)
 
 King::King() : CardGame(KingWindow, kingPiles()) {}
 
-void King::newDeal()
+void King::deal()
 {
-    app::ShuffleDeck();
     // Every card leaves the table, the Aces under the Jacks too, so that nothing of the last
     // game is left showing.
-    piles().clear();
+    startDeal();
     for (int p = FirstAudience; p <= LastAudience; ++p) piles().deal(app::Deck[p], p);
     piles().deal(app::Deck[WasteDealt], Waste);
     // Deck(18) is turned first, so it lies on top of the stock.
-    for (int position = app::DeckSize; position > WasteDealt; --position)
-        piles().deal(app::Deck[position], Stock);
+    dealRestTo(Stock, WasteDealt + 1);
     refresh();
 }
 
-void King::paintPlaces()
+void King::placePressed(int pile)
 {
-    if (!piles().isEmpty(Stock))
-        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-}
-
-void King::turnStock()
-{
-    if (piles().isEmpty(Stock)) return;  // one pass only
-    piles().moveTop(Stock, Waste);
-    // The last card turned: the back goes and the used-up mark shows where every repaint draws
-    // it. (Drawn at the back's own place, two pixels off, it would show a doubled outline.)
-    if (piles().isEmpty(Stock)) refresh();
-}
-
-void King::pressedOnPlace(int pile)
-{
-    if (pile == Stock) turnStock();
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
 bool King::mayLift(Place at) const

@@ -39,16 +39,12 @@ public:
     King();
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
-
-private:
-    void turnStock();
 };

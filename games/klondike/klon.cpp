@@ -14,7 +14,6 @@ using namespace games;
 namespace {
 
 constexpr int TurnPerClick = 3;
-constexpr QPoint StockPlace(10, 10);
 
 int columnX(int column) { return 80 * (column - 1) + 10; }
 int foundationX(int foundation) { return 80 * (foundation - 7) + 170; }
@@ -39,8 +38,15 @@ std::vector<PileDeclaration> klondikePiles()
                     .mark = cardlib::EmptyPlace};
     }
     // A press here with no card under it turns the stock.
-    piles[Klon::Stock] = {
-        .role = Role::Stock, .origin = StockPlace, .area = area(10, 10, 85, 110), .onTable = false};
+    // Any number of passes; once stock and waste are both empty, for good.
+    piles[Klon::Stock] = {.role = Role::Stock,
+                          .origin = {10, 10},
+                          .area = area(10, 10, 85, 110),
+                          .mark = cardlib::StockTurnable,
+                          .onTable = false,
+                          .passes = Passes::Any,
+                          .turn = TurnPerClick,
+                          .waste = Klon::Waste};
     return piles;
 }
 
@@ -110,11 +116,9 @@ void Klon::newGame()
     CardGame::newGame();
 }
 
-void Klon::newDeal()
+void Klon::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    stockUsedUp_ = false;
+    startDeal();
     // Row by row: Deck(1) to Deck(7) form the bottom row, Deck(28) tops column 7.
     int dealt = 0;
     for (int row = 1; row <= LastColumn; ++row) {
@@ -122,30 +126,8 @@ void Klon::newDeal()
             piles().deal(app::Deck[++dealt], column, row == column);
     }
     // Deck(29) is turned first, so it lies on top of the stock.
-    for (int position = app::DeckSize; position > dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    piles().drawMarks();
-    paintStock();
-}
-
-void Klon::paintPlaces() { paintStock(); }
-
-void Klon::paintStock()
-{
-    using namespace cardlib;
-    if (stockUsedUp_) {
-        DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
-        return;
-    }
-    DrawSymbol(table(), StockTurnable, StockPlace.x(), StockPlace.y());
-    if (!piles().isEmpty(Stock)) DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-}
-
-void Klon::turnStock()
-{
-    // Any number of passes; once stock and waste are both empty, for good.
-    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
-    paintStock();
+    dealRestTo(Stock, dealt + 1);
+    piles().drawPlaces();
 }
 
 bool Klon::mayLift(Place at) const
@@ -155,7 +137,7 @@ bool Klon::mayLift(Place at) const
     return piles().isFaceUp(card) && (piles().isTop(card) || piles().role(at.pile) == Role::Column);
 }
 
-bool Klon::pressedOnCard(Place at)
+bool Klon::cardPressed(Place at)
 {
     // A face-down card on top of its column turns up; that takes no drag.
     const int card = piles().card(at.pile, at.depth);
@@ -164,9 +146,9 @@ bool Klon::pressedOnCard(Place at)
     return true;
 }
 
-void Klon::pressedOnPlace(int pile)
+void Klon::placePressed(int pile)
 {
-    if (pile == Stock) turnStock();
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
 bool Klon::acceptsOnCard(const Lift& lift, int pile) const
@@ -201,4 +183,4 @@ int Klon::homeFor(int card) const
     return valueOf(card) == piles().count(foundation) + 1 ? foundation : NoPile;
 }
 
-bool Klon::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool Klon::isWon() const { return isAllOn(Role::Foundation); }

@@ -19,22 +19,14 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
+    void deal() override;
     void newGame() override;
-    void paintPlaces() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
-    bool pressedOnCard(games::Place at) override;
-    void pressedOnPlace(int pile) override;
+    bool cardPressed(games::Place at) override;
+    void placePressed(int pile) override;
     int homeFor(int card) const override;
     bool isWon() const override;
-
-private:
-    void turnStock();
-    void paintStock();
-
-    // Set once a click has found the stock and the waste both empty, and before the first deal.
-    bool stockUsedUp_ = true;
 };

@@ -12,7 +12,6 @@ using namespace games;
 namespace {
 
 constexpr QPoint DiscardPlace(450, 55);
-constexpr QPoint StockMarkPlace(450, 200);
 constexpr QPoint StockCardPlace(452, 202);
 constexpr QRect StockClickArea = area(450, 200, 521, 296);
 constexpr QSize LabelSize(81, 15);
@@ -33,12 +32,14 @@ std::vector<PileDeclaration> monteCarloPiles()
     // Every discarded card lies at one place; only the top one shows and none is ever used.
     piles[Monte::Discards] = {
         .role = Role::Discards, .origin = DiscardPlace, .freeing = Freeing::None};
-    // A press here with no card under it consolidates the grid.
+    // A press here with no card under it consolidates the grid; the stock is gone through once.
     piles[Monte::Stock] = {.role = Role::Stock,
-                           .origin = StockMarkPlace,
+                           .origin = StockCardPlace,
                            .area = StockClickArea,
                            .mark = cardlib::StockTurnable,
-                           .onTable = false};
+                           .markOffset = MarkOffset,
+                           .onTable = false,
+                           .passes = Passes::One};
     return piles;
 }
 
@@ -62,32 +63,15 @@ void Monte::setUp()
         label->move(StockLabelPlace);
 }
 
-void Monte::newDeal()
+void Monte::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();  // every card face up and blocked
+    startDeal();  // every card face up and blocked
     // The stock is Deck(21) to Deck(52), taken in that order: Deck(21) lies on top.
-    constexpr int Dealt = LastSlot;
-    for (int position = app::DeckSize; position > Dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    piles().drawMarks();
-    paintStock();
+    dealRestTo(Stock, LastSlot + 1);
+    piles().drawPlaces();
     // Row by row, each from left to right: Deck(1) to Deck(5) fill row 1.
     for (int s = FirstSlot; s <= LastSlot; ++s) piles().deal(app::Deck[s], s);
 }
-
-void Monte::paintPlaces() { paintStock(); }
-
-void Monte::paintStock()
-{
-    if (isStockExhausted()) {
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
-    } else {
-        cardlib::DrawBack(table(), app::CardBack, StockCardPlace.x(), StockCardPlace.y());
-    }
-}
-
-bool Monte::isStockExhausted() const { return piles().isEmpty(Stock); }
 
 bool Monte::isAdjacent(int slot, int other)
 {
@@ -108,14 +92,9 @@ bool Monte::acceptsOnCard(const Lift& lift, int pile) const
     return isGridSlot(pile) && isPair(lift.card, piles().top(pile));
 }
 
-void Monte::placeOnCard(const Lift& lift, int pile)
-{
-    // The dropped-on card goes first, so that the dragged one tops the discards.
-    piles().moveTop(pile, Discards);
-    piles().moveTop(lift.from.pile, Discards);
-}
+void Monte::placeOnCard(const Lift& lift, int pile) { discardPair(lift, pile, Discards); }
 
-void Monte::pressedOnPlace(int pile)
+void Monte::placePressed(int pile)
 {
     if (pile == Stock) consolidate();
 }
@@ -132,10 +111,7 @@ void Monte::consolidate()
         if (from != next) piles().moveTop(from, next);
         ++next;
     }
-    for (; next <= LastSlot && !isStockExhausted(); ++next) piles().moveTop(Stock, next);
-    // The stock place never shows a back once its last card is dealt.
-    if (isStockExhausted())
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
+    for (; next <= LastSlot && !piles().isEmpty(Stock); ++next) piles().moveTop(Stock, next);
 }
 
 bool Monte::isWon() const { return piles().count(Discards) == cardlib::CardCount; }

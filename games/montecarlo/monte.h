@@ -25,12 +25,11 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -40,6 +39,4 @@ private:
     bool isPair(int dragged, int dropped) const;
     // Closes up the grid in reading order and fills the slots left at its end from the stock.
     void consolidate();
-    void paintStock();
-    bool isStockExhausted() const;
 };

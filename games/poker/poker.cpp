@@ -23,8 +23,7 @@ constexpr int ColumnPitch = 72;
 constexpr int RowPitch = 95;
 constexpr int PressRowPitch = 94;
 constexpr QPoint CardToPlayPlace(430, 200);
-constexpr QPoint StockMarkPlace(530, 200);
-constexpr QPoint StockBackPlace(532, 202);
+constexpr QPoint StockPlace(532, 202);
 
 constexpr QPoint cellPlace(int column, int row)
 {
@@ -54,9 +53,11 @@ std::vector<PileDeclaration> pokerPiles()
                                                    .freeing = Freeing::None};
         }
     }
+    // The cards come from it one by one with no turn by the player: its back always shows.
     piles[Poker::Stock] = {.role = Role::Stock,
-                           .origin = StockMarkPlace,
+                           .origin = StockPlace,
                            .mark = cardlib::StockTurnable,
+                           .markOffset = MarkOffset,
                            .onTable = false};
     piles[Poker::Unused] = {.role = Role::OutOfPlay, .onTable = false};
     return piles;
@@ -116,10 +117,9 @@ void Poker::setUp()
         label->setGeometry(CardToPlayGeometry);
 }
 
-void Poker::newDeal()
+void Poker::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
+    startDeal();
     dealIndex_ = 0;
     score_ = 0;
     winTold_ = false;
@@ -142,7 +142,6 @@ void Poker::paintPlaces()
     using namespace cardlib;
     DrawSymbol(table(), isOver() ? StockUsedUp : EmptyPlace, CardToPlayPlace.x(),
                CardToPlayPlace.y());
-    DrawBack(table(), app::CardBack, StockBackPlace.x(), StockBackPlace.y());
 }
 
 int Poker::cardAt(int column, int row) const
@@ -177,7 +176,7 @@ bool Poker::acceptsOnPlace(const Lift& lift, int pile) const
 void Poker::placeOnPlace(const Lift& /*lift*/, int pile) { placeCard(pile); }
 
 // A click on an allowed empty cell places the card to play there without a drag.
-void Poker::pressedOnPlace(int pile)
+void Poker::placePressed(int pile)
 {
     if (!isCell(pile) || !canPlace(pile)) return;
     placeCard(pile);

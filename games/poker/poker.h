@@ -37,13 +37,13 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
+    void deal() override;
     void paintPlaces() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnPlace(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
