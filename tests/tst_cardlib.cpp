@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(table_.marks().front().kind, TableMark::Back);
     }
 
+    // A place shows one mark: a mark drawn again up to 2 pixels off an earlier one hides it, and
+    // the table shows only the later one. Marks further apart both show.
+    void oneMarkPerPlace_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QPoint>("firstAt");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QPoint>("laterAt");
+        QTest::addColumn<bool>("firstShows");
+        QTest::newRow("same mark 2 up and left") << int(StockTurnable) << QPoint(408, 118)
+                                                 << int(StockTurnable) << QPoint(410, 120) << false;
+        QTest::newRow("other mark 2 down and right")
+            << int(StockTurnable) << QPoint(452, 202) << int(StockUsedUp) << QPoint(450, 200)
+            << false;
+        QTest::newRow("2 right only")
+            << int(EmptyPlace) << QPoint(348, 198) << int(EmptyPlace) << QPoint(350, 198) << false;
+        QTest::newRow("2 up, 2 right")
+            << int(StockUsedUp) << QPoint(368, 20) << int(StockUsedUp) << QPoint(370, 18) << false;
+        QTest::newRow("3 apart") << int(EmptyPlace) << QPoint(100, 100) << int(EmptyPlace)
+                                 << QPoint(103, 100) << true;
+        QTest::newRow("3 below") << int(EmptyPlace) << QPoint(100, 100) << int(StockUsedUp)
+                                 << QPoint(100, 103) << true;
+    }
+
+    void oneMarkPerPlace()
+    {
+        QFETCH(int, first);
+        QFETCH(QPoint, firstAt);
+        QFETCH(int, later);
+        QFETCH(QPoint, laterAt);
+        QFETCH(bool, firstShows);
+        const QSize size(560, 340);
+        for (qreal dpr : {1.0, 2.0}) {
+            resetLibrary(table_);
+            DrawSymbol(&table_, first, firstAt.x(), firstAt.y());
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            QCOMPARE(int(table_.marks().size()), 2);  // both kept; one shows
+            const QImage both = composed(table_, size, dpr);
+            resetLibrary(table_);
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            const QImage laterOnly = composed(table_, size, dpr);
+            QCOMPARE(both == laterOnly, !firstShows);
+            if (!firstShows)
+                QVERIFY(showsPicture(both, laterAt, CardArt::instance().mark(later, dpr)));
+        }
+    }
+
     void dropTargets_data()
     {
         QTest::addColumn<int>("status");
