@@ -39,13 +39,13 @@ constexpr int columnAt(int column) { return 13 + column; }
 constexpr int BaseCard = 18;
 constexpr int stocked(int i) { return 18 + i; }  // the i-th card the stock turns
 
-constexpr int Reserve = Canf::Reserve;
-constexpr int Waste = Canf::Waste;
-constexpr int Stock = Canf::Stock;
+constexpr int Reserve = Canfield::Reserve;
+constexpr int Waste = Canfield::Waste;
+constexpr int Stock = Canfield::Stock;
 constexpr int F5 = 5, F6 = 6, F7 = 7, F8 = 8;
 
 // The game's model, read through its const accessor.
-const games::Piles& piles(const Canf& w) { return w.piles(); }
+const games::Piles& piles(const Canfield& w) { return w.piles(); }
 
 bool isColumn(int pile) { return pile >= 1 && pile <= 4; }
 bool isFoundation(int pile) { return pile >= 5 && pile <= 8; }
@@ -69,7 +69,7 @@ const QPoint StockPoint = placePoint(Stock);
 int baseRankOfDeal() { return GetCardValue(app::Deck[BaseCard]); }
 
 // What Canfield's rules say of every card, whatever the game's own code does.
-QString check(const Canf& w)
+QString check(const Canfield& w)
 {
     testing::Oracle oracle;
     // The top card of every pile on the table is free; the stock's cards are not.
@@ -144,16 +144,16 @@ using testing::records;
 using testing::release;
 
 // Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const Canf& w)
+QList<int> snapshot(const Canfield& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
-QString stockMark(const Canf& w) { return markAt(w, QPoint(410, 120)); }
+QString stockMark(const Canfield& w) { return markAt(w, QPoint(410, 120)); }
 
 // A shown Canfield window with a deal from the arranged deck.
 struct Game {
-    Canf window;
+    Canfield window;
     explicit Game(const Layout& layout = {})
     {
         testing::arrangeDeck(layout);
@@ -205,14 +205,14 @@ Step dragAt(int card, QPoint at) { return {Step::DragAt, card, 0, at}; }
 Step clickOn(int card) { return {Step::Click, card, 0, {}}; }
 const Step clickStock{};
 
-QPoint targetOf(const Canf& w, const Step& s)
+QPoint targetOf(const Canfield& w, const Step& s)
 {
     if (s.kind == Step::DragAt) return s.at;
     const int top = piles(w).top(s.pile);
     return top != 0 ? on(top) : placePoint(s.pile);
 }
 
-void play(Canf& w, const Step& s)
+void play(Canfield& w, const Step& s)
 {
     switch (s.kind) {
         case Step::DragTo:
@@ -285,7 +285,7 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});     // Deck(i) = i
-        Canf w;
+        Canfield w;
         w.load();
         w.show();
         QVERIFY(w.table()->cards().empty());
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, geometry);
         Game game;
-        Canf& w = game.window;
+        Canfield& w = game.window;
         auto* label = w.tableWidget()->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
@@ -614,7 +614,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(int, depth);
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         MessageWatcher messages;
         for (const Step& s : before) {
             const QList<int> was = testing::model(w);
@@ -689,7 +689,7 @@ private slots:
     void stockPasses()
     {
         Game game;  // Deck(i) = i
-        Canf& w = game.window;
+        Canfield& w = game.window;
         for (int k = 1; k <= 11; ++k) {
             click(w, StockPoint);
             QCOMPARE(piles(w).count(Waste), 3 * k);
@@ -735,7 +735,7 @@ private slots:
         for (int i = 0; i + 2 < turned.size(); i += 3) std::swap(turned[i], turned[i + 2]);
         for (int i = 1; i <= 34; ++i) layout.push_back({stocked(i), turned[i - 1]});
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         QCOMPARE(w.baseRank(), 1);
         auto home = [&](int card) {
             return F5 + (GetCardSuit(card) - 1);  // clubs, diamonds, hearts, spades
@@ -808,7 +808,7 @@ private slots:
                                  c(8, Hearts)};
         for (int i = 0; i < 13; ++i) layout.push_back({reserveAt(13 - i), reserve[i]});
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         play(w, dragTo(reserve[0], F6));
         play(w, dragTo(reserve[1], F7));
         play(w, dragTo(reserve[2], F8));
@@ -836,7 +836,7 @@ private slots:
     void newGameDealsAfresh()
     {
         Game game({{BaseCard, c(5, Spades)}, {columnAt(1), c(6, Spades)}});
-        Canf& w = game.window;
+        Canfield& w = game.window;
         play(w, dragTo(c(6, Spades), F5));
         play(w, dragTo(app::Deck[ReserveTop], 1));
         click(w, StockPoint);
@@ -856,7 +856,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Canf>(seed, check);
+        testing::verifyStorm<Canfield>(seed, check);
     }
 };
 

@@ -81,14 +81,17 @@ testing::Layout rows(const Cards& named)
     return deck;
 }
 
-int pileCount(const castle& w, int pile) { return w.piles().count(pile); }
-int pileCard(const castle& w, int depth, int pile) { return w.piles().card(pile, depth); }
-games::Place cardPlace(const castle& w, int card) { return w.piles().place(card); }
+int pileCount(const BeleagueredCastle& w, int pile) { return w.piles().count(pile); }
+int pileCard(const BeleagueredCastle& w, int depth, int pile)
+{
+    return w.piles().card(pile, depth);
+}
+games::Place cardPlace(const BeleagueredCastle& w, int card) { return w.piles().place(card); }
 
 bool isRow(int pile) { return pile >= 1 && pile <= Rows; }
 
 // What the rules say of every card, whatever the game's own code does.
-QString check(const castle& w)
+QString check(const BeleagueredCastle& w)
 {
     testing::Oracle oracle;
     // All cards face up; free are the last card of each row and the top of each foundation.
@@ -131,13 +134,13 @@ QString check(const castle& w)
 }
 
 // Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const castle& w)
+QList<int> snapshot(const BeleagueredCastle& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 // Drags a card to the foundation of its suit and makes sure it went.
-void sendHome(castle& w, int card)
+void sendHome(BeleagueredCastle& w, int card)
 {
     const int foundation = foundationOf(GetCardSuit(card));
     drag(w, placeOf(card) + QPoint(30, 40), onFoundation(foundation));
@@ -145,7 +148,7 @@ void sendHome(castle& w, int card)
 }
 
 // A shown window with a deal of the named row cards.
-struct Game : testing::Dealt<castle> {
+struct Game : testing::Dealt<BeleagueredCastle> {
     explicit Game(const Cards& named = {}) : Dealt(rows(named)) {}
 };
 
@@ -173,7 +176,7 @@ private slots:
 
     void window()
     {
-        castle w;
+        BeleagueredCastle w;
         w.load();
         QCOMPARE(w.objectName(), QString("castle"));
         QCOMPARE(w.windowTitle(), QString("The Beleaguered Castle"));
@@ -212,7 +215,7 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});
-        castle w;
+        BeleagueredCastle w;
         w.load();
         w.show();
         QCOMPARE(w.dealTimer()->interval(), 1000);
@@ -262,7 +265,7 @@ private slots:
     {
         QFETCH(quint64, seed);
         testing::arrangeShuffledDecks(seed);
-        castle w;
+        BeleagueredCastle w;
         w.load();
         w.show();
         w.newGameCommand();
@@ -407,7 +410,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(QPoint, lands);
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : home) sendHome(w, card);
         QCOMPARE(check(w), QString());
 
@@ -448,7 +451,7 @@ private slots:
         QFETCH(int, action);
         const int twoH = cardOf(2, Hearts);
         Game game({1, 6, twoH});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         const QList<int> before = snapshot(w);
         if (action == 0) {
             testing::doubleClick(w, topOf(1, 6));
@@ -468,7 +471,7 @@ private slots:
     {
         const int five = cardOf(5, Spades), six = cardOf(6, Diamonds);
         Game game(Cards{1, 1, five, 2, 6, six} + rowToEmpty(1).mid(3));
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : emptyingOrder().mid(0, 5)) sendHome(w, card);
         QCOMPARE(pileCount(w, 1), 1);
         drag(w, QPoint(40, 50), topOf(2, 6));
@@ -508,7 +511,7 @@ private slots:
         for (int i = 0; i < 7; ++i) named << others[i] << 6 << cardOf(12 - i, Hearts);
         for (int i = 0; i < 4; ++i) named << others[i] << 5 << cardOf(5 - i, Hearts);
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int value = 12; value >= 2; --value) {
             const int card = cardOf(value, Hearts);
             const int depth = pileCount(w, row);
@@ -533,7 +536,7 @@ private slots:
     {
         const int twoH = cardOf(2, Hearts);
         Game game(rowToEmpty(1) + Cards{2, 6, cardOf(13, Clubs)});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : emptyingOrder()) sendHome(w, card);
         drag(w, topOf(2, 6), QPoint(40, 50));
         QCOMPARE(pileCount(w, 1), 1);
@@ -558,7 +561,7 @@ private slots:
     {
         const int nineC = cardOf(9, Clubs);
         Game game({1, 6, nineC, 2, 6, cardOf(10, Hearts), 3, 6, cardOf(2, Hearts)});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         drag(w, topOf(1, 6), topOf(2, 6));
         sendHome(w, cardOf(2, Hearts));
         const QList<int> before = testing::model(w) + records();
@@ -594,7 +597,7 @@ private slots:
         Cards named;
         for (int i = 0; i < order.size(); ++i) named << i / 6 + 1 << 6 - i % 6 << order[i];
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
 
         int winners = 0;
         QString caption;
@@ -640,8 +643,8 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<castle> guide(seed, check);
-        castle& w = guide.window;
+        testing::Guided<BeleagueredCastle> guide(seed, check);
+        BeleagueredCastle& w = guide.window;
 
         auto lastCards = [&] {
             std::vector<int> cards;
@@ -726,7 +729,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<castle>(seed, check);
+        testing::verifyStorm<BeleagueredCastle>(seed, check);
     }
 };
 

@@ -58,9 +58,9 @@ Layout deal(int t1, int t2, int t3, int t4, int t5, int base, int waste,
 
 int c(int value, int suit) { return cardOf(value, suit); }
 
-const games::Piles& piles(const Four& w) { return w.piles(); }
-int pileCount(const Four& w, int pile) { return w.piles().count(pile); }
-int topOf(const Four& w, int pile) { return w.piles().top(pile); }
+const games::Piles& piles(const FourSeasons& w) { return w.piles(); }
+int pileCount(const FourSeasons& w, int pile) { return w.piles().count(pile); }
+int topOf(const FourSeasons& w, int pile) { return w.piles().top(pile); }
 
 bool isTableau(int pile) { return pile >= 1 && pile <= 5; }
 
@@ -68,13 +68,13 @@ bool isTableau(int pile) { return pile >= 1 && pile <= 5; }
 int valueBelow(int value) { return value == 1 ? 13 : value - 1; }
 
 // What the rules of Four Seasons say of every card, whatever the game's own code does.
-QString check(const Four& w)
+QString check(const FourSeasons& w)
 {
     testing::Oracle oracle;
     // The top card of each pile on the table is free, every card under it blocked; the stock's
     // cards are off the table.
     oracle.free = [](const games::Piles& p, games::Place at) {
-        return at.pile != Four::Stock && at.depth == p.count(at.pile);
+        return at.pile != FourSeasons::Stock && at.depth == p.count(at.pile);
     };
     // Only the top card of the waste or of a tableau pile moves, never a foundation card.
     oracle.movable = [](const games::Piles& p, games::Place at) {
@@ -106,8 +106,8 @@ QString check(const Four& w)
             }
         }
         // The stock is the rest of the deck, Deck(52) at the bottom.
-        for (int d = 1; d <= p.count(Four::Stock); ++d) {
-            if (p.card(Four::Stock, d) != app::Deck[app::DeckSize + 1 - d])
+        for (int d = 1; d <= p.count(FourSeasons::Stock); ++d) {
+            if (p.card(FourSeasons::Stock, d) != app::Deck[app::DeckSize + 1 - d])
                 return QStringLiteral("the stock is not the rest of the deck");
         }
         // The waste keeps the order in which its cards were turned.
@@ -117,7 +117,7 @@ QString check(const Four& w)
                 int(std::find(app::Deck.begin() + 1, app::Deck.end(), p.card(0, d)) -
                     app::Deck.begin());
             if (position < WastePosition || position <= lastPosition ||
-                position > app::DeckSize - p.count(Four::Stock))
+                position > app::DeckSize - p.count(FourSeasons::Stock))
                 return QStringLiteral("%1 is out of order on the waste")
                     .arg(testing::describe(p.card(0, d)));
             lastPosition = position;
@@ -128,9 +128,9 @@ QString check(const Four& w)
     if (!broken.isEmpty() || piles(w).total() == 0) return broken;
     // The stock's back shows while it holds cards.
     const bool back = testing::markAt(w, StockOrigin).startsWith(QLatin1String("back"));
-    if (back != !piles(w).isEmpty(Four::Stock))
+    if (back != !piles(w).isEmpty(FourSeasons::Stock))
         return QStringLiteral("the stock's back does not match its %1 cards")
-            .arg(pileCount(w, Four::Stock));
+            .arg(pileCount(w, FourSeasons::Stock));
     return {};
 }
 
@@ -143,7 +143,7 @@ using testing::press;
 using testing::records;
 using testing::release;
 
-void act(Four& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+void act(FourSeasons& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
 {
     if (from == to && button == Qt::LeftButton) return testing::click(w, from);
     press(w, from, button);
@@ -153,12 +153,12 @@ void act(Four& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButto
 }
 
 // Everything a move could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const Four& w)
+QList<int> snapshot(const FourSeasons& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
-bool isFlying(const Four& w, int card)
+bool isFlying(const FourSeasons& w, int card)
 {
     const auto& flights = w.table()->flights();
     return std::any_of(flights.begin(), flights.end(),
@@ -166,12 +166,12 @@ bool isFlying(const Four& w, int card)
 }
 
 // A shown Four Seasons window with a deal from the arranged deck.
-using Game = testing::Dealt<Four>;
+using Game = testing::Dealt<FourSeasons>;
 
 // Clicks on the stock until it is used up.
-void turnWholeStock(Four& w)
+void turnWholeStock(FourSeasons& w)
 {
-    while (!piles(w).isEmpty(Four::Stock)) testing::click(w, StockPoint);
+    while (!piles(w).isEmpty(FourSeasons::Stock)) testing::click(w, StockPoint);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ private slots:
         testing::arrangeDeck({});  // Deck(i) = i
         QElapsedTimer opened;
         opened.start();
-        Four w;
+        FourSeasons w;
         QCOMPARE(w.dealTimer()->interval(), 1000);
         w.load();
         w.show();
@@ -220,8 +220,8 @@ private slots:
             QCOMPARE(GetCardStatus(card), -1);
             QCOMPARE(GetCardBlocked(card), 0);
         }
-        QCOMPARE(pileCount(w, Four::Stock), 45);
-        QCOMPARE(topOf(w, Four::Stock), app::Deck[8]);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
+        QCOMPARE(topOf(w, FourSeasons::Stock), app::Deck[8]);
         for (int pile = 7; pile <= 9; ++pile) QCOMPARE(pileCount(w, pile), 0);
         QCOMPARE(w.baseRank(), GetCardValue(app::Deck[BasePosition]));
         // The marks: 2 pixels up and left of each place, and the stock's back over its mark.
@@ -431,7 +431,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(bool, lifted);
         Game game(layout);
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         for (const auto& [a, b] : before) {
             const QList<int> was = testing::model(w);
             act(w, a, b);
@@ -443,7 +443,7 @@ private slots:
         const games::Place source = piles(w).place(card);
         const QPoint start = placeOf(card);
         // The card the move uncovers; the stock's cards stay off the table.
-        const int sourceBelow = source.depth > 1 && source.pile != Four::Stock
+        const int sourceBelow = source.depth > 1 && source.pile != FourSeasons::Stock
                                     ? piles(w).card(source.pile, source.depth - 1)
                                     : 0;
         const int targetTop = pile != Refused ? topOf(w, pile) : 0;
@@ -475,7 +475,8 @@ private slots:
         QVERIFY(!isFlying(w, card));
         if (targetTop != 0) QCOMPARE(GetCardBlocked(targetTop), 1);
         if (sourceBelow != 0) QCOMPARE(GetCardBlocked(sourceBelow), 0);
-        if (source.pile != Four::Stock) QCOMPARE(pileCount(w, source.pile), source.depth - 1);
+        if (source.pile != FourSeasons::Stock)
+            QCOMPARE(pileCount(w, source.pile), source.depth - 1);
     }
 
     // The waste's earlier card is blocked under a turned one and freed when it leaves; the last
@@ -485,7 +486,7 @@ private slots:
         const int eight = c(8, Hearts), nine = c(9, Clubs);
         Game game(deal(c(3, Spades), c(4, Diamonds), c(5, Hearts), nine, c(2, Clubs), c(6, Clubs),
                        c(11, Clubs), {eight}));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         const int first = topOf(w, 0);
         testing::click(w, StockPoint);
         QCOMPARE(topOf(w, 0), eight);
@@ -544,7 +545,7 @@ private slots:
         }
         Game game(
             deal(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4], dealt[5], dealt[6], order));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         for (int card : order) {
             testing::click(w, StockPoint);
             QCOMPARE(topOf(w, 0), card);
@@ -552,7 +553,7 @@ private slots:
             QCOMPARE(topOf(w, 1), card);
         }
         QCOMPARE(pileCount(w, 1), 46);
-        QVERIFY(piles(w).isEmpty(Four::Stock));
+        QVERIFY(piles(w).isEmpty(FourSeasons::Stock));
         for (int d = 1; d <= 46; ++d) {
             const int card = piles(w).card(1, d);
             QCOMPARE(placeOf(card), PileOrigin[1]);
@@ -567,7 +568,7 @@ private slots:
     {
         Game game(deal(c(6, Hearts), c(7, Spades), c(3, Spades), c(4, Diamonds), c(5, Hearts),
                        c(6, Clubs), c(7, Clubs)));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         drag(w, middleOf(1), middleOf(7));
         drag(w, middleOf(0), middleOf(6));
         turnWholeStock(w);
@@ -580,7 +581,7 @@ private slots:
         QCOMPARE(pileCount(w, 6), 1);
         QCOMPARE(topOf(w, 6), c(13, Diamonds));
         QCOMPARE(w.baseRank(), 13);
-        QCOMPARE(pileCount(w, Four::Stock), 45);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
         QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::CardBack));
         QCOMPARE(check(w), QString());
     }
@@ -590,7 +591,7 @@ private slots:
     {
         Game game(deal(c(8, Hearts), c(9, Spades), c(3, Spades), c(4, Diamonds), c(5, Hearts),
                        c(6, Clubs), c(7, Clubs), {c(2, Diamonds)}));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         drag(w, middleOf(1), middleOf(2));
         drag(w, middleOf(0), middleOf(6));
         testing::click(w, StockPoint);
@@ -628,7 +629,7 @@ private slots:
         // Clubs on foundation 6, diamonds on 7, hearts on 8, spades on 9.
         Game game(deal(c(1, Diamonds), c(1, Hearts), c(1, Spades), c(2, Clubs), c(2, Diamonds),
                        c(1, Clubs), c(2, Hearts), stock));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         QCOMPARE(w.baseRank(), 1);
         auto foundationOf = [](int card) { return GetCardSuit(card) + 5; };
         int winners = 0;
@@ -668,7 +669,7 @@ private slots:
         }
         QVERIFY(w.isVisible());
         QCOMPARE(int(w.table()->cards().size()), 7);
-        QCOMPARE(pileCount(w, Four::Stock), 45);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
         QCOMPARE(check(w), QString());
     }
 
@@ -677,7 +678,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Four>(seed, check);
+        testing::verifyStorm<FourSeasons>(seed, check);
     }
 };
 

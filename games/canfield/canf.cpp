@@ -43,37 +43,38 @@ int foundationX(int foundation) { return TableLeft + PileStep * (foundation - 4)
 
 std::vector<PileDeclaration> canfieldPiles()
 {
-    std::vector<PileDeclaration> piles(Canf::Stock + 1);
+    std::vector<PileDeclaration> piles(Canfield::Stock + 1);
     // The reserve's and the stock's marks stand out a little from their cards.
-    piles[Canf::Reserve] = {.role = Role::Reserve,
-                            .origin = {TableLeft, TableTop},
-                            .mark = cardlib::EmptyPlace,
-                            .markOffset = MarkOffset};
-    for (int c = Canf::FirstColumn; c <= Canf::LastColumn; ++c) {
+    piles[Canfield::Reserve] = {.role = Role::Reserve,
+                                .origin = {TableLeft, TableTop},
+                                .mark = cardlib::EmptyPlace,
+                                .markOffset = MarkOffset};
+    for (int c = Canfield::FirstColumn; c <= Canfield::LastColumn; ++c) {
         // A card released over a column's first card place may fill it when it is empty.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), TableTop},
                     .fan = {0, FanStep},
                     .area = cardArea({columnX(c), TableTop})};
     }
-    for (int f = Canf::FirstFoundation; f <= Canf::LastFoundation; ++f) {
+    for (int f = Canfield::FirstFoundation; f <= Canfield::LastFoundation; ++f) {
         // A base card released here may open an empty foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), FoundationTop},
                     .area = cardArea({foundationX(f), FoundationTop}),
                     .mark = cardlib::EmptyPlace};
     }
-    piles[Canf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
+    piles[Canfield::Waste] = {
+        .role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
     // A press here turns the stock: any number of passes, until stock and waste are both empty.
-    piles[Canf::Stock] = {.role = Role::Stock,
-                          .origin = StockPlace,
-                          .area = cardArea(StockPlace),
-                          .mark = cardlib::StockTurnable,
-                          .markOffset = MarkOffset,
-                          .onTable = false,
-                          .passes = Passes::Any,
-                          .turn = TurnPerClick,
-                          .waste = Canf::Waste};
+    piles[Canfield::Stock] = {.role = Role::Stock,
+                              .origin = StockPlace,
+                              .area = cardArea(StockPlace),
+                              .mark = cardlib::StockTurnable,
+                              .markOffset = MarkOffset,
+                              .onTable = false,
+                              .passes = Passes::Any,
+                              .turn = TurnPerClick,
+                              .waste = Canfield::Waste};
     return piles;
 }
 
@@ -108,7 +109,7 @@ protected:
 
 }  // namespace
 
-Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
+Canfield::Canfield() : CardGame(CanfWindow, canfieldPiles())
 {
     const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
     for (const LabelEntry& entry : Labels)
@@ -116,7 +117,7 @@ Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
     new Line(tableWidget());
 }
 
-void Canf::setUp()
+void Canfield::setUp()
 {
     for (const LabelEntry& entry : Labels) {
         if (auto* label = tableWidget()->findChild<QLabel*>(QString::fromLatin1(entry.name)))
@@ -126,7 +127,7 @@ void Canf::setUp()
         line->setGeometry(LineGeometry);
 }
 
-void Canf::deal()
+void Canfield::deal()
 {
     startDeal();
     int position = 0;
@@ -144,7 +145,7 @@ void Canf::deal()
     cardlib::DrawSymbol(table(), cardlib::StockUsedUp, reserveMark.x(), reserveMark.y());
 }
 
-bool Canf::isTakeable(Place at) const
+bool Canfield::isTakeable(Place at) const
 {
     switch (piles().role(at.pile)) {
         case Role::Stock: return false;
@@ -154,7 +155,7 @@ bool Canf::isTakeable(Place at) const
     }
 }
 
-bool Canf::reserveRuleHolds() const
+bool Canfield::reserveRuleHolds() const
 {
     if (piles().isEmpty(Reserve)) return false;
     for (int c = FirstColumn; c <= LastColumn; ++c)
@@ -162,9 +163,12 @@ bool Canf::reserveRuleHolds() const
     return false;
 }
 
-bool Canf::reserveRuleForbids(Place at) const { return reserveRuleHolds() && at.pile != Reserve; }
+bool Canfield::reserveRuleForbids(Place at) const
+{
+    return reserveRuleHolds() && at.pile != Reserve;
+}
 
-bool Canf::isBaseCardAvailable() const
+bool Canfield::isBaseCardAvailable() const
 {
     for (int pile : {FirstColumn, FirstColumn + 1, FirstColumn + 2, LastColumn, Reserve, Waste}) {
         const int top = piles().top(pile);
@@ -173,7 +177,7 @@ bool Canf::isBaseCardAvailable() const
     return false;
 }
 
-bool Canf::hasOpenFoundation() const
+bool Canfield::hasOpenFoundation() const
 {
     // The first foundation is never opened by a drop; it receives its card at the deal.
     for (int f = FirstFoundation + 1; f <= LastFoundation; ++f)
@@ -181,28 +185,28 @@ bool Canf::hasOpenFoundation() const
     return false;
 }
 
-bool Canf::foundationRuleHolds() const
+bool Canfield::foundationRuleHolds() const
 {
     // A base card that has no foundation left to go to does not hold up the game.
     return !reserveRuleHolds() && isBaseCardAvailable() && hasOpenFoundation();
 }
 
-bool Canf::foundationRuleForbids(Place at) const
+bool Canfield::foundationRuleForbids(Place at) const
 {
     return foundationRuleHolds() && valueOf(piles().card(at.pile, at.depth)) != baseRank_;
 }
 
-bool Canf::mayFillVacancy(int from) const
+bool Canfield::mayFillVacancy(int from) const
 {
     return from == Reserve || (from == Waste && piles().isEmpty(Reserve));
 }
 
-bool Canf::mayLift(Place at) const
+bool Canfield::mayLift(Place at) const
 {
     return isTakeable(at) && !reserveRuleForbids(at) && !foundationRuleForbids(at);
 }
 
-bool Canf::cardPressed(Place at)
+bool Canfield::cardPressed(Place at)
 {
     if (!isTakeable(at)) return false;
     if (reserveRuleForbids(at)) {
@@ -216,7 +220,7 @@ bool Canf::cardPressed(Place at)
     return false;
 }
 
-void Canf::placePressed(int pile)
+void Canfield::placePressed(int pile)
 {
     if (pile != Stock) return;
     if (reserveRuleHolds()) {
@@ -228,11 +232,11 @@ void Canf::placePressed(int pile)
     }
 }
 
-void Canf::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
+void Canfield::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
 
-void Canf::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
+void Canfield::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
 
-bool Canf::acceptsOnCard(const Lift& lift, int pile) const
+bool Canfield::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     // A whole column goes only onto another column, exactly one lower: no King on an Ace.
@@ -245,7 +249,7 @@ bool Canf::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Canf::acceptsOnPlace(const Lift& lift, int pile) const
+bool Canfield::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (lift.count != 1 || !piles().isEmpty(pile)) return false;
     switch (piles().role(pile)) {
@@ -257,15 +261,15 @@ bool Canf::acceptsOnPlace(const Lift& lift, int pile) const
     }
 }
 
-void Canf::placeOnCard(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+void Canfield::placeOnCard(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
 
-void Canf::placeOnPlace(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+void Canfield::placeOnPlace(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
 
-void Canf::moveAndUncover(const Lift& lift, int pile)
+void Canfield::moveAndUncover(const Lift& lift, int pile)
 {
     piles().move(lift.from.pile, lift.count, pile);
     if (lift.from.pile == Reserve && !piles().isEmpty(Reserve))
         piles().turn(piles().top(Reserve), true);
 }
 
-bool Canf::isWon() const { return isAllOn(Role::Foundation); }
+bool Canfield::isWon() const { return isAllOn(Role::Foundation); }

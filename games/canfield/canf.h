@@ -7,7 +7,7 @@
 
 #include "cardgame.h"
 
-class Canf : public games::CardGame {
+class Canfield : public games::CardGame {
 public:
     // Piles: the reserve, the four columns, the four foundations (the first one receives the
     // base card at the deal), the waste, and the stock, whose cards are off the table.
@@ -19,7 +19,7 @@ public:
     static constexpr int Waste = 9;
     static constexpr int Stock = 10;
 
-    Canf();
+    Canfield();
 
     // The value every foundation starts with; 0 before the first deal.
     int baseRank() const { return baseRank_; }

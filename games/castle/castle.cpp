@@ -17,9 +17,9 @@ constexpr QPoint RowFan(16, 0);
 
 std::vector<PileDeclaration> castlePiles()
 {
-    std::vector<PileDeclaration> piles(castle::LastFoundation + 1);
-    for (int r = castle::FirstRow; r <= castle::LastRow; ++r) {
-        const QPoint at = castle::rowPlace(r);
+    std::vector<PileDeclaration> piles(BeleagueredCastle::LastFoundation + 1);
+    for (int r = BeleagueredCastle::FirstRow; r <= BeleagueredCastle::LastRow; ++r) {
+        const QPoint at = BeleagueredCastle::rowPlace(r);
         // A release over its first place fills the row while it is empty.
         piles[r] = {.role = Role::Column,
                     .origin = at,
@@ -27,29 +27,29 @@ std::vector<PileDeclaration> castlePiles()
                     .area = cardArea(at),
                     .mark = cardlib::EmptyPlace};
     }
-    for (int f = castle::FirstFoundation; f <= castle::LastFoundation; ++f)
-        piles[f] = {.role = Role::Foundation, .origin = castle::foundationPlace(f)};
+    for (int f = BeleagueredCastle::FirstFoundation; f <= BeleagueredCastle::LastFoundation; ++f)
+        piles[f] = {.role = Role::Foundation, .origin = BeleagueredCastle::foundationPlace(f)};
     return piles;
 }
 
 }  // namespace
 
-castle::castle() : CardGame(CastleWindow, castlePiles()) {}
+BeleagueredCastle::BeleagueredCastle() : CardGame(CastleWindow, castlePiles()) {}
 
-QPoint castle::rowPlace(int row)
+QPoint BeleagueredCastle::rowPlace(int row)
 {
     const int side = (row - 1) / RowsPerSide;  // 0 left, 1 right
     const int fromTop = (row - 1) % RowsPerSide;
     return QPoint(TableLeft + RightRowsOffset * side, TableTop + RowPitch * fromTop);
 }
 
-QPoint castle::foundationPlace(int foundation)
+QPoint BeleagueredCastle::foundationPlace(int foundation)
 {
     return QPoint(TableLeft + FoundationOffset,
                   TableTop + RowPitch * (foundation - FirstFoundation));
 }
 
-void castle::deal()
+void BeleagueredCastle::deal()
 {
     // Takes the old layout off the table; every card is face up.
     startDeal();
@@ -69,15 +69,15 @@ void castle::deal()
     static_assert(DealtPerRow * LastRow + 4 == cardlib::CardCount);
 }
 
-bool castle::isRow(int pile) const { return pile >= FirstRow && pile <= LastRow; }
+bool BeleagueredCastle::isRow(int pile) const { return pile >= FirstRow && pile <= LastRow; }
 
 // Only a row's last card moves; a card on a foundation stays there.
-bool castle::mayLift(Place at) const
+bool BeleagueredCastle::mayLift(Place at) const
 {
     return isRow(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
 }
 
-bool castle::acceptsOnCard(const Lift& lift, int pile) const
+bool BeleagueredCastle::acceptsOnCard(const Lift& lift, int pile) const
 {
     if (isRow(pile)) return acceptsOnRow(lift.card, pile);
     if (piles().role(pile) == Role::Foundation) return acceptsOnFoundation(lift.card, pile);
@@ -85,17 +85,23 @@ bool castle::acceptsOnCard(const Lift& lift, int pile) const
 }
 
 // A row builds down, whatever the suit.
-bool castle::acceptsOnRow(int card, int pile) const { return isOneLower(card, piles().top(pile)); }
+bool BeleagueredCastle::acceptsOnRow(int card, int pile) const
+{
+    return isOneLower(card, piles().top(pile));
+}
 
 // A foundation builds up in its Ace's suit.
-bool castle::acceptsOnFoundation(int card, int pile) const
+bool BeleagueredCastle::acceptsOnFoundation(int card, int pile) const
 {
     return isSameSuitOneHigher(card, piles().top(pile));
 }
 
 // Any card fills an empty row, released over its first place.
-bool castle::acceptsOnPlace(const Lift& /*lift*/, int pile) const { return isEmptyRow(pile); }
+bool BeleagueredCastle::acceptsOnPlace(const Lift& /*lift*/, int pile) const
+{
+    return isEmptyRow(pile);
+}
 
-bool castle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
+bool BeleagueredCastle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
 
-bool castle::isWon() const { return isAllOn(Role::Foundation); }
+bool BeleagueredCastle::isWon() const { return isAllOn(Role::Foundation); }

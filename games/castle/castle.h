@@ -6,7 +6,7 @@
 
 #include "cardgame.h"
 
-class castle : public games::CardGame {
+class BeleagueredCastle : public games::CardGame {
 public:
     // Piles: the left rows from top to bottom, the right rows from top to bottom, the
     // foundations from top to bottom. Slot 0 is unused.
@@ -20,7 +20,7 @@ public:
     static constexpr int TableLeft = 10;
     static constexpr int TableTop = 10;
 
-    castle();
+    BeleagueredCastle();
 
     // Where a row's first card lies, and where a foundation's cards lie.
     static QPoint rowPlace(int row);

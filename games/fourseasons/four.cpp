@@ -19,7 +19,7 @@ constexpr int GridRowStep = 120;
 constexpr int StockColumnOffset = 350;
 
 // Cards dealt to the table, in the deck's order, and the pile each goes to.
-constexpr int DealtPiles[] = {1, 2, 3, 4, 5, Four::BaseFoundation, Four::Waste};
+constexpr int DealtPiles[] = {1, 2, 3, 4, 5, FourSeasons::BaseFoundation, FourSeasons::Waste};
 
 constexpr QPoint gridCell(int row, int column)
 {
@@ -28,10 +28,13 @@ constexpr QPoint gridCell(int row, int column)
 constexpr QPoint StockPlace = TableOrigin + QPoint(StockColumnOffset, 0);
 constexpr QPoint WastePlace = TableOrigin + QPoint(StockColumnOffset, GridRowStep);
 
-bool isTableau(int pile) { return pile >= Four::FirstTableau && pile <= Four::LastTableau; }
+bool isTableau(int pile)
+{
+    return pile >= FourSeasons::FirstTableau && pile <= FourSeasons::LastTableau;
+}
 bool isFoundation(int pile)
 {
-    return pile >= Four::FirstFoundation && pile <= Four::LastFoundation;
+    return pile >= FourSeasons::FirstFoundation && pile <= FourSeasons::LastFoundation;
 }
 
 std::vector<PileDeclaration> fourSeasonsPiles()
@@ -41,7 +44,7 @@ std::vector<PileDeclaration> fourSeasonsPiles()
     };
     constexpr Cell Grid[] = {{6, 1, 1}, {1, 1, 2}, {7, 1, 3}, {2, 2, 1}, {3, 2, 2},
                              {4, 2, 3}, {8, 3, 1}, {5, 3, 2}, {9, 3, 3}};
-    std::vector<PileDeclaration> piles(Four::Stock + 1);
+    std::vector<PileDeclaration> piles(FourSeasons::Stock + 1);
     // Every mark stands up and to the left of its card position.
     for (const Cell& cell : Grid) {
         const QPoint at = gridCell(cell.row, cell.column);
@@ -52,35 +55,35 @@ std::vector<PileDeclaration> fourSeasonsPiles()
                             .markOffset = MarkOffset};
     }
     // Foundation 6 holds its base card from the deal on: a release there never means the place.
-    piles[Four::BaseFoundation].area = QRect();
+    piles[FourSeasons::BaseFoundation].area = QRect();
     // The waste takes no card by a release.
-    piles[Four::Waste] = {.role = Role::Waste,
-                          .origin = WastePlace,
-                          .mark = cardlib::EmptyPlace,
-                          .markOffset = MarkOffset};
+    piles[FourSeasons::Waste] = {.role = Role::Waste,
+                                 .origin = WastePlace,
+                                 .mark = cardlib::EmptyPlace,
+                                 .markOffset = MarkOffset};
     // Gone through once, one card at a time. Its mark shows once the stock's back is no longer
     // drawn over it.
-    piles[Four::Stock] = {.role = Role::Stock,
-                          .origin = StockPlace,
-                          .area = cardArea(StockPlace),
-                          .mark = cardlib::StockUsedUp,
-                          .markOffset = MarkOffset,
-                          .onTable = false,
-                          .passes = Passes::One,
-                          .waste = Four::Waste};
+    piles[FourSeasons::Stock] = {.role = Role::Stock,
+                                 .origin = StockPlace,
+                                 .area = cardArea(StockPlace),
+                                 .mark = cardlib::StockUsedUp,
+                                 .markOffset = MarkOffset,
+                                 .onTable = false,
+                                 .passes = Passes::One,
+                                 .waste = FourSeasons::Waste};
     return piles;
 }
 
 }  // namespace
 
-Four::Four() : CardGame(FourWindow, fourSeasonsPiles()) {}
+FourSeasons::FourSeasons() : CardGame(FourWindow, fourSeasonsPiles()) {}
 
-int Four::baseRank() const
+int FourSeasons::baseRank() const
 {
     return piles().isEmpty(BaseFoundation) ? 0 : valueOf(piles().card(BaseFoundation, 1));
 }
 
-void Four::deal()
+void FourSeasons::deal()
 {
     startDeal();
     // Deck(8) lies on top of the stock, so it is turned first.
@@ -91,30 +94,30 @@ void Four::deal()
         piles().deal(app::Deck[position], DealtPiles[position - 1]);
 }
 
-void Four::placePressed(int pile)
+void FourSeasons::placePressed(int pile)
 {
     if (pile == Stock) piles().turnStock(Stock);
 }
 
-bool Four::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
+bool FourSeasons::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
 
-bool Four::mayLift(Place at) const
+bool FourSeasons::mayLift(Place at) const
 {
     // Only top cards move; foundation cards never do.
     return CardGame::mayLift(at) && !isFoundation(at.pile);
 }
 
-bool Four::buildsOnTableau(int card, int onto) const
+bool FourSeasons::buildsOnTableau(int card, int onto) const
 {
     return isOneLower(card, onto, Wrap::KingAce);
 }
 
-bool Four::buildsOnFoundation(int card, int onto) const
+bool FourSeasons::buildsOnFoundation(int card, int onto) const
 {
     return isSameSuitOneHigher(card, onto, Wrap::KingAce);
 }
 
-bool Four::acceptsOnCard(const Lift& lift, int pile) const
+bool FourSeasons::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     switch (piles().role(pile)) {
@@ -124,17 +127,20 @@ bool Four::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Four::opensFoundation(int card, int pile) const
+bool FourSeasons::opensFoundation(int card, int pile) const
 {
     return isFoundation(pile) && pile != BaseFoundation && isBaseRank(card);
 }
 
-bool Four::fillsTableau(int card, int pile) const { return isTableau(pile) && !isBaseRank(card); }
+bool FourSeasons::fillsTableau(int card, int pile) const
+{
+    return isTableau(pile) && !isBaseRank(card);
+}
 
-bool Four::acceptsOnPlace(const Lift& lift, int pile) const
+bool FourSeasons::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (!piles().isEmpty(pile)) return false;
     return opensFoundation(lift.card, pile) || fillsTableau(lift.card, pile);
 }
 
-bool Four::isWon() const { return isAllOn(Role::Foundation); }
+bool FourSeasons::isWon() const { return isAllOn(Role::Foundation); }

@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class Four : public games::CardGame {
+class FourSeasons : public games::CardGame {
 public:
     // Piles: the waste, the tableau (top, left, centre, right, bottom), the foundations (top
     // left, top right, bottom left, bottom right), and the stock, whose cards are off the table.
@@ -18,7 +18,7 @@ public:
     static constexpr int LastFoundation = 9;
     static constexpr int Stock = 10;
 
-    Four();
+    FourSeasons();
 
     // The value every foundation begins with: that of the card at the bottom of foundation 6;
     // 0 before the first deal.

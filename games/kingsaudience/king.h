@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class King : public games::CardGame {
+class KingsAudience : public games::CardGame {
 public:
     // Piles: the waste, the sixteen audience places, the foundations of suits 1 to 4. Then the
     // piles kept apart from the play: the Aces that lie under the Jacks, one per suit, the King
@@ -36,7 +36,7 @@ public:
     // The foundations full: the Jack down to the Two of every suit.
     static constexpr int WinningCount = 40;
 
-    King();
+    KingsAudience();
 
 protected:
     void deal() override;

@@ -17,20 +17,20 @@ constexpr int TurnPerClick = 3;
 
 int columnX(int column) { return 80 * (column - 1) + 10; }
 int foundationX(int foundation) { return 80 * (foundation - 7) + 170; }
-int foundationOfSuit(int suit) { return Klon::FirstFoundation + suit - 1; }
+int foundationOfSuit(int suit) { return Klondike::FirstFoundation + suit - 1; }
 
 std::vector<PileDeclaration> klondikePiles()
 {
-    std::vector<PileDeclaration> piles(Klon::Stock + 1);
-    piles[Klon::Waste] = {.role = Role::Waste, .origin = {95, 13}};
-    for (int c = Klon::FirstColumn; c <= Klon::LastColumn; ++c) {
+    std::vector<PileDeclaration> piles(Klondike::Stock + 1);
+    piles[Klondike::Waste] = {.role = Role::Waste, .origin = {95, 13}};
+    for (int c = Klondike::FirstColumn; c <= Klondike::LastColumn; ++c) {
         // A King released over this band may fill the empty column.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), 136},
                     .fan = {0, 16},
                     .area = area(columnX(c), 136, columnX(c) + 70, 230)};
     }
-    for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+    for (int f = Klondike::FirstFoundation; f <= Klondike::LastFoundation; ++f) {
         // An Ace released here may open its own foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), 10},
@@ -39,14 +39,14 @@ std::vector<PileDeclaration> klondikePiles()
     }
     // A press here with no card under it turns the stock.
     // Any number of passes; once stock and waste are both empty, for good.
-    piles[Klon::Stock] = {.role = Role::Stock,
-                          .origin = {10, 10},
-                          .area = area(10, 10, 85, 110),
-                          .mark = cardlib::StockTurnable,
-                          .onTable = false,
-                          .passes = Passes::Any,
-                          .turn = TurnPerClick,
-                          .waste = Klon::Waste};
+    piles[Klondike::Stock] = {.role = Role::Stock,
+                              .origin = {10, 10},
+                              .area = area(10, 10, 85, 110),
+                              .mark = cardlib::StockTurnable,
+                              .onTable = false,
+                              .passes = Passes::Any,
+                              .turn = TurnPerClick,
+                              .waste = Klondike::Waste};
     return piles;
 }
 
@@ -97,12 +97,12 @@ private:
 
 }  // namespace
 
-Klon::Klon() : CardGame(KlonWindow, klondikePiles())
+Klondike::Klondike() : CardGame(KlonWindow, klondikePiles())
 {
     for (const SuitPictureEntry& entry : SuitPictures) new SuitPicture(entry, tableWidget());
 }
 
-void Klon::setUp()
+void Klondike::setUp()
 {
     for (const SuitPictureEntry& entry : SuitPictures) {
         if (auto* picture = tableWidget()->findChild<QWidget*>(QString::fromLatin1(entry.name)))
@@ -110,13 +110,13 @@ void Klon::setUp()
     }
 }
 
-void Klon::newGame()
+void Klondike::newGame()
 {
     cardlib::SetDefaultValues();
     CardGame::newGame();
 }
 
-void Klon::deal()
+void Klondike::deal()
 {
     startDeal();
     // Row by row: Deck(1) to Deck(7) form the bottom row, Deck(28) tops column 7.
@@ -130,14 +130,14 @@ void Klon::deal()
     piles().drawPlaces();
 }
 
-bool Klon::mayLift(Place at) const
+bool Klondike::mayLift(Place at) const
 {
     // A face-up card with cards on it lifts them too; that happens only in a column.
     const int card = piles().card(at.pile, at.depth);
     return piles().isFaceUp(card) && (piles().isTop(card) || piles().role(at.pile) == Role::Column);
 }
 
-bool Klon::cardPressed(Place at)
+bool Klondike::cardPressed(Place at)
 {
     // A face-down card on top of its column turns up; that takes no drag.
     const int card = piles().card(at.pile, at.depth);
@@ -146,12 +146,12 @@ bool Klon::cardPressed(Place at)
     return true;
 }
 
-void Klon::placePressed(int pile)
+void Klondike::placePressed(int pile)
 {
     if (pile == Stock) piles().turnStock(Stock);
 }
 
-bool Klon::acceptsOnCard(const Lift& lift, int pile) const
+bool Klondike::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     switch (piles().role(pile)) {
@@ -161,7 +161,7 @@ bool Klon::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Klon::acceptsOnPlace(const Lift& lift, int pile) const
+bool Klondike::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (!piles().isEmpty(pile)) return false;
     switch (piles().role(pile)) {
@@ -176,11 +176,11 @@ bool Klon::acceptsOnPlace(const Lift& lift, int pile) const
     }
 }
 
-int Klon::homeFor(int card) const
+int Klondike::homeFor(int card) const
 {
     if (piles().role(piles().pileOf(card)) == Role::Foundation) return NoPile;
     const int foundation = foundationOfSuit(suitOf(card));
     return valueOf(card) == piles().count(foundation) + 1 ? foundation : NoPile;
 }
 
-bool Klon::isWon() const { return isAllOn(Role::Foundation); }
+bool Klondike::isWon() const { return isAllOn(Role::Foundation); }

@@ -4,7 +4,7 @@
 
 #include "cardgame.h"
 
-class Klon : public games::CardGame {
+class Klondike : public games::CardGame {
 public:
     // Piles: the waste, the seven columns, the four foundations (clubs, diamonds, hearts,
     // spades), and the stock, whose cards are off the table.
@@ -15,7 +15,7 @@ public:
     static constexpr int LastFoundation = 11;
     static constexpr int Stock = 12;
 
-    Klon();
+    Klondike();
 
 protected:
     void setUp() override;

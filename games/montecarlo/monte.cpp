@@ -23,23 +23,23 @@ constexpr int slotY(int row) { return 100 * row - 95; }
 
 std::vector<PileDeclaration> monteCarloPiles()
 {
-    std::vector<PileDeclaration> piles(Monte::Stock + 1);
-    for (int s = Monte::FirstSlot; s <= Monte::LastSlot; ++s) {
+    std::vector<PileDeclaration> piles(MonteCarlo::Stock + 1);
+    for (int s = MonteCarlo::FirstSlot; s <= MonteCarlo::LastSlot; ++s) {
         piles[s] = {.role = Role::Cell,
-                    .origin = {slotX(Monte::columnOf(s)), slotY(Monte::rowOf(s))},
+                    .origin = {slotX(MonteCarlo::columnOf(s)), slotY(MonteCarlo::rowOf(s))},
                     .mark = cardlib::EmptyPlace};
     }
     // Every discarded card lies at one place; only the top one shows and none is ever used.
-    piles[Monte::Discards] = {
+    piles[MonteCarlo::Discards] = {
         .role = Role::Discards, .origin = DiscardPlace, .freeing = Freeing::None};
     // A press here with no card under it consolidates the grid; the stock is gone through once.
-    piles[Monte::Stock] = {.role = Role::Stock,
-                           .origin = StockCardPlace,
-                           .area = StockClickArea,
-                           .mark = cardlib::StockTurnable,
-                           .markOffset = MarkOffset,
-                           .onTable = false,
-                           .passes = Passes::One};
+    piles[MonteCarlo::Stock] = {.role = Role::Stock,
+                                .origin = StockCardPlace,
+                                .area = StockClickArea,
+                                .mark = cardlib::StockTurnable,
+                                .markOffset = MarkOffset,
+                                .onTable = false,
+                                .passes = Passes::One};
     return piles;
 }
 
@@ -47,7 +47,7 @@ const LabelStyle PlaceLabel{.colour = LabelYellow, .alignment = Qt::AlignHCenter
 
 }  // namespace
 
-Monte::Monte() : CardGame(MonteWindow, monteCarloPiles())
+MonteCarlo::MonteCarlo() : CardGame(MonteWindow, monteCarloPiles())
 {
     addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"), QRect(QPoint(), LabelSize),
              PlaceLabel);
@@ -55,7 +55,7 @@ Monte::Monte() : CardGame(MonteWindow, monteCarloPiles())
              PlaceLabel);
 }
 
-void Monte::setUp()
+void MonteCarlo::setUp()
 {
     if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label1")))
         label->move(DiscardsLabelPlace);
@@ -63,7 +63,7 @@ void Monte::setUp()
         label->move(StockLabelPlace);
 }
 
-void Monte::deal()
+void MonteCarlo::deal()
 {
     startDeal();  // every card face up and blocked
     // The stock is Deck(21) to Deck(52), taken in that order: Deck(21) lies on top.
@@ -73,33 +73,33 @@ void Monte::deal()
     for (int s = FirstSlot; s <= LastSlot; ++s) piles().deal(app::Deck[s], s);
 }
 
-bool Monte::isAdjacent(int slot, int other)
+bool MonteCarlo::isAdjacent(int slot, int other)
 {
     if (!isGridSlot(slot) || !isGridSlot(other)) return false;
     return std::abs(rowOf(slot) - rowOf(other)) < 2 &&
            std::abs(columnOf(slot) - columnOf(other)) < 2;
 }
 
-bool Monte::isPair(int dragged, int dropped) const
+bool MonteCarlo::isPair(int dragged, int dropped) const
 {
     // Suits do not matter.
     return dropped != 0 && isSameValue(dragged, dropped) &&
            isAdjacent(piles().pileOf(dragged), piles().pileOf(dropped));
 }
 
-bool Monte::acceptsOnCard(const Lift& lift, int pile) const
+bool MonteCarlo::acceptsOnCard(const Lift& lift, int pile) const
 {
     return isGridSlot(pile) && isPair(lift.card, piles().top(pile));
 }
 
-void Monte::placeOnCard(const Lift& lift, int pile) { discardPair(lift, pile, Discards); }
+void MonteCarlo::placeOnCard(const Lift& lift, int pile) { discardPair(lift, pile, Discards); }
 
-void Monte::placePressed(int pile)
+void MonteCarlo::placePressed(int pile)
 {
     if (pile == Stock) consolidate();
 }
 
-void Monte::consolidate()
+void MonteCarlo::consolidate()
 {
     std::vector<int> remaining;  // the slots still holding a card, in reading order
     for (int s = FirstSlot; s <= LastSlot; ++s)
@@ -114,4 +114,4 @@ void Monte::consolidate()
     for (; next <= LastSlot && !piles().isEmpty(Stock); ++next) piles().moveTop(Stock, next);
 }
 
-bool Monte::isWon() const { return piles().count(Discards) == cardlib::CardCount; }
+bool MonteCarlo::isWon() const { return piles().count(Discards) == cardlib::CardCount; }

@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class Monte : public games::CardGame {
+class MonteCarlo : public games::CardGame {
 public:
     // Piles: the twenty grid slots in reading order (slot 0 unused), the discards, and the
     // stock, whose cards are off the table.
@@ -21,7 +21,7 @@ public:
     static constexpr int columnOf(int slot) { return (slot - 1) % Columns + 1; }
     static constexpr bool isGridSlot(int pile) { return pile >= FirstSlot && pile <= LastSlot; }
 
-    Monte();
+    MonteCarlo();
 
 protected:
     void setUp() override;

@@ -41,25 +41,25 @@ constexpr QRect cellArea(int column, int row)
 
 std::vector<PileDeclaration> pokerPiles()
 {
-    std::vector<PileDeclaration> piles(Poker::Unused + 1);
+    std::vector<PileDeclaration> piles(PokerSolitaire::Unused + 1);
     // Its place's mark tells whether the game goes on, so it is drawn with the stock's back.
-    piles[Poker::CardToPlay] = {.role = Role::Reserve, .origin = CardToPlayPlace};
-    for (int row = 1; row <= Poker::Lines; ++row) {
-        for (int column = 1; column <= Poker::Lines; ++column) {
-            piles[Poker::cellPile(column, row)] = {.role = Role::Cell,
-                                                   .origin = cellPlace(column, row),
-                                                   .area = cellArea(column, row),
-                                                   .mark = cardlib::EmptyPlace,
-                                                   .freeing = Freeing::None};
+    piles[PokerSolitaire::CardToPlay] = {.role = Role::Reserve, .origin = CardToPlayPlace};
+    for (int row = 1; row <= PokerSolitaire::Lines; ++row) {
+        for (int column = 1; column <= PokerSolitaire::Lines; ++column) {
+            piles[PokerSolitaire::cellPile(column, row)] = {.role = Role::Cell,
+                                                            .origin = cellPlace(column, row),
+                                                            .area = cellArea(column, row),
+                                                            .mark = cardlib::EmptyPlace,
+                                                            .freeing = Freeing::None};
         }
     }
     // The cards come from it one by one with no turn by the player: its back always shows.
-    piles[Poker::Stock] = {.role = Role::Stock,
-                           .origin = StockPlace,
-                           .mark = cardlib::StockTurnable,
-                           .markOffset = MarkOffset,
-                           .onTable = false};
-    piles[Poker::Unused] = {.role = Role::OutOfPlay, .onTable = false};
+    piles[PokerSolitaire::Stock] = {.role = Role::Stock,
+                                    .origin = StockPlace,
+                                    .mark = cardlib::StockTurnable,
+                                    .markOffset = MarkOffset,
+                                    .onTable = false};
+    piles[PokerSolitaire::Unused] = {.role = Role::OutOfPlay, .onTable = false};
     return piles;
 }
 
@@ -87,7 +87,7 @@ const QString ScorePrefix = QStringLiteral("Score:  ");
 
 }  // namespace
 
-Poker::Poker() : CardGame(PokerWindow, pokerPiles())
+PokerSolitaire::PokerSolitaire() : CardGame(PokerWindow, pokerPiles())
 {
     QWidget* t = tableWidget();
     const LabelStyle red{.colour = LabelRed, .points = HandPoints};
@@ -111,13 +111,13 @@ Poker::Poker() : CardGame(PokerWindow, pokerPiles())
              {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = HandPoints});
 }
 
-void Poker::setUp()
+void PokerSolitaire::setUp()
 {
     if (auto* label = tableWidget()->findChild<QLabel*>(QStringLiteral("Label1")))
         label->setGeometry(CardToPlayGeometry);
 }
 
-void Poker::deal()
+void PokerSolitaire::deal()
 {
     startDeal();
     dealIndex_ = 0;
@@ -137,21 +137,21 @@ void Poker::deal()
     refresh();
 }
 
-void Poker::paintPlaces()
+void PokerSolitaire::paintPlaces()
 {
     using namespace cardlib;
     DrawSymbol(table(), isOver() ? StockUsedUp : EmptyPlace, CardToPlayPlace.x(),
                CardToPlayPlace.y());
 }
 
-int Poker::cardAt(int column, int row) const
+int PokerSolitaire::cardAt(int column, int row) const
 {
     if (column < 1 || column > Lines || row < 1 || row > Lines) return 0;
     return piles().top(cellPile(column, row));
 }
 
 // Any of the eight cells around, corners included.
-bool Poker::touchesACard(int column, int row) const
+bool PokerSolitaire::touchesACard(int column, int row) const
 {
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
@@ -160,23 +160,26 @@ bool Poker::touchesACard(int column, int row) const
 }
 
 // An empty cell touching a card already placed; the first card goes anywhere.
-bool Poker::canPlace(int cell) const
+bool PokerSolitaire::canPlace(int cell) const
 {
     if (!isPlaying() || !piles().isEmpty(cell)) return false;
     return dealIndex_ == 1 || touchesACard(columnOf(cell), rowOf(cell));
 }
 
-bool Poker::mayLift(Place at) const { return at.pile == CardToPlay && CardGame::mayLift(at); }
+bool PokerSolitaire::mayLift(Place at) const
+{
+    return at.pile == CardToPlay && CardGame::mayLift(at);
+}
 
-bool Poker::acceptsOnPlace(const Lift& lift, int pile) const
+bool PokerSolitaire::acceptsOnPlace(const Lift& lift, int pile) const
 {
     return lift.from.pile == CardToPlay && isCell(pile) && canPlace(pile);
 }
 
-void Poker::placeOnPlace(const Lift& /*lift*/, int pile) { placeCard(pile); }
+void PokerSolitaire::placeOnPlace(const Lift& /*lift*/, int pile) { placeCard(pile); }
 
 // A click on an allowed empty cell places the card to play there without a drag.
-void Poker::placePressed(int pile)
+void PokerSolitaire::placePressed(int pile)
 {
     if (!isCell(pile) || !canPlace(pile)) return;
     placeCard(pile);
@@ -186,7 +189,7 @@ void Poker::placePressed(int pile)
     }
 }
 
-void Poker::placeCard(int cell)
+void PokerSolitaire::placeCard(int cell)
 {
     piles().moveTop(CardToPlay, cell);
     scoreLines();
@@ -200,11 +203,11 @@ void Poker::placeCard(int cell)
     dealIndex_ = BoardCards + 1;
 }
 
-bool Poker::isWon() const { return isOver() && score_ >= WinningScore && !winTold_; }
+bool PokerSolitaire::isWon() const { return isOver() && score_ >= WinningScore && !winTold_; }
 
 // Every row and column from scratch. A line's label names its best hand; a line without one
 // keeps its label, which the deal left empty.
-void Poker::scoreLines()
+void PokerSolitaire::scoreLines()
 {
     score_ = 0;
     auto scoreLine = [this](auto cellOf, QLabel* label) {
@@ -227,7 +230,7 @@ void Poker::scoreLines()
     showScore();
 }
 
-void Poker::showScore()
+void PokerSolitaire::showScore()
 {
     scoreLabel_->setText(ScorePrefix + QString::number(score_));
     // The stand-in font is wider than the one the layout was made for: a score of three digits

@@ -9,7 +9,7 @@
 
 class QLabel;
 
-class Poker : public games::CardGame {
+class PokerSolitaire : public games::CardGame {
 public:
     static constexpr int Lines = 5;        // rows and columns of the board
     static constexpr int BoardCards = 25;  // one game places this many
@@ -29,7 +29,7 @@ public:
     static constexpr int columnOf(int cell) { return (cell - 1) % Lines + 1; }
     static constexpr int rowOf(int cell) { return (cell - 1) / Lines + 1; }
 
-    Poker();
+    PokerSolitaire();
 
     int score() const { return score_; }
     // Cards brought up to play in this game: 1 after the deal, 26 once the board is full.
