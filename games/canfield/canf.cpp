@@ -49,14 +49,14 @@ std::vector<PileDeclaration> canfieldPiles()
                                 .origin = {TableLeft, TableTop},
                                 .mark = cardlib::EmptyPlace,
                                 .markOffset = MarkOffset};
-    for (int c = Canfield::FirstColumn; c <= Canfield::LastColumn; ++c) {
+    for (int c : Canfield::Columns) {
         // A card released over a column's first card place may fill it when it is empty.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), TableTop},
                     .fan = {0, FanStep},
                     .area = cardArea({columnX(c), TableTop})};
     }
-    for (int f = Canfield::FirstFoundation; f <= Canfield::LastFoundation; ++f) {
+    for (int f : Canfield::Foundations) {
         // A base card released here may open an empty foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), FoundationTop},
@@ -133,7 +133,7 @@ void Canfield::deal()
     int position = 0;
     while (position < HiddenReserve) piles().deal(app::Deck[++position], Reserve, false);
     piles().deal(app::Deck[++position], Reserve);
-    for (int c = FirstColumn; c <= LastColumn; ++c) piles().deal(app::Deck[++position], c);
+    for (int c : Columns) piles().deal(app::Deck[++position], c);
     const int base = app::Deck[BaseCardPosition];
     piles().deal(base, FirstFoundation);
     baseRank_ = valueOf(base);
@@ -158,7 +158,7 @@ bool Canfield::isTakeable(Place at) const
 bool Canfield::reserveRuleHolds() const
 {
     if (piles().isEmpty(Reserve)) return false;
-    for (int c = FirstColumn; c <= LastColumn; ++c)
+    for (int c : Columns)
         if (piles().isEmpty(c)) return true;
     return false;
 }

@@ -18,6 +18,8 @@ public:
     static constexpr int LastFoundation = 8;
     static constexpr int Waste = 9;
     static constexpr int Stock = 10;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
     Canfield();
 

@@ -18,7 +18,7 @@ constexpr QPoint RowFan(16, 0);
 std::vector<PileDeclaration> castlePiles()
 {
     std::vector<PileDeclaration> piles(BeleagueredCastle::LastFoundation + 1);
-    for (int r = BeleagueredCastle::FirstRow; r <= BeleagueredCastle::LastRow; ++r) {
+    for (int r : BeleagueredCastle::Rows) {
         const QPoint at = BeleagueredCastle::rowPlace(r);
         // A release over its first place fills the row while it is empty.
         piles[r] = {.role = Role::Column,
@@ -27,7 +27,7 @@ std::vector<PileDeclaration> castlePiles()
                     .area = cardArea(at),
                     .mark = cardlib::EmptyPlace};
     }
-    for (int f = BeleagueredCastle::FirstFoundation; f <= BeleagueredCastle::LastFoundation; ++f)
+    for (int f : BeleagueredCastle::Foundations)
         piles[f] = {.role = Role::Foundation, .origin = BeleagueredCastle::foundationPlace(f)};
     return piles;
 }
@@ -69,17 +69,15 @@ void BeleagueredCastle::deal()
     static_assert(DealtPerRow * LastRow + 4 == cardlib::CardCount);
 }
 
-bool BeleagueredCastle::isRow(int pile) const { return pile >= FirstRow && pile <= LastRow; }
-
 // Only a row's last card moves; a card on a foundation stays there.
 bool BeleagueredCastle::mayLift(Place at) const
 {
-    return isRow(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
+    return Rows.contains(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
 }
 
 bool BeleagueredCastle::acceptsOnCard(const Lift& lift, int pile) const
 {
-    if (isRow(pile)) return acceptsOnRow(lift.card, pile);
+    if (Rows.contains(pile)) return acceptsOnRow(lift.card, pile);
     if (piles().role(pile) == Role::Foundation) return acceptsOnFoundation(lift.card, pile);
     return false;
 }
@@ -102,6 +100,9 @@ bool BeleagueredCastle::acceptsOnPlace(const Lift& /*lift*/, int pile) const
     return isEmptyRow(pile);
 }
 
-bool BeleagueredCastle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
+bool BeleagueredCastle::isEmptyRow(int pile) const
+{
+    return Rows.contains(pile) && piles().isEmpty(pile);
+}
 
 bool BeleagueredCastle::isWon() const { return isAllOn(Role::Foundation); }

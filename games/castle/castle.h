@@ -15,6 +15,8 @@ public:
     static constexpr int LastRow = 8;
     static constexpr int FirstFoundation = 9;
     static constexpr int LastFoundation = 12;
+    static constexpr games::PileRange Rows{FirstRow, LastRow};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
     // The layout origin.
     static constexpr int TableLeft = 10;
@@ -35,7 +37,6 @@ protected:
     bool isWon() const override;
 
 private:
-    bool isRow(int pile) const;
     bool acceptsOnRow(int card, int pile) const;
     bool acceptsOnFoundation(int card, int pile) const;
     bool isEmptyRow(int pile) const;

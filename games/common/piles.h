@@ -62,6 +62,28 @@ constexpr QRect cardArea(QPoint at)
 // Where a mark drawn a little off its card stands from the card.
 inline constexpr QPoint MarkOffset(-2, -2);
 
+// A run of a game's piles, first to last, both included.
+struct PileRange {
+    int first = NoPile;
+    int last = NoPile;
+
+    constexpr bool contains(int pile) const { return pile >= first && pile <= last; }
+    constexpr int size() const { return last - first + 1; }
+
+    struct Iterator {
+        int pile;
+        constexpr int operator*() const { return pile; }
+        constexpr Iterator& operator++()
+        {
+            ++pile;
+            return *this;
+        }
+        constexpr bool operator==(const Iterator&) const = default;
+    };
+    constexpr Iterator begin() const { return {first}; }
+    constexpr Iterator end() const { return {last + 1}; }
+};
+
 struct Place {
     int pile = NoPile;
     int depth = 0;  // 1 is the bottom card

@@ -28,15 +28,6 @@ constexpr QPoint gridCell(int row, int column)
 constexpr QPoint StockPlace = TableOrigin + QPoint(StockColumnOffset, 0);
 constexpr QPoint WastePlace = TableOrigin + QPoint(StockColumnOffset, GridRowStep);
 
-bool isTableau(int pile)
-{
-    return pile >= FourSeasons::FirstTableau && pile <= FourSeasons::LastTableau;
-}
-bool isFoundation(int pile)
-{
-    return pile >= FourSeasons::FirstFoundation && pile <= FourSeasons::LastFoundation;
-}
-
 std::vector<PileDeclaration> fourSeasonsPiles()
 {
     struct Cell {
@@ -48,11 +39,12 @@ std::vector<PileDeclaration> fourSeasonsPiles()
     // Every mark stands up and to the left of its card position.
     for (const Cell& cell : Grid) {
         const QPoint at = gridCell(cell.row, cell.column);
-        piles[cell.pile] = {.role = isTableau(cell.pile) ? Role::Column : Role::Foundation,
-                            .origin = at,
-                            .area = cardArea(at),
-                            .mark = cardlib::EmptyPlace,
-                            .markOffset = MarkOffset};
+        piles[cell.pile] = {
+            .role = FourSeasons::Tableau.contains(cell.pile) ? Role::Column : Role::Foundation,
+            .origin = at,
+            .area = cardArea(at),
+            .mark = cardlib::EmptyPlace,
+            .markOffset = MarkOffset};
     }
     // Foundation 6 holds its base card from the deal on: a release there never means the place.
     piles[FourSeasons::BaseFoundation].area = QRect();
@@ -104,7 +96,7 @@ bool FourSeasons::isBaseRank(int card) const { return valueOf(card) == baseRank(
 bool FourSeasons::mayLift(Place at) const
 {
     // Only top cards move; foundation cards never do.
-    return CardGame::mayLift(at) && !isFoundation(at.pile);
+    return CardGame::mayLift(at) && !Foundations.contains(at.pile);
 }
 
 bool FourSeasons::buildsOnTableau(int card, int onto) const
@@ -129,12 +121,12 @@ bool FourSeasons::acceptsOnCard(const Lift& lift, int pile) const
 
 bool FourSeasons::opensFoundation(int card, int pile) const
 {
-    return isFoundation(pile) && pile != BaseFoundation && isBaseRank(card);
+    return Foundations.contains(pile) && pile != BaseFoundation && isBaseRank(card);
 }
 
 bool FourSeasons::fillsTableau(int card, int pile) const
 {
-    return isTableau(pile) && !isBaseRank(card);
+    return Tableau.contains(pile) && !isBaseRank(card);
 }
 
 bool FourSeasons::acceptsOnPlace(const Lift& lift, int pile) const

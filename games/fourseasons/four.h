@@ -17,6 +17,8 @@ public:
     static constexpr int FirstFoundation = 6;
     static constexpr int LastFoundation = 9;
     static constexpr int Stock = 10;
+    static constexpr games::PileRange Tableau{FirstTableau, LastTableau};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
     FourSeasons();
 

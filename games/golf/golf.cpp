@@ -23,7 +23,7 @@ std::vector<PileDeclaration> golfPiles()
 {
     std::vector<PileDeclaration> piles(Golf::Stock + 1);
     piles[Golf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = EmptyPlace};
-    for (int c = Golf::FirstColumn; c <= Golf::LastColumn; ++c)
+    for (int c : Golf::Columns)
         piles[c] = {.role = Role::Column, .origin = {columnX(c), 10}, .fan = {0, 16}};
     // A click here turns the stock, once through, one card at a time.
     piles[Golf::Stock] = {.role = Role::Stock,
@@ -55,8 +55,7 @@ void Golf::deal()
     // Row by row: Deck(1) to Deck(7) are the top row, Deck(29) to Deck(35) the playable cards.
     int dealt = 0;
     for (int row = 1; row <= Rows; ++row)
-        for (int column = FirstColumn; column <= LastColumn; ++column)
-            piles().deal(app::Deck[++dealt], column);
+        for (int column : Columns) piles().deal(app::Deck[++dealt], column);
     piles().deal(app::Deck[++dealt], Waste);
     // Deck(37) is turned first, so it lies on top of the stock.
     dealRestTo(Stock, dealt + 1);

@@ -11,6 +11,7 @@ public:
     static constexpr int FirstColumn = 1;
     static constexpr int LastColumn = 7;
     static constexpr int Stock = 8;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
 
     Golf();
 

@@ -8,8 +8,7 @@ using namespace games;
 
 namespace {
 
-constexpr int AudienceCount = KingsAudience::LastAudience - KingsAudience::FirstAudience + 1;
-constexpr int WasteDealt = AudienceCount + 1;  // Deck(17) starts the waste
+constexpr int WasteDealt = KingsAudience::Audience.size() + 1;  // Deck(17) starts the waste
 // The last audience place of the top row, the left side and the bottom row.
 constexpr int TopRowEnd = 4;
 constexpr int LeftSideEnd = 8;
@@ -45,7 +44,7 @@ std::vector<PileDeclaration> kingPiles()
                                    .mark = cardlib::EmptyPlace,
                                    .markOffset = MarkOffset,
                                    .layer = WasteLayer};
-    for (int p = KingsAudience::FirstAudience; p <= KingsAudience::LastAudience; ++p) {
+    for (int p : KingsAudience::Audience) {
         const QPoint at = KingsAudience::audiencePlace(p);
         // The top card of the waste released over this place fills it when it is empty.
         piles[p] = {.role = Role::Reserve,
@@ -102,7 +101,7 @@ void KingsAudience::deal()
     // Every card leaves the table, the Aces under the Jacks too, so that nothing of the last
     // game is left showing.
     startDeal();
-    for (int p = FirstAudience; p <= LastAudience; ++p) piles().deal(app::Deck[p], p);
+    for (int p : Audience) piles().deal(app::Deck[p], p);
     piles().deal(app::Deck[WasteDealt], Waste);
     // Deck(18) is turned first, so it lies on top of the stock.
     dealRestTo(Stock, WasteDealt + 1);

@@ -19,6 +19,7 @@ public:
     static constexpr int LastAceUnder = 24;
     static constexpr int Departed = 25;
     static constexpr int Stock = 26;
+    static constexpr games::PileRange Audience{FirstAudience, LastAudience};
 
     // The layout origin; every place lies at an offset from it.
     static constexpr int TableLeft = 60;

@@ -23,14 +23,14 @@ std::vector<PileDeclaration> klondikePiles()
 {
     std::vector<PileDeclaration> piles(Klondike::Stock + 1);
     piles[Klondike::Waste] = {.role = Role::Waste, .origin = {95, 13}};
-    for (int c = Klondike::FirstColumn; c <= Klondike::LastColumn; ++c) {
+    for (int c : Klondike::Columns) {
         // A King released over this band may fill the empty column.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), 136},
                     .fan = {0, 16},
                     .area = area(columnX(c), 136, columnX(c) + 70, 230)};
     }
-    for (int f = Klondike::FirstFoundation; f <= Klondike::LastFoundation; ++f) {
+    for (int f : Klondike::Foundations) {
         // An Ace released here may open its own foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), 10},

@@ -14,6 +14,8 @@ public:
     static constexpr int FirstFoundation = 8;
     static constexpr int LastFoundation = 11;
     static constexpr int Stock = 12;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
     Klondike();
 

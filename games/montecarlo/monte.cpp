@@ -24,7 +24,7 @@ constexpr int slotY(int row) { return 100 * row - 95; }
 std::vector<PileDeclaration> monteCarloPiles()
 {
     std::vector<PileDeclaration> piles(MonteCarlo::Stock + 1);
-    for (int s = MonteCarlo::FirstSlot; s <= MonteCarlo::LastSlot; ++s) {
+    for (int s : MonteCarlo::Grid) {
         piles[s] = {.role = Role::Cell,
                     .origin = {slotX(MonteCarlo::columnOf(s)), slotY(MonteCarlo::rowOf(s))},
                     .mark = cardlib::EmptyPlace};
@@ -70,7 +70,7 @@ void MonteCarlo::deal()
     dealRestTo(Stock, LastSlot + 1);
     piles().drawPlaces();
     // Row by row, each from left to right: Deck(1) to Deck(5) fill row 1.
-    for (int s = FirstSlot; s <= LastSlot; ++s) piles().deal(app::Deck[s], s);
+    for (int s : Grid) piles().deal(app::Deck[s], s);
 }
 
 bool MonteCarlo::isAdjacent(int slot, int other)
@@ -102,7 +102,7 @@ void MonteCarlo::placePressed(int pile)
 void MonteCarlo::consolidate()
 {
     std::vector<int> remaining;  // the slots still holding a card, in reading order
-    for (int s = FirstSlot; s <= LastSlot; ++s)
+    for (int s : Grid)
         if (!piles().isEmpty(s)) remaining.push_back(s);
     if (int(remaining.size()) == LastSlot) return;
     // Each card moves to the j-th slot, which is empty by then or its own.

@@ -19,7 +19,8 @@ public:
     static constexpr int slot(int row, int column) { return Columns * (row - 1) + column; }
     static constexpr int rowOf(int slot) { return (slot - 1) / Columns + 1; }
     static constexpr int columnOf(int slot) { return (slot - 1) % Columns + 1; }
-    static constexpr bool isGridSlot(int pile) { return pile >= FirstSlot && pile <= LastSlot; }
+    static constexpr games::PileRange Grid{FirstSlot, LastSlot};
+    static constexpr bool isGridSlot(int pile) { return Grid.contains(pile); }
 
     MonteCarlo();
 

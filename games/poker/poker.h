@@ -25,7 +25,8 @@ public:
     static constexpr int Unused = 27;
 
     static constexpr int cellPile(int column, int row) { return Lines * (row - 1) + column; }
-    static constexpr bool isCell(int pile) { return pile >= FirstCell && pile <= LastCell; }
+    static constexpr games::PileRange Board{FirstCell, LastCell};
+    static constexpr bool isCell(int pile) { return Board.contains(pile); }
     static constexpr int columnOf(int cell) { return (cell - 1) % Lines + 1; }
     static constexpr int rowOf(int cell) { return (cell - 1) / Lines + 1; }
 
