@@ -180,6 +180,7 @@ int Piles::turnCards(int from, int n, int to)
 bool Piles::turnStock(int stock)
 {
     const PileDeclaration& declared = declaration(stock);
+    if (declared.passes == Passes::Never) return false;
     if (isEmpty(stock)) {
         if (declared.passes != Passes::Any || isEmpty(declared.waste)) {
             if (declared.passes == Passes::Any) setUsedUp(stock, true);
