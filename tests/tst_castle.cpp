@@ -532,6 +532,55 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
+    // A left row of 13 cards or more lies over the foundation column. A card released over a
+    // foundation's card there goes onto the row's last card when that takes it, else onto the
+    // foundation when it builds on it; the foundation's place is its card's rectangle.
+    void releaseOverACoveredFoundation_data()
+    {
+        QTest::addColumn<int>("lastHeart");  // row 4 is built from the Queen down to it
+        QTest::addColumn<int>("spade");      // the card released: the 2 or the 3 of spades
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("pile");  // where it lies then: 12 the spades, 0 back in its row
+        QTest::newRow("on the foundation under the row's 2") << 2 << 2 << QPoint(300, 350) << 12;
+        QTest::newRow("its card's right edge") << 2 << 2 << QPoint(330, 350) << 12;
+        QTest::newRow("one pixel right of it") << 2 << 2 << QPoint(331, 350) << 0;
+        QTest::newRow("its card's top edge") << 2 << 2 << QPoint(300, 310) << 12;
+        QTest::newRow("one pixel above it") << 2 << 2 << QPoint(300, 309) << 0;
+        QTest::newRow("its card's bottom edge") << 2 << 2 << QPoint(300, 405) << 12;
+        QTest::newRow("one pixel below it") << 2 << 2 << QPoint(300, 406) << 0;
+        QTest::newRow("its card's left edge") << 2 << 2 << QPoint(260, 350) << 12;
+        QTest::newRow("one pixel left of it") << 2 << 2 << QPoint(259, 350) << 0;
+        QTest::newRow("fits the row's 3 too: the row takes it") << 3 << 2 << QPoint(300, 350) << 4;
+        QTest::newRow("fits neither") << 2 << 3 << QPoint(300, 350) << 0;
+    }
+
+    void releaseOverACoveredFoundation()
+    {
+        QFETCH(int, lastHeart);
+        QFETCH(int, spade);
+        QFETCH(QPoint, at);
+        QFETCH(int, pile);
+        constexpr int Long = 4;
+        Cards named{Long, 6, cardOf(13, Clubs), 1, 4, cardOf(2, Spades), 2, 4, cardOf(3, Spades)};
+        const QList<int> others{1, 2, 3, 5, 6, 7, 8};
+        for (int i = 0; i < 7; ++i) named << others[i] << 6 << cardOf(12 - i, Hearts);
+        for (int i = 0; i < 4; ++i) named << others[i] << 5 << cardOf(5 - i, Hearts);
+        Game game(named);
+        BeleagueredCastle& w = game.window;
+        for (int value = 12; value >= lastHeart; --value) {
+            const int card = cardOf(value, Hearts);
+            drag(w, placeOf(card) + QPoint(30, 40), topOf(Long, pileCount(w, Long)));
+        }
+        QCOMPARE(pileCount(w, Long), 6 + 13 - lastHeart);
+        QCOMPARE(std::as_const(w).piles().top(foundationOf(Spades)), cardOf(1, Spades));
+        const int card = cardOf(spade, Spades);
+        const int from = cardPlace(w, card).pile;
+        QCOMPARE(std::as_const(w).piles().top(from), card);
+        drag(w, placeOf(card) + QPoint(30, 40), at);
+        QCOMPARE(cardPlace(w, card).pile, pile == 0 ? from : pile);
+        QCOMPARE(check(w), QString());
+    }
+
     void newGameTakesTheOldCardsOff()
     {
         const int twoH = cardOf(2, Hearts);

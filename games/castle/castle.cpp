@@ -27,8 +27,16 @@ std::vector<PileDeclaration> castlePiles()
                     .area = cardArea(at),
                     .mark = cardlib::EmptyPlace};
     }
-    for (int f : BeleagueredCastle::Foundations)
-        piles[f] = {.role = Role::Foundation, .origin = BeleagueredCastle::foundationPlace(f)};
+    // A left row of 13 cards or more fans over the foundation column and hides the foundation's
+    // top card: a card released over that card's place, where the row's card on it takes it not,
+    // goes to the foundation if it may.
+    for (int f : BeleagueredCastle::Foundations) {
+        const QPoint at = BeleagueredCastle::foundationPlace(f);
+        piles[f] = {.role = Role::Foundation,
+                    .origin = at,
+                    .area = area(at.x(), at.y(), at.x() + cardlib::CardWidth - 1,
+                                 at.y() + cardlib::CardHeight - 1)};
+    }
     return piles;
 }
 
@@ -94,9 +102,11 @@ bool BeleagueredCastle::acceptsOnFoundation(int card, int pile) const
     return isSameSuitOneHigher(card, piles().top(pile));
 }
 
-// Any card fills an empty row, released over its first place.
-bool BeleagueredCastle::acceptsOnPlace(const Lift& /*lift*/, int pile) const
+// Any card fills an empty row, released over its first place; a card released over a
+// foundation's place builds on it, even where a row's card lies on it.
+bool BeleagueredCastle::acceptsOnPlace(const Lift& lift, int pile) const
 {
+    if (Foundations.contains(pile)) return acceptsOnFoundation(lift.card, pile);
     return isEmptyRow(pile);
 }
 
