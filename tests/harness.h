@@ -40,6 +40,11 @@ void finishGameTest();
 // Sends a mouse event straight to a widget, at a point of its own.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held);
+// Sends a mouse event to a game window at a point of its table, as the window system does: to
+// the widget that lies on top there (a label over the table, say), or to the one the press went
+// to while a button is held.
+void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                    Qt::MouseButtons held);
 
 struct StormResult {
     bool ok = true;

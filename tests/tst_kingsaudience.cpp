@@ -502,8 +502,8 @@ private slots:
         KingsAudience& w = game.window;
         press(w, on(kD));
         moveTo(w, on(qD));
-        testing::sendMouse(w.tableWidget(), QEvent::MouseButtonRelease, on(qD), Qt::RightButton,
-                           Qt::LeftButton);
+        testing::sendToWindowAt(w, QEvent::MouseButtonRelease, on(qD), Qt::RightButton,
+                                Qt::LeftButton);
         QVERIFY(w.draggedCards().empty());
         QCOMPARE(piles(w).pileOf(kD), int(KingsAudience::Departed));
         QCOMPARE(piles(w).pileOf(qD), int(KingsAudience::Departed));

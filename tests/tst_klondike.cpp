@@ -106,7 +106,7 @@ QString check(const Klondike& w)
 void send(Klondike& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held)
 {
-    testing::sendMouse(window.tableWidget(), type, at, button, held);
+    testing::sendToWindowAt(window, type, at, button, held);
 }
 
 using testing::click;

@@ -972,7 +972,10 @@ private slots:
         int wins = 0;
         for (guide.step = 0; finished < GuidedGames && guide.ok() && guide.step < GuidedStepLimit;
              ++guide.step) {
-            const QPoint anywhere(guide.pick(-10, 644), guide.pick(-10, 492));
+            // Anywhere but on the command buttons, which would quit or deal.
+            QPoint anywhere(guide.pick(-10, 644), guide.pick(-10, 492));
+            while (qobject_cast<QPushButton*>(w.childAt(w.tableWidget()->mapTo(&w, anywhere))))
+                anywhere = QPoint(guide.pick(-10, 644), guide.pick(-10, 492));
             const QPoint onBoard = cellPoint(Cell(guide.pick(1, 5), guide.pick(1, 5))) +
                                    QPoint(guide.pick(-36, 35), guide.pick(-47, 46));
             const QPoint at = guide.pick(0, 3) ? onBoard : anywhere;
