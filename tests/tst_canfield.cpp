@@ -269,6 +269,43 @@ class TestCanfield : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("column 1") << 1 << QRect(QPoint(90, 120), QPoint(161, 214));
+        QTest::newRow("column 2") << 2 << QRect(QPoint(170, 120), QPoint(241, 214));
+        QTest::newRow("column 3") << 3 << QRect(QPoint(250, 120), QPoint(321, 214));
+        QTest::newRow("column 4") << 4 << QRect(QPoint(330, 120), QPoint(401, 214));
+        QTest::newRow("foundation 6") << 6 << QRect(QPoint(170, 10), QPoint(241, 104));
+        QTest::newRow("foundation 7") << 7 << QRect(QPoint(250, 10), QPoint(321, 104));
+        QTest::newRow("foundation 8") << 8 << QRect(QPoint(330, 10), QPoint(401, 104));
+        QTest::newRow("stock") << 10 << QRect(QPoint(410, 120), QPoint(481, 214));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        // Deck(i) = i: the base card's rank lies on no column or the reserve, so no rule holds
+        // up the stock.
+        Game game(Layout{});
+        Canfield& w = game.window;
+        for (int pile : {0, 1, 2, 3, 4})
+            QVERIFY(GetCardValue(std::as_const(w).piles().top(pile)) != w.baseRank());
+        QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(410, 120), QPoint(481, 214))),
+                 QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        Canfield w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase()
     {
         testing::isolateRuntimeFolder();

@@ -170,6 +170,33 @@ class TestCastle : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("row 1") << 1 << QRect(QPoint(10, 10), QPoint(81, 104));
+        QTest::newRow("row 2") << 2 << QRect(QPoint(10, 110), QPoint(81, 204));
+        QTest::newRow("row 3") << 3 << QRect(QPoint(10, 210), QPoint(81, 304));
+        QTest::newRow("row 4") << 4 << QRect(QPoint(10, 310), QPoint(81, 404));
+        QTest::newRow("row 5") << 5 << QRect(QPoint(360, 10), QPoint(431, 104));
+        QTest::newRow("row 6") << 6 << QRect(QPoint(360, 110), QPoint(431, 204));
+        QTest::newRow("row 7") << 7 << QRect(QPoint(360, 210), QPoint(431, 304));
+        QTest::newRow("row 8") << 8 << QRect(QPoint(360, 310), QPoint(431, 404));
+        QTest::newRow("foundation 9") << 9 << QRect(QPoint(260, 10), QPoint(330, 105));
+        QTest::newRow("foundation 10") << 10 << QRect(QPoint(260, 110), QPoint(330, 205));
+        QTest::newRow("foundation 11") << 11 << QRect(QPoint(260, 210), QPoint(330, 305));
+        QTest::newRow("foundation 12") << 12 << QRect(QPoint(260, 310), QPoint(330, 405));
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        BeleagueredCastle w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }

@@ -183,6 +183,40 @@ class TestFourSeasons : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("pile 1") << 1 << QRect(QPoint(120, 20), QPoint(191, 114));
+        QTest::newRow("pile 7") << 7 << QRect(QPoint(220, 20), QPoint(291, 114));
+        QTest::newRow("pile 2") << 2 << QRect(QPoint(20, 140), QPoint(91, 234));
+        QTest::newRow("pile 3") << 3 << QRect(QPoint(120, 140), QPoint(191, 234));
+        QTest::newRow("pile 4") << 4 << QRect(QPoint(220, 140), QPoint(291, 234));
+        QTest::newRow("pile 8") << 8 << QRect(QPoint(20, 260), QPoint(91, 354));
+        QTest::newRow("pile 5") << 5 << QRect(QPoint(120, 260), QPoint(191, 354));
+        QTest::newRow("pile 9") << 9 << QRect(QPoint(220, 260), QPoint(291, 354));
+        QTest::newRow("stock") << 10 << QRect(QPoint(370, 20), QPoint(441, 114));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<FourSeasons> game;
+        FourSeasons& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(370, 20), QPoint(441, 114))),
+                 QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        FourSeasons w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(2); }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }

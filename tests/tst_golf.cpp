@@ -67,6 +67,32 @@ class TestGolf : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 8 << QRect(QPoint(220, 200), QPoint(291, 294));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Golf> game;
+        Golf& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 8, QRect(QPoint(220, 200), QPoint(291, 294))),
+                 QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        Golf w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(2); }
 
     void cleanup() { testing::finishGameTest(); }

@@ -227,6 +227,37 @@ class TestKingsAudience : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        for (int p = 1; p <= 16; ++p) {
+            const QPoint at = AudiencePixels[p];
+            QTest::newRow(qPrintable(QStringLiteral("audience %1").arg(p)))
+                << p << QRect(at, at + QPoint(71, 94));
+        }
+        QTest::newRow("stock") << 26 << QRect(QPoint(240, 232), QPoint(311, 326));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<KingsAudience> game;
+        KingsAudience& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 26, QRect(QPoint(240, 232), QPoint(311, 326))),
+                 QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        KingsAudience w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }

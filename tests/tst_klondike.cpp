@@ -187,6 +187,43 @@ class TestKlondike : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("column 1") << 1 << QRect(QPoint(10, 136), QPoint(80, 230));
+        QTest::newRow("column 2") << 2 << QRect(QPoint(90, 136), QPoint(160, 230));
+        QTest::newRow("column 3") << 3 << QRect(QPoint(170, 136), QPoint(240, 230));
+        QTest::newRow("column 4") << 4 << QRect(QPoint(250, 136), QPoint(320, 230));
+        QTest::newRow("column 5") << 5 << QRect(QPoint(330, 136), QPoint(400, 230));
+        QTest::newRow("column 6") << 6 << QRect(QPoint(410, 136), QPoint(480, 230));
+        QTest::newRow("column 7") << 7 << QRect(QPoint(490, 136), QPoint(560, 230));
+        QTest::newRow("foundation 8") << 8 << QRect(QPoint(250, 10), QPoint(320, 105));
+        QTest::newRow("foundation 9") << 9 << QRect(QPoint(330, 10), QPoint(400, 105));
+        QTest::newRow("foundation 10") << 10 << QRect(QPoint(410, 10), QPoint(480, 105));
+        QTest::newRow("foundation 11") << 11 << QRect(QPoint(490, 10), QPoint(560, 105));
+        QTest::newRow("stock") << 12 << QRect(QPoint(10, 10), QPoint(85, 110));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Klondike> game;
+        Klondike& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 12, QRect(QPoint(10, 10), QPoint(85, 110))),
+                 QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        Klondike w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }

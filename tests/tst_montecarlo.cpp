@@ -239,6 +239,22 @@ class TestMonteCarlo : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 22 << QRect(QPoint(450, 200), QPoint(521, 296));
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        MonteCarlo w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }

@@ -361,6 +361,46 @@ class TestPoker : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("cell 1,1") << 1 << QRect(QPoint(50, 1), QPoint(121, 94));
+        QTest::newRow("cell 2,1") << 2 << QRect(QPoint(122, 1), QPoint(193, 94));
+        QTest::newRow("cell 3,1") << 3 << QRect(QPoint(194, 1), QPoint(265, 94));
+        QTest::newRow("cell 4,1") << 4 << QRect(QPoint(266, 1), QPoint(337, 94));
+        QTest::newRow("cell 5,1") << 5 << QRect(QPoint(338, 1), QPoint(409, 94));
+        QTest::newRow("cell 1,2") << 6 << QRect(QPoint(50, 95), QPoint(121, 188));
+        QTest::newRow("cell 2,2") << 7 << QRect(QPoint(122, 95), QPoint(193, 188));
+        QTest::newRow("cell 3,2") << 8 << QRect(QPoint(194, 95), QPoint(265, 188));
+        QTest::newRow("cell 4,2") << 9 << QRect(QPoint(266, 95), QPoint(337, 188));
+        QTest::newRow("cell 5,2") << 10 << QRect(QPoint(338, 95), QPoint(409, 188));
+        QTest::newRow("cell 1,3") << 11 << QRect(QPoint(50, 189), QPoint(121, 282));
+        QTest::newRow("cell 2,3") << 12 << QRect(QPoint(122, 189), QPoint(193, 282));
+        QTest::newRow("cell 3,3") << 13 << QRect(QPoint(194, 189), QPoint(265, 282));
+        QTest::newRow("cell 4,3") << 14 << QRect(QPoint(266, 189), QPoint(337, 282));
+        QTest::newRow("cell 5,3") << 15 << QRect(QPoint(338, 189), QPoint(409, 282));
+        QTest::newRow("cell 1,4") << 16 << QRect(QPoint(50, 283), QPoint(121, 376));
+        QTest::newRow("cell 2,4") << 17 << QRect(QPoint(122, 283), QPoint(193, 376));
+        QTest::newRow("cell 3,4") << 18 << QRect(QPoint(194, 283), QPoint(265, 376));
+        QTest::newRow("cell 4,4") << 19 << QRect(QPoint(266, 283), QPoint(337, 376));
+        QTest::newRow("cell 5,4") << 20 << QRect(QPoint(338, 283), QPoint(409, 376));
+        QTest::newRow("cell 1,5") << 21 << QRect(QPoint(50, 377), QPoint(121, 470));
+        QTest::newRow("cell 2,5") << 22 << QRect(QPoint(122, 377), QPoint(193, 470));
+        QTest::newRow("cell 3,5") << 23 << QRect(QPoint(194, 377), QPoint(265, 470));
+        QTest::newRow("cell 4,5") << 24 << QRect(QPoint(266, 377), QPoint(337, 470));
+        QTest::newRow("cell 5,5") << 25 << QRect(QPoint(338, 377), QPoint(409, 470));
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        PokerSolitaire w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }

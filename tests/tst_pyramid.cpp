@@ -311,6 +311,31 @@ class TestPyramid : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 0 << QRect(QPoint(10, 10), QPoint(81, 106));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Pyramid> game;
+        Pyramid& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 0, QRect(QPoint(10, 10), QPoint(81, 106))), QString());
+    }
+
+    void placeEdges()
+    {
+        QFETCH(int, pile);
+        QFETCH(QRect, area);
+        Pyramid w;
+        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
+    }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
