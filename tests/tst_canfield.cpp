@@ -72,6 +72,7 @@ int baseRankOfDeal() { return GetCardValue(app::Deck[BaseCard]); }
 QString check(const Canfield& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) { return pilePlace(at.pile, at.depth); };
     // The top card of every pile on the table is free; the stock's cards are not.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return at.pile != Stock && at.depth == p.count(at.pile);

@@ -94,6 +94,9 @@ bool isRow(int pile) { return pile >= 1 && pile <= Rows; }
 QString check(const BeleagueredCastle& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        return isRow(at.pile) ? rowPlace(at.pile, at.depth) : foundationPlace(at.pile);
+    };
     // All cards face up; free are the last card of each row and the top of each foundation.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return (isRow(at.pile) || (at.pile >= 9 && at.pile <= 12)) && at.depth == p.count(at.pile);

@@ -71,6 +71,7 @@ int valueBelow(int value) { return value == 1 ? 13 : value - 1; }
 QString check(const FourSeasons& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) { return PileOrigin[at.pile]; };
     // The top card of each pile on the table is free, every card under it blocked; the stock's
     // cards are off the table.
     oracle.free = [](const games::Piles& p, games::Place at) {

@@ -40,6 +40,9 @@ int count(const Golf& w, int pile) { return std::as_const(w).piles().count(pile)
 QString check(const Golf& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        return at.pile == 0 ? QPoint(350, 200) : columnPlace(at.pile, at.depth);
+    };
     // The top card of every column and of the waste is free; stock cards are blocked.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return at.pile != Golf::Stock && at.depth == p.count(at.pile);

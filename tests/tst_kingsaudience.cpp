@@ -117,6 +117,12 @@ int deckPosition(int card)
 QString check(const KingsAudience& w)
 {
     testing::Oracle oracle;
+    // Audience places, the foundations and the Aces under them, the waste.
+    oracle.position = [](games::Place at) {
+        if (at.pile >= 1 && at.pile <= 16) return AudiencePixels[at.pile];
+        if (at.pile >= 17 && at.pile <= 24) return foundationPixels((at.pile - 17) % 4 + 1);
+        return WastePixels;
+    };
     // The top cards of the waste, the audience places and the foundations are free; the Aces
     // under the Jacks, the departed pairs and the stock are not.
     oracle.free = [](const games::Piles& p, games::Place at) {

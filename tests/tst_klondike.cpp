@@ -61,6 +61,12 @@ bool isColumn(int pile) { return pile >= Klondike::FirstColumn && pile <= Klondi
 QString check(const Klondike& w)
 {
     testing::Oracle oracle;
+    // The table's layout, from the rules: the waste, seven columns, four foundations.
+    oracle.position = [](games::Place at) {
+        if (at.pile == 0) return QPoint(95, 13);
+        if (at.pile <= 7) return QPoint(80 * (at.pile - 1) + 10, 16 * at.depth + 120);
+        return QPoint(80 * (at.pile - 7) + 170, 10);
+    };
     // Exactly the top cards of the waste, the columns and the foundations are free.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return at.pile != Klondike::Stock && at.depth == p.count(at.pile);

@@ -172,6 +172,10 @@ bool perform(MonteCarlo& w, const Action& a)
 QString check(const MonteCarlo& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        if (at.pile < 1 || at.pile > 20) return DiscardPlace;
+        return slotPlace((at.pile - 1) / 5 + 1, (at.pile - 1) % 5 + 1);
+    };
     // Exactly the cards in the grid are free; the stock and the discards are blocked.
     oracle.free = [](const games::Piles&, games::Place at) {
         return at.pile >= 1 && at.pile <= Slots;

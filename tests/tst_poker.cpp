@@ -131,6 +131,10 @@ int deckPosition(int card)
 QString check(const PokerSolitaire& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        if (at.pile == 0) return CardToPlayPlace;
+        return cellPlace(Cell((at.pile - 1) % 5 + 1, (at.pile - 1) / 5 + 1));
+    };
     // Only the card to play is free, and only it may be dragged; every card is face up.
     oracle.free = [](const games::Piles&, games::Place at) {
         return at.pile == PokerSolitaire::CardToPlay;
