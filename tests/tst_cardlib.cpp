@@ -382,6 +382,72 @@ private slots:
         QCOMPARE(image.pixelColor(QPoint(5, 5) * dpr), Green);
     }
 
+    // Every back design can be chosen: a card dealt face down then shows it, and it stays the
+    // design of that card when another is chosen; a design out of range changes nothing.
+    void everyBackDesign_data()
+    {
+        QTest::addColumn<int>("design");
+        for (int d = 1; d <= BackDesigns; ++d) QTest::newRow(qPrintable(QString::number(d))) << d;
+    }
+
+    void everyBackDesign()
+    {
+        QFETCH(int, design);
+        SetCurrentBack(design);
+        SetCurrentBack(0);
+        SetCurrentBack(BackDesigns + 1);
+        SetCardStatus(20, 0);
+        DealCard(&table_, 20, 10, 10);
+        DrawBack(&table_, design, 100, 10);
+        SetCurrentBack(design % BackDesigns + 1);
+        SetCardStatus(21, 0);
+        DealCard(&table_, 21, 200, 10);
+        const QImage image = composed(table_, QSize(300, 120));
+        CardArt& art = CardArt::instance();
+        QVERIFY(showsPicture(image, QPoint(10, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(100, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(200, 10), art.back(design % BackDesigns + 1, 1.0)));
+        // The designs differ from one another.
+        for (int other = 1; other <= BackDesigns; ++other) {
+            if (other != design)
+                QVERIFY(!showsPicture(image, QPoint(10, 10), art.back(other, 1.0)));
+        }
+    }
+
+    // A card's hit rectangle is its 71 x 96 pixels: a press and a drop on its edge pixels find
+    // it, one pixel beyond does not.
+    void hitRectangleEdges_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("hits");
+        const QPoint corner(100, 200);
+        const int right = 100 + CardWidth - 1, bottom = 200 + CardHeight - 1;
+        QTest::newRow("top left") << corner << true;
+        QTest::newRow("top right") << QPoint(right, 200) << true;
+        QTest::newRow("bottom left") << QPoint(100, bottom) << true;
+        QTest::newRow("bottom right") << QPoint(right, bottom) << true;
+        QTest::newRow("left of it") << QPoint(99, 250) << false;
+        QTest::newRow("above it") << QPoint(130, 199) << false;
+        QTest::newRow("right of it") << QPoint(right + 1, 250) << false;
+        QTest::newRow("below it") << QPoint(130, bottom + 1) << false;
+    }
+
+    void hitRectangleEdges()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, hits);
+        const int target = 30, moving = 31;
+        DealCard(&table_, target, 100, 200);
+        DealCard(&table_, moving, 400, 200);
+        QCOMPARE(InitDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        AbortDrag();
+        QCOMPARE(table_.cardAt(at), hits ? target : 0);
+        QCOMPARE(InitDrag(&table_, 410, 210), moving);
+        DoDrag(&table_, at.x(), at.y());
+        QCOMPARE(EndDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        QCOMPARE(PointInFreeCard(at.x(), at.y()), hits ? target : 0);
+    }
+
     void invalidNumbersAreIgnored()
     {
         DealCard(&table_, 0, 0, 0);
