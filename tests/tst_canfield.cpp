@@ -614,6 +614,21 @@ private slots:
         row("base card waits: another base card may move",
             {{BaseCard, five}, {columnAt(1), c(5, Hearts)}, {columnAt(2), c(6, Clubs)}}, {},
             dragTo(c(5, Hearts), 2), Moved, 2, 2);
+        // Deep positions: some foundations opened, one still open, a base card still waiting.
+        const Layout fives{{BaseCard, five},
+                           {ReserveTop, c(5, Hearts)},
+                           {reserveAt(12), c(5, Diamonds)},
+                           {columnAt(3), c(5, Clubs)},
+                           {columnAt(4), c(9, Spades)}};
+        row("base card waits, only the last foundation open", fives,
+            {dragTo(c(5, Hearts), F6), dragTo(c(5, Diamonds), F7)}, dragTo(c(9, Spades), 3),
+            FoundationRule);
+        row("base card waits, only the first open foundation left", fives,
+            {dragTo(c(5, Hearts), F7), dragTo(c(5, Diamonds), F8)}, dragTo(c(9, Spades), 3),
+            FoundationRule);
+        row("the last base card opens the last foundation", fives,
+            {dragTo(c(5, Hearts), F8), dragTo(c(5, Diamonds), F6)}, dragTo(c(5, Clubs), F7), Moved,
+            F7, 1);
         // While the reserve fills a vacancy, its cards may cover a base card.
         row("base card under a column's top does not wait",
             {{BaseCard, five},

@@ -382,6 +382,21 @@ private slots:
         row("second foundation builds on", six, Moves{{middleOf(1), middleOf(7)}}, middleOf(0),
             middleOf(7), c(6, Spades), Refused);
 
+        // Deep positions: the base rank stays that of the base card once its foundation has grown.
+        const Layout grown = deal(c(7, Clubs), c(6, Hearts), f3, f4, f5, base6, c(7, Spades));
+        const Moves growIt{{middleOf(1), middleOf(6)}};
+        row("grown base foundation: the base rank opens a foundation", grown, growIt, middleOf(2),
+            middleOf(7), c(6, Hearts), 7);
+        row("grown base foundation: its top's rank opens none", grown, growIt, middleOf(0),
+            middleOf(8), c(7, Spades), Refused);
+        row("grown base foundation: an emptied tableau refuses the base rank", grown, growIt,
+            middleOf(2), middleOf(1), c(6, Hearts), Refused);
+        row("grown base foundation: an emptied tableau takes its top's rank", grown, growIt,
+            middleOf(0), middleOf(1), c(7, Spades), 1);
+        row("one foundation opened: another still takes the base rank",
+            deal(c(6, Hearts), c(6, Spades), f3, f4, f5, base6, c(11, Clubs)),
+            Moves{{middleOf(1), middleOf(9)}}, middleOf(2), middleOf(8), c(6, Spades), 8);
+
         // Empty tableau piles: any rank but the base rank. Moving the 8 of hearts empties pile 1.
         const Layout empty1 = deal(c(8, Hearts), c(9, Spades), f3, f4, f5, base6, c(11, Diamonds));
         const Layout empty1Base =
