@@ -1,14 +1,11 @@
 #include "poker.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <algorithm>
 
 #include "pokerhands.h"
 #include "pokerwindow.h"
 #include "shared.h"
-#include "tablelabel.h"
 
 using namespace games;
 
@@ -63,59 +60,14 @@ std::vector<PileDeclaration> pokerPiles()
     return piles;
 }
 
-// The words on the table.
-constexpr double HandPoints = 8.25;
-constexpr double ScorePoints = 18;
-constexpr QRect ScoreGeometry(464, 8, 145, 33);
-constexpr QRect AcrossGeometry(464, 56, 65, 17);
-constexpr QRect DownGeometry(544, 56, 81, 17);
-constexpr QRect CardToPlayGeometry(416, 184, 97, 15);
-constexpr int HandLabelsTop = 80;
-constexpr int HandLabelsPitch = 16;
-constexpr int LineNumbersLeft = 432;
-constexpr QSize LineNumberSize(25, 17);
-constexpr int AcrossLeft = 464;
-constexpr int DownLeft = 544;
-constexpr QSize HandLabelSize(73, 17);
-
-QRect handGeometry(int left, int index)
-{
-    return QRect(QPoint(left, HandLabelsTop + HandLabelsPitch * index), HandLabelSize);
-}
-
-const QString ScorePrefix = QStringLiteral("Score:  ");
-
 }  // namespace
 
-PokerSolitaire::PokerSolitaire() : CardGame(PokerWindow, pokerPiles())
+PokerSolitaire::PokerSolitaire()
+    : CardGame(PokerWindow, pokerPiles()), labels_(addBoardLabels(tableWidget()))
 {
-    QWidget* t = tableWidget();
-    const LabelStyle red{.colour = LabelRed, .points = HandPoints};
-    scoreLabel_ = addLabel(t, "Label2", ScorePrefix + QString::number(0), ScoreGeometry,
-                           {.colour = LabelRed, .points = ScorePoints});
-    addLabel(t, "Label3", QStringLiteral("Across"), AcrossGeometry);
-    addLabel(t, "Label4", QStringLiteral("Down"), DownGeometry);
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    for (int i = 0; i < Lines; ++i) {
-        const QByteArray name = "Label" + QByteArray::number(5 + i);
-        addLabel(
-            t, name.constData(), QString::number(i + 1),
-            QRect(QPoint(LineNumbersLeft, HandLabelsTop + HandLabelsPitch * i), LineNumberSize),
-            {.colour = windowText, .alignment = Qt::AlignHCenter | Qt::AlignTop});
-        acrossLabels_[i] = addLabel(t, ("Label10_" + QByteArray::number(i)).constData(), {},
-                                    handGeometry(AcrossLeft, i), red);
-        downLabels_[i] = addLabel(t, ("Label11_" + QByteArray::number(i)).constData(), {},
-                                  handGeometry(DownLeft, i), red);
-    }
-    addLabel(t, "Label1", QStringLiteral("Card to Play"), CardToPlayGeometry,
-             {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = HandPoints});
 }
 
-void PokerSolitaire::setUp()
-{
-    if (auto* label = tableWidget()->findChild<QLabel*>(QStringLiteral("Label1")))
-        label->setGeometry(CardToPlayGeometry);
-}
+void PokerSolitaire::setUp() { placeBoardLabels(tableWidget()); }
 
 void PokerSolitaire::deal()
 {
@@ -124,8 +76,8 @@ void PokerSolitaire::deal()
     score_ = 0;
     winTold_ = false;
     for (int i = 0; i < Lines; ++i) {
-        acrossLabels_[i]->clear();
-        downLabels_[i]->clear();
+        labels_.across[i]->clear();
+        labels_.down[i]->clear();
     }
     // Deck(1) is the first card to play and Deck(2) to Deck(25) follow it in order; Deck(26)
     // to Deck(52) are never used.
@@ -224,17 +176,10 @@ void PokerSolitaire::scoreLines()
         label->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
     };
     for (int row = 1; row <= Lines; ++row)
-        scoreLine([row](int i) { return std::pair{i, row}; }, acrossLabels_[row - 1]);
+        scoreLine([row](int i) { return std::pair{i, row}; }, labels_.across[row - 1]);
     for (int column = 1; column <= Lines; ++column)
-        scoreLine([column](int i) { return std::pair{column, i}; }, downLabels_[column - 1]);
+        scoreLine([column](int i) { return std::pair{column, i}; }, labels_.down[column - 1]);
     showScore();
 }
 
-void PokerSolitaire::showScore()
-{
-    scoreLabel_->setText(ScorePrefix + QString::number(score_));
-    // The stand-in font is wider than the one the layout was made for: a score of three digits
-    // would lose its last one, so the label grows to the right to show all of it.
-    scoreLabel_->resize(std::max(ScoreGeometry.width(), scoreLabel_->sizeHint().width()),
-                        ScoreGeometry.height());
-}
+void PokerSolitaire::showScore() { showBoardScore(labels_, score_); }

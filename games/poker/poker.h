@@ -5,9 +5,8 @@
 
 #include <array>
 
+#include "boardlabels.h"
 #include "cardgame.h"
-
-class QLabel;
 
 class PokerSolitaire : public games::CardGame {
 public:
@@ -63,7 +62,5 @@ private:
     // The win was told at the press that placed the last card; the release after it must not
     // tell it again.
     bool winTold_ = false;
-    QLabel* scoreLabel_;
-    std::array<QLabel*, Lines> acrossLabels_{};  // rows 1 to 5
-    std::array<QLabel*, Lines> downLabels_{};    // columns 1 to 5
+    BoardLabels labels_;
 };
