@@ -153,6 +153,15 @@ struct EdgePoints {
 EdgePoints edgePoints(const QRect& area);
 // The test data of placeEdges: a `pile` and an `area` column; rows are added by the test.
 void addPlaceEdgeColumns();
+// A test function on those columns: the row's pile of a new window of the game has that area.
+template <class Game>
+void verifyPlaceEdges()
+{
+    QFETCH(int, pile);
+    QFETCH(QRect, area);
+    Game window;
+    QCOMPARE(placeEdges(std::as_const(window).piles(), pile, area), QString());
+}
 // What the table shows: its cards in order with their faces; its marks and backs.
 QList<int> shownCards(const frame::GameWindow& window);
 QList<int> shownMarks(const frame::GameWindow& window);

@@ -299,13 +299,7 @@ private slots:
                  QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        Canfield w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<Canfield>(); }
 
     void initTestCase()
     {

@@ -192,13 +192,7 @@ private slots:
         QTest::newRow("foundation 12") << 12 << QRect(QPoint(260, 310), QPoint(330, 405));
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        BeleagueredCastle w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<BeleagueredCastle>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 

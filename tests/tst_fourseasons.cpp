@@ -205,18 +205,12 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<FourSeasons> game;
-        FourSeasons& w = game.window;
-        QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(370, 20), QPoint(441, 114))),
-                 QString());
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 10, QRect(QPoint(370, 20), QPoint(441, 114))),
+            QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        FourSeasons w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<FourSeasons>(); }
 
     void initTestCase() { testing::prepareGameTests(2); }
 

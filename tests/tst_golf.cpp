@@ -83,18 +83,12 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<Golf> game;
-        Golf& w = game.window;
-        QCOMPARE(testing::stockEdgeClicks(w, 8, QRect(QPoint(220, 200), QPoint(291, 294))),
-                 QString());
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 8, QRect(QPoint(220, 200), QPoint(291, 294))),
+            QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        Golf w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<Golf>(); }
 
     void initTestCase() { testing::prepareGameTests(2); }
 

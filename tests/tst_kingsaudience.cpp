@@ -251,18 +251,12 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<KingsAudience> game;
-        KingsAudience& w = game.window;
-        QCOMPARE(testing::stockEdgeClicks(w, 26, QRect(QPoint(240, 232), QPoint(311, 326))),
-                 QString());
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 26, QRect(QPoint(240, 232), QPoint(311, 326))),
+            QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        KingsAudience w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<KingsAudience>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 

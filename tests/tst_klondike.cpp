@@ -217,18 +217,11 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<Klondike> game;
-        Klondike& w = game.window;
-        QCOMPARE(testing::stockEdgeClicks(w, 12, QRect(QPoint(10, 10), QPoint(85, 110))),
+        QCOMPARE(testing::stockEdgeClicks(game.window, 12, QRect(QPoint(10, 10), QPoint(85, 110))),
                  QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        Klondike w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<Klondike>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 

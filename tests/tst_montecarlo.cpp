@@ -251,13 +251,7 @@ private slots:
         QTest::newRow("stock") << 22 << QRect(QPoint(450, 200), QPoint(521, 296));
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        MonteCarlo w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<MonteCarlo>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 

@@ -397,13 +397,7 @@ private slots:
         QTest::newRow("cell 5,5") << 25 << QRect(QPoint(338, 377), QPoint(409, 470));
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        PokerSolitaire w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<PokerSolitaire>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 

@@ -336,13 +336,7 @@ private slots:
         QCOMPARE(testing::stockEdgeClicks(w, 0, QRect(QPoint(10, 10), QPoint(81, 106))), QString());
     }
 
-    void placeEdges()
-    {
-        QFETCH(int, pile);
-        QFETCH(QRect, area);
-        Pyramid w;
-        QCOMPARE(testing::placeEdges(std::as_const(w).piles(), pile, area), QString());
-    }
+    void placeEdges() { testing::verifyPlaceEdges<Pyramid>(); }
 
     void initTestCase() { testing::prepareGameTests(1); }
 
