@@ -24,6 +24,8 @@ struct TableMark {
 struct PlacedCard {
     int card;
     bool faceUp;
+    // The face and back design as dealt: a card keeps showing them until it is dealt again,
+    // whatever the record or the current design says since.
     int back;  // design shown when face down
 };
 

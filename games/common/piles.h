@@ -192,6 +192,8 @@ private:
     cardlib::Table* table_;
     std::vector<Pile> piles_;
     std::array<Place, cardlib::CardCount + 1> places_{};  // slot 0 unused
+    // Which card lies where and face up is kept here; the card library's records and the table's
+    // cards are its output, set from it at every change.
     std::array<bool, cardlib::CardCount + 1> faceUp_{};
     std::vector<bool> usedUp_;
     std::vector<bool> stockChanged_;
