@@ -3,6 +3,7 @@
 #include "castlewindow.h"
 #include "rules.h"
 #include "shared.h"
+#include "table.h"
 
 using namespace games;
 
@@ -27,15 +28,10 @@ std::vector<PileDeclaration> castlePiles()
                     .area = cardArea(at),
                     .mark = cardlib::EmptyPlace};
     }
-    // A left row of 13 cards or more fans over the foundation column and hides the foundation's
-    // top card: a card released over that card's place, where the row's card on it takes it not,
-    // goes to the foundation if it may.
+    // A release over a foundation's card means the foundation, where a long left row covers it.
     for (int f : BeleagueredCastle::Foundations) {
         const QPoint at = BeleagueredCastle::foundationPlace(f);
-        piles[f] = {.role = Role::Foundation,
-                    .origin = at,
-                    .area = area(at.x(), at.y(), at.x() + cardlib::CardWidth - 1,
-                                 at.y() + cardlib::CardHeight - 1)};
+        piles[f] = {.role = Role::Foundation, .origin = at, .area = cardlib::cardRect(at)};
     }
     return piles;
 }
@@ -83,36 +79,24 @@ bool BeleagueredCastle::mayLift(Place at) const
     return Rows.contains(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
 }
 
+// A row builds down, whatever the suit; a foundation builds up in its Ace's suit.
 bool BeleagueredCastle::acceptsOnCard(const Lift& lift, int pile) const
 {
-    if (Rows.contains(pile)) return acceptsOnRow(lift.card, pile);
-    if (piles().role(pile) == Role::Foundation) return acceptsOnFoundation(lift.card, pile);
-    return false;
+    if (Rows.contains(pile)) return isOneLower(lift.card, piles().top(pile));
+    return acceptsOnFoundation(lift.card, pile);
 }
 
-// A row builds down, whatever the suit.
-bool BeleagueredCastle::acceptsOnRow(int card, int pile) const
-{
-    return isOneLower(card, piles().top(pile));
-}
-
-// A foundation builds up in its Ace's suit.
 bool BeleagueredCastle::acceptsOnFoundation(int card, int pile) const
 {
-    return isSameSuitOneHigher(card, piles().top(pile));
+    return Foundations.contains(pile) && isSameSuitOneHigher(card, piles().top(pile));
 }
 
 // Any card fills an empty row, released over its first place; a card released over a
-// foundation's place builds on it, even where a row's card lies on it.
+// foundation's card builds on it there, even where a long left row covers it.
 bool BeleagueredCastle::acceptsOnPlace(const Lift& lift, int pile) const
 {
-    if (Foundations.contains(pile)) return acceptsOnFoundation(lift.card, pile);
-    return isEmptyRow(pile);
-}
-
-bool BeleagueredCastle::isEmptyRow(int pile) const
-{
-    return Rows.contains(pile) && piles().isEmpty(pile);
+    if (Rows.contains(pile)) return piles().isEmpty(pile);
+    return acceptsOnFoundation(lift.card, pile);
 }
 
 bool BeleagueredCastle::isWon() const { return isAllOn(Role::Foundation); }

@@ -37,7 +37,5 @@ protected:
     bool isWon() const override;
 
 private:
-    bool acceptsOnRow(int card, int pile) const;
     bool acceptsOnFoundation(int card, int pile) const;
-    bool isEmptyRow(int pile) const;
 };
