@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -9,7 +10,9 @@
 #include <random>
 
 #include "canf.h"
+#include "cardart.h"
 #include "changeback.h"
+#include "compose.h"
 #include "consistency.h"
 #include "harness.h"
 #include "shared.h"
@@ -297,6 +300,37 @@ private slots:
             QVERIFY(GetCardValue(std::as_const(w).piles().top(pile)) != w.baseRank());
         QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(410, 120), QPoint(481, 214))),
                  QString());
+    }
+
+    // Once a pass is over the stock's place shows one mark 2, not the place's own mark and the
+    // pass's mark 2 pixels apart as a double ring; at ratio 1 and 2.
+    void stockPlaceShowsOneMark_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void stockPlaceShowsOneMark()
+    {
+        QFETCH(qreal, dpr);
+        Game game(Layout{});  // Deck(i) = i: no rule holds up the stock
+        Canfield& w = game.window;
+        while (!piles(w).isEmpty(Stock)) testing::click(w, StockPoint);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        QCOMPARE(markAt(w, QPoint(408, 118)), QString("mark 2"));
+        const QRect around(QPoint(404, 114), QSize(CardWidth + 8, CardHeight + 8));
+        auto picture = [&](const cardlib::Table& table) {
+            QImage image(around.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            QPainter painter(&image);
+            painter.translate(-around.topLeft());
+            cardlib::composeTable(painter, table, around, dpr, 0);
+            return image;
+        };
+        cardlib::Table one;
+        DrawSymbol(&one, StockTurnable, 410, 120);
+        QCOMPARE(picture(*w.table()), picture(one));
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Canfield>(); }
