@@ -49,6 +49,8 @@ bool Golf::playsOnto(int card, int onto)
 void Golf::deal()
 {
     startDeal();
+    // The deal's own look of the stock and waste places; a repaint and every turn of the stock
+    // draw the stock's place where the layout puts it, and take this back away.
     DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
     DrawSymbol(table(), EmptyPlace, DealtWasteMark.x(), DealtWasteMark.y());
     DrawBack(table(), app::CardBack, DealtStockBack.x(), DealtStockBack.y());
