@@ -106,6 +106,15 @@ void Table::addMark(TableMark mark)
     changed(cardRect(mark.pos));
 }
 
+void Table::takeMarks(const QRect& area)
+{
+    std::erase_if(marks_, [&](const TableMark& m) {
+        if (!area.contains(m.pos)) return false;
+        changed(cardRect(m.pos));
+        return true;
+    });
+}
+
 void Table::placeOnTop(int card, bool faceUp, int back)
 {
     std::erase_if(cards_, [card](const PlacedCard& p) { return p.card == card; });

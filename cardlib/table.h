@@ -24,6 +24,8 @@ struct TableMark {
 struct PlacedCard {
     int card;
     bool faceUp;
+    // The face and back design as dealt: a card keeps showing them until it is dealt again,
+    // whatever the record or the current design says since.
     int back;  // design shown when face down
 };
 
@@ -71,6 +73,10 @@ public:
 
     // Where a card is drawn now, taking drags and flights into account.
     QPointF shownPosition(int card, qint64 nowMs) const;
+
+    // Takes off every mark and back drawn at a point of `area`: what a place showed, before the
+    // place is drawn again.
+    void takeMarks(const QRect& area);
 
     // Library-internal: the calls of cardlib.h work through these.
     void addMark(TableMark mark);

@@ -202,6 +202,53 @@ private slots:
         QCOMPARE(table_.marks().front().kind, TableMark::Back);
     }
 
+    // A place shows one mark: a mark drawn again up to 2 pixels off an earlier one hides it, and
+    // the table shows only the later one. Marks further apart both show.
+    void oneMarkPerPlace_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QPoint>("firstAt");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QPoint>("laterAt");
+        QTest::addColumn<bool>("firstShows");
+        QTest::newRow("same mark 2 up and left") << int(StockTurnable) << QPoint(408, 118)
+                                                 << int(StockTurnable) << QPoint(410, 120) << false;
+        QTest::newRow("other mark 2 down and right")
+            << int(StockTurnable) << QPoint(452, 202) << int(StockUsedUp) << QPoint(450, 200)
+            << false;
+        QTest::newRow("2 right only")
+            << int(EmptyPlace) << QPoint(348, 198) << int(EmptyPlace) << QPoint(350, 198) << false;
+        QTest::newRow("2 up, 2 right")
+            << int(StockUsedUp) << QPoint(368, 20) << int(StockUsedUp) << QPoint(370, 18) << false;
+        QTest::newRow("3 apart") << int(EmptyPlace) << QPoint(100, 100) << int(EmptyPlace)
+                                 << QPoint(103, 100) << true;
+        QTest::newRow("3 below") << int(EmptyPlace) << QPoint(100, 100) << int(StockUsedUp)
+                                 << QPoint(100, 103) << true;
+    }
+
+    void oneMarkPerPlace()
+    {
+        QFETCH(int, first);
+        QFETCH(QPoint, firstAt);
+        QFETCH(int, later);
+        QFETCH(QPoint, laterAt);
+        QFETCH(bool, firstShows);
+        const QSize size(560, 340);
+        for (qreal dpr : {1.0, 2.0}) {
+            resetLibrary(table_);
+            DrawSymbol(&table_, first, firstAt.x(), firstAt.y());
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            QCOMPARE(int(table_.marks().size()), 2);  // both kept; one shows
+            const QImage both = composed(table_, size, dpr);
+            resetLibrary(table_);
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            const QImage laterOnly = composed(table_, size, dpr);
+            QCOMPARE(both == laterOnly, !firstShows);
+            if (!firstShows)
+                QVERIFY(showsPicture(both, laterAt, CardArt::instance().mark(later, dpr)));
+        }
+    }
+
     void dropTargets_data()
     {
         QTest::addColumn<int>("status");
@@ -441,6 +488,72 @@ private slots:
         QVERIFY(showsPicture(image, QPoint(150, 50), art.back(4, dpr)));
         QVERIFY(showsPicture(image, QPoint(300, 50), art.mark(EmptyPlace, dpr)));
         QCOMPARE(image.pixelColor(QPoint(5, 5) * dpr), Green);
+    }
+
+    // Every back design can be chosen: a card dealt face down then shows it, and it stays the
+    // design of that card when another is chosen; a design out of range changes nothing.
+    void everyBackDesign_data()
+    {
+        QTest::addColumn<int>("design");
+        for (int d = 1; d <= BackDesigns; ++d) QTest::newRow(qPrintable(QString::number(d))) << d;
+    }
+
+    void everyBackDesign()
+    {
+        QFETCH(int, design);
+        SetCurrentBack(design);
+        SetCurrentBack(0);
+        SetCurrentBack(BackDesigns + 1);
+        SetCardStatus(20, 0);
+        DealCard(&table_, 20, 10, 10);
+        DrawBack(&table_, design, 100, 10);
+        SetCurrentBack(design % BackDesigns + 1);
+        SetCardStatus(21, 0);
+        DealCard(&table_, 21, 200, 10);
+        const QImage image = composed(table_, QSize(300, 120));
+        CardArt& art = CardArt::instance();
+        QVERIFY(showsPicture(image, QPoint(10, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(100, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(200, 10), art.back(design % BackDesigns + 1, 1.0)));
+        // The designs differ from one another.
+        for (int other = 1; other <= BackDesigns; ++other) {
+            if (other != design)
+                QVERIFY(!showsPicture(image, QPoint(10, 10), art.back(other, 1.0)));
+        }
+    }
+
+    // A card's hit rectangle is its 71 x 96 pixels: a press and a drop on its edge pixels find
+    // it, one pixel beyond does not.
+    void hitRectangleEdges_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("hits");
+        const QPoint corner(100, 200);
+        const int right = 100 + CardWidth - 1, bottom = 200 + CardHeight - 1;
+        QTest::newRow("top left") << corner << true;
+        QTest::newRow("top right") << QPoint(right, 200) << true;
+        QTest::newRow("bottom left") << QPoint(100, bottom) << true;
+        QTest::newRow("bottom right") << QPoint(right, bottom) << true;
+        QTest::newRow("left of it") << QPoint(99, 250) << false;
+        QTest::newRow("above it") << QPoint(130, 199) << false;
+        QTest::newRow("right of it") << QPoint(right + 1, 250) << false;
+        QTest::newRow("below it") << QPoint(130, bottom + 1) << false;
+    }
+
+    void hitRectangleEdges()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, hits);
+        const int target = 30, moving = 31;
+        DealCard(&table_, target, 100, 200);
+        DealCard(&table_, moving, 400, 200);
+        QCOMPARE(InitDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        AbortDrag();
+        QCOMPARE(table_.cardAt(at), hits ? target : 0);
+        QCOMPARE(InitDrag(&table_, 410, 210), moving);
+        DoDrag(&table_, at.x(), at.y());
+        QCOMPARE(EndDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        QCOMPARE(PointInFreeCard(at.x(), at.y()), hits ? target : 0);
     }
 
     void invalidNumbersAreIgnored()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -378,6 +379,43 @@ private slots:
         QVERIFY(game.window.isVisible());
         QCOMPARE(std::as_const(game.window).piles().count(1), 1);
         QCOMPARE(game.window.check(), QString());
+    }
+
+    // Presses go to whatever lies on top at the point, as the window system sends them: a widget
+    // over the stock's place that takes presses keeps them from the game, a label that does not
+    // take them passes them on to the table, and a press beside the widget reaches the table.
+    void pressesGoToWhatLiesOnTop_data()
+    {
+        QTest::addColumn<bool>("takesPresses");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("placePresses");
+        QTest::newRow("on a widget that takes presses") << true << QPoint(30, 30) << 0;
+        QTest::newRow("beside it") << true << QPoint(30, 60) << 1;
+        QTest::newRow("on a label that takes none") << false << QPoint(30, 30) << 1;
+    }
+
+    void pressesGoToWhatLiesOnTop()
+    {
+        QFETCH(bool, takesPresses);
+        QFETCH(QPoint, at);
+        QFETCH(int, placePresses);
+        class Cover : public QWidget {
+        public:
+            Cover(bool takes, QWidget* parent) : QWidget(parent), takes_(takes) {}
+
+        protected:
+            void mousePressEvent(QMouseEvent* event) override { event->setAccepted(takes_); }
+            void mouseReleaseEvent(QMouseEvent* event) override { event->setAccepted(takes_); }
+
+        private:
+            bool takes_;
+        };
+        Dealt game;
+        auto* cover = new Cover(takesPresses, game.window.tableWidget());
+        cover->setGeometry(20, 20, 40, 20);
+        cover->show();
+        testing::click(game.window, at);
+        QCOMPARE(game.window.placePresses, placePresses);
     }
 
     void paintRunsAtItsMoments()
