@@ -712,6 +712,7 @@ private slots:
         w.show();
         for (QPoint p : {StockPoint, WastePoint, at(7, 1), DiscardsPoint}) testing::click(w, p);
         QVERIFY(w.table()->cards().empty());
+        QCOMPARE(testing::markAt(w, StockPlace), QString("mark 2"));
         QCOMPARE(labels(w), QString("Stock (28)|Waste Heap (0)|Discards Pile (0)"));
         QCOMPARE(check(w), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);

@@ -229,8 +229,8 @@ void Piles::drawStock(int stock) const
     if (!isEmpty(stock) || declared.passes == Passes::Never) {
         cardlib::DrawBack(table_, app::CardBack, at.x(), at.y());
     } else if (isUsedUp(stock)) {
-        if (declared.mark != cardlib::StockUsedUp)
-            cardlib::DrawSymbol(table_, cardlib::StockUsedUp, at.x(), at.y());
+        if (declared.mark != declared.usedUpMark)
+            cardlib::DrawSymbol(table_, declared.usedUpMark, at.x(), at.y());
     } else if (declared.passes == Passes::Any) {
         // The pass is over: the next turn takes the waste back.
         cardlib::DrawSymbol(table_, cardlib::StockTurnable, at.x(), at.y());

@@ -40,10 +40,11 @@ struct PileDeclaration {
     int layer = 0;
     // A stock: how often it is gone through, how many cards a turn takes, and onto which pile.
     // Its place shows a back at its origin while it holds cards; once a pass is over (any
-    // passes) the turnable mark; once used up the used-up mark, unless its own mark is that.
+    // passes) the turnable mark; once used up `usedUpMark`, unless its own mark is that.
     Passes passes = Passes::Never;
     int turn = 1;
     int waste = NoPile;
+    int usedUpMark = cardlib::StockUsedUp;
 };
 
 // An area from its left, top, right and bottom bounds, all included.

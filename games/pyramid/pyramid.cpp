@@ -45,7 +45,10 @@ std::vector<PileDeclaration> pyramidPiles()
                              .mark = cardlib::StockTurnable,
                              .onTable = false,
                              .passes = Passes::Any,
-                             .waste = Pyramid::Waste};
+                             .waste = Pyramid::Waste,
+                             // The heap turns back without end: the stock never looks used up,
+                             // not even before the first deal.
+                             .usedUpMark = cardlib::StockTurnable};
     piles[Pyramid::Waste] = {
         .role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
     for (int row = 1; row <= Pyramid::Rows; ++row) {
