@@ -300,11 +300,16 @@ playGame()
         grab after
         crop after left "$(region "$fx" "$fy")"
         check "$name: the card dragged from $from leaves its place" not same lifted left
-        local places=$from
-        if [ "$land" != - ]; then
-            crop after landed "$(region "${land%,*}" "${land#*,}")"
+        local places="$from ${land#off:}" lx=${land#off:}
+        lx=${lx%,*}
+        local ly=${land#*,}
+        if [ "${land#off:}" = "$land" ]; then
+            crop after landed "$(region "$lx" "$ly")"
             check "$name: the dragged card lands at $land" same lifted landed
-            places+=" $land"
+        else
+            crop before partner "$(region "$lx" "$ly")"
+            crop after partnerAfter "$(region "$lx" "$ly")"
+            check "$name: the card at ${land#off:} leaves the table with it" not same partner partnerAfter
         fi
         check "$name: after the move its places show what a full paint shows (no ghost)" noGhost $places
     done
@@ -316,6 +321,9 @@ playGame()
     local gx=$((fx + 35)) gy=$((fy + 30)) tox=${to%,*} toy=${to#*,}
     grab before
     crop before lifted "$(region "$fx" "$fy")"
+    crop before dropPlace "$(region $((fx + tox - gx)) $((fy + toy - gy)))"
+    convert -size "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))" "xc:#$Green" "$work/bare.ppm"
+    check "$name: the refused card's drop place is bare table" same dropPlace bare
     drag "$gx" "$gy" "$tox" "$toy"
     local frames=0 start
     start=$(date +%s%3N)
