@@ -5,6 +5,8 @@
 #
 #   tests/e2e/run.sh PROGRAM [--wm openbox] [--scale N]
 #
+# XGRAB names our screen grabber (default: xgrab beside PROGRAM's folder, in the build's bin).
+#
 # Every check prints one line; the status is 1 when any failed. The clock is frozen for the
 # program (the monotonic clock, which drives its timers and flights, still runs), so each deal
 # is the same from run to run.
@@ -13,6 +15,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 shift
+xgrab=${XGRAB:-$(dirname "$program")/xgrab}
 wm=""
 scale=1
 while [ $# -gt 0 ]; do
@@ -32,6 +35,7 @@ readonly CornerPixels=128       # see alike()
 readonly Inset=6                 # a card's picture without its rounded corners
 readonly DoubleClickGapMs=600    # Qt's double-click interval is 400 ms
 readonly FlightWatchMs=400       # a fly-back takes 200 ms
+readonly FlightGrabEveryMs=20
 readonly FirstDealS=1.4          # the first deal comes one second after the window opens
 readonly FrozenTime="2036-01-01 12:00:00"
 faketime=""
@@ -325,12 +329,8 @@ playGame()
     convert -size "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))" "xc:#$Green" "$work/bare.ppm"
     check "$name: the refused card's drop place is bare table" same dropPlace bare
     drag "$gx" "$gy" "$tox" "$toy"
-    local frames=0 start
-    start=$(date +%s%3N)
-    while [ $(($(date +%s%3N) - start)) -lt "$FlightWatchMs" ]; do
-        import -window root -crop "$(client)" +repage "$work/flight$frames.ppm"
-        frames=$((frames + 1))
-    done
+    local frames
+    frames=$("$xgrab" "$work/flight" "$FlightWatchMs" "$(client)" "$FlightGrabEveryMs")
     sleep 0.3
     grab home
     local seen=0 i
@@ -341,7 +341,7 @@ playGame()
     for ((i = 0; i < frames; i++)); do
         convert "$work/flight$i.ppm" -crop "${rw}x${rh}+${hx}+${hy}" +repage "$work/fh.ppm"
         convert "$work/flight$i.ppm" -crop "${rw}x${rh}+$((hx + dx))+$((hy + dy))" +repage "$work/fd.ppm"
-        if ! same lifted fh && ! same lifted fd; then seen=1; fi
+        if ! same lifted fh && ! same lifted fd; then seen=1 && break; fi
     done
     check "$name: a refused card is seen on its way home ($frames frames)" [ "$seen" = 1 ]
     crop home back "$(region "$fx" "$fy")"
