@@ -38,10 +38,8 @@ readonly FlightWatchMs=400       # a fly-back takes 200 ms
 readonly FlightGrabEveryMs=20
 readonly FirstDealS=1.4          # the first deal comes one second after the window opens
 readonly FrozenTime="2036-01-01 12:00:00"
-faketime=""
-for f in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime/libfaketime.so.1; do
-    [ -e "$f" ] && { faketime=$f; break; }
-done
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime" ] || { echo "FAIL - no libfaketime (scripts/deps.sh installs faketime)"; exit 1; }
 
 work=$(mktemp -d)
 failures=0
@@ -187,11 +185,7 @@ client() { echo "${ww}x$((scale * ch))+${tx}+${ty}"; }
 
 start()
 {
-    if [ -n "$faketime" ]; then
-        LD_PRELOAD=$faketime FAKETIME="$FrozenTime" FAKETIME_DONT_FAKE_MONOTONIC=1 "$program" &
-    else
-        "$program" &
-    fi
+    LD_PRELOAD=$faketime FAKETIME="$FrozenTime" FAKETIME_DONT_FAKE_MONOTONIC=1 "$program" &
     pid=$!
     pids+=($pid)
 }
