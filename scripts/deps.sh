@@ -7,6 +7,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 
 packages+=(file appstream)
 # The program on Wayland, and the headless compositor its test runs on.
 packages+=(qt6-wayland weston)
+# The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window manager.
+packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -222,6 +222,17 @@ namespace testing {
 
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
 {
+    // A list given names the seeds themselves, so that a soak's seeds can be replayed.
+    const QString given = qEnvironmentVariable("QUINTARA_STORM_SEED_LIST");
+    if (!given.isEmpty()) {
+        std::vector<std::uint64_t> seeds;
+        for (const QString& word : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool number = false;
+            const std::uint64_t seed = word.trimmed().toULongLong(&number);
+            if (number) seeds.push_back(seed);
+        }
+        if (!seeds.empty()) return seeds;
+    }
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("QUINTARA_STORM_SEEDS", &ok);
     if (!ok || wanted <= 0) return defaults;

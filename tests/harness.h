@@ -59,8 +59,8 @@ struct StormResult {
 StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
                         const std::function<QString()>& check);
 
-// A storm's seeds and length: the defaults, unless QUINTARA_STORM_SEEDS (a count of seeds) or
-// QUINTARA_STORM_EVENTS say otherwise.
+// A storm's seeds and length: the defaults, unless QUINTARA_STORM_SEED_LIST (seeds, separated by
+// commas), QUINTARA_STORM_SEEDS (a count of seeds) or QUINTARA_STORM_EVENTS say otherwise.
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
 int stormEvents(int defaultEvents);
 

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -101,7 +102,86 @@ QByteArray firstDifference(const QImage& a, const QImage& b)
     return "none";
 }
 
+// A shown table widget whose paint events are recorded: the regions they carry, and what the
+// window shows afterwards (the offscreen screen hands back the window's painted pixels, so only
+// what was repainted changes there).
+class RepaintWatch : public QObject {
+public:
+    TableWidget widget;
+    QRegion painted;
+    int paints = 0;
+
+    RepaintWatch()
+    {
+        widget.resize(WatchSize);
+        widget.installEventFilter(this);
+        widget.show();
+    }
+    Table* table() { return widget.table(); }
+    // Paints what is pending, then forgets what was painted so far.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        painted = QRegion();
+        paints = 0;
+    }
+    void paintPending() { QCoreApplication::processEvents(); }
+    QImage shown() const
+    {
+        return widget.screen()
+            ->grabWindow(widget.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage fullPaint() const
+    {
+        return composed(*widget.table(), WatchSize, 1.0, detail::nowMs())
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    static constexpr QSize WatchSize{420, 320};
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == &widget && event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// Pixels that differ between two pictures of one size, other than at cards' rounded corners:
+// composing under a clip may leave a corner over the table where a full paint shows the card
+// below, a few pixels each.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+constexpr int CornerSlack = 48;
+
+// The changes a table goes through, each a row of the repaint test.
+enum class Change {
+    Deal,
+    MoveOne,
+    MoveBlock,
+    TakeOff,
+    DragStraight,
+    DragDiagonal,
+    FlyBack,
+    Mark,
+    Clear
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestCardLib : public QObject {
     Q_OBJECT
@@ -453,6 +533,155 @@ private slots:
         QCOMPARE(int(table_.flights().size()), 3);
         const qint64 landed = table_.flights().front().startMs + FlyBackMs;
         QCOMPARE(table_.shownPosition(23, landed), QPointF(90, 168));
+    }
+
+    void repaintsCoverWhatChanged_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("deal") << Change::Deal;
+        QTest::newRow("move of one card") << Change::MoveOne;
+        QTest::newRow("move of a block") << Change::MoveBlock;
+        QTest::newRow("card taken off") << Change::TakeOff;
+        QTest::newRow("drag, straight") << Change::DragStraight;
+        QTest::newRow("drag, diagonal") << Change::DragDiagonal;
+        QTest::newRow("fly-back") << Change::FlyBack;
+        QTest::newRow("mark drawn") << Change::Mark;
+        QTest::newRow("window cleared") << Change::Clear;
+    }
+
+    // After each change the paint events carry every old and new place of what changed, and the
+    // window, painted only there, shows what a full paint shows.
+    void repaintsCoverWhatChanged()
+    {
+        QFETCH(Change, change);
+        RepaintWatch watch;
+        QVERIFY(QTest::qWaitForWindowExposed(&watch.widget));
+        Table* t = watch.table();
+        const int lone = 5, other = 6, fresh = 7;
+        const std::int32_t block[] = {20, 21, 22};
+        DealCard(t, lone, 10, 10);
+        DealCard(t, other, 300, 10);
+        for (int k = 0; k < 3; ++k) DealCard(t, block[k], 10, 130 + 16 * k);
+        DrawSymbol(t, EmptyPlace, 200, 200);
+        watch.settle();
+        QCOMPARE(differingPixels(watch.shown(), watch.fullPaint()), 0);
+
+        // Every frame: what changed since the last is repainted, and the window shows a full paint.
+        QList<QRect> places;
+        auto frame = [&](const char* what) {
+            watch.paintPending();
+            for (const QRect& place : places) {
+                if (!watch.painted.contains(place))
+                    return QString("%1: %2,%3 not repainted")
+                        .arg(what)
+                        .arg(place.x())
+                        .arg(place.y());
+            }
+            const int differing = differingPixels(watch.shown(), watch.fullPaint());
+            if (differing > CornerSlack)
+                return QString("%1: %2 pixels unlike a full paint").arg(what).arg(differing);
+            watch.settle();
+            return QString();
+        };
+        auto at = [](int x, int y) { return cardRect(QPoint(x, y)); };
+        QString broken;
+        switch (change) {
+            case Change::Deal:
+                DealCard(t, fresh, 150, 60);
+                places = {at(150, 60)};
+                broken = frame("deal");
+                break;
+            case Change::MoveOne:
+                DealCard(t, lone, 140, 90);
+                places = {at(10, 10), at(140, 90)};
+                broken = frame("move");
+                break;
+            case Change::MoveBlock:
+                for (int k = 0; k < 3; ++k) DealCard(t, block[k], 300, 150 + 16 * k);
+                places = {at(10, 130),  at(10, 146),  at(10, 162),
+                          at(300, 150), at(300, 166), at(300, 182)};
+                broken = frame("block move");
+                break;
+            case Change::TakeOff:
+                RemoveCard(t, other);
+                places = {at(300, 10)};
+                broken = frame("take off");
+                break;
+            case Change::DragStraight:
+            case Change::DragDiagonal: {
+                // The diagonal drag goes on while another card moves down beside it, so that each
+                // frame repaints a region of several bands, each holding part of the dragged card.
+                const bool diagonal = change == Change::DragDiagonal;
+                const QPoint step = diagonal ? QPoint(45, 30) : QPoint(7, 0);
+                QPoint pointer(20, 20), card(10, 10), beside(300, 10);
+                QCOMPARE(InitDrag(t, pointer.x(), pointer.y()), lone);
+                int banded = 0;
+                for (int n = 0; n < 6 && broken.isEmpty(); ++n) {
+                    pointer += step;
+                    DoDrag(t, pointer.x(), pointer.y());
+                    places = {at(card.x(), card.y()), at(card.x() + step.x(), card.y() + step.y())};
+                    card += step;
+                    if (diagonal) {
+                        places += {at(beside.x(), beside.y()), at(beside.x(), beside.y() + 20)};
+                        beside += QPoint(0, 20);
+                        DealCard(t, other, beside.x(), beside.y());
+                    }
+                    watch.paintPending();
+                    banded += watch.painted.rectCount() > 1;
+                    broken = frame("drag frame");
+                }
+                AbortDrag();
+                if (diagonal) QVERIFY(banded > 0);
+                break;
+            }
+            case Change::FlyBack: {
+                QCOMPARE(InitDrag(t, 20, 20), lone);
+                DoDrag(t, 320, 220);
+                broken = frame("drop");
+                EndDrag(t, 320, 220);
+                ReturnDrag(t, lone, 10, 10);
+                // Each frame repaints where the card was shown and where it is shown now.
+                constexpr int Rounding = 3;  // the frame's time and ours differ by a moment
+                QPointF was(310, 210);
+                int between = 0;
+                while (!t->flights().empty() && broken.isEmpty()) {
+                    QTest::qWait(FlightFrameMs);
+                    if (watch.paints == 0) continue;
+                    const QPointF now = t->flights().empty()
+                                            ? QPointF(10, 10)
+                                            : t->shownPosition(lone, detail::nowMs());
+                    for (QPointF p : {was, now}) {
+                        const QRect r = at(qRound(p.x()), qRound(p.y()))
+                                            .adjusted(Rounding, Rounding, -Rounding, -Rounding);
+                        if (!watch.painted.contains(r))
+                            broken = QString("fly-back frame: %1,%2 not repainted")
+                                         .arg(r.x())
+                                         .arg(r.y());
+                    }
+                    // Seen on its way: neither where it was dropped nor at home.
+                    const QImage shown = watch.shown();
+                    if (shown.pixel(45, 58) == Green.rgb() && shown.pixel(345, 258) == Green.rgb())
+                        ++between;
+                    was = now;
+                    watch.settle();
+                }
+                if (broken.isEmpty() && between == 0) broken = "fly-back never seen on its way";
+                places.clear();  // each frame's places were checked above
+                if (broken.isEmpty()) broken = frame("landed");
+                break;
+            }
+            case Change::Mark:
+                DrawSymbol(t, StockTurnable, 150, 200);
+                places = {at(150, 200)};
+                broken = frame("mark");
+                break;
+            case Change::Clear:
+                t->clear();
+                places = {at(10, 10), at(300, 10), at(10, 162), at(200, 200)};
+                broken = frame("clear");
+                break;
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
     void blockEndNeverReturnsItsOwnCards()
