@@ -101,6 +101,9 @@ StormResult stormGame(std::uint64_t seed, Check check)
 
 // How long a game window waits before its first deal, in the tests.
 constexpr int TestDealDelayMs = 50;
+// The earliest a window's real one-second timer may deal, measured from before its load: a
+// timer may fire a little early, never half a second early; a loaded machine only makes it late.
+constexpr int FirstDealEarliestMs = 950;
 
 // Answers every modal dialog that opens over a game window (the card back chooser, the winner
 // dialog, message boxes) while it lives, choosing at random from the seed.

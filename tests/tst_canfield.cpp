@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -351,14 +352,15 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});     // Deck(i) = i
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
         Canfield w;
         w.load();
         w.show();
         QVERIFY(w.table()->cards().empty());
         QCOMPARE(stockMark(w), QString("mark 1"));
-        QTest::qWait(500);
-        QVERIFY(w.table()->cards().empty());
         QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);
+        QCOMPARE_GE(sinceLoad.elapsed(), testing::FirstDealEarliestMs);
 
         QCOMPARE(int(w.table()->cards().size()), 18);
         QCOMPARE(piles(w).count(Reserve), 13);

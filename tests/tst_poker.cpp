@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -408,6 +409,8 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the default second
         testing::arrangeDeck({});     // Deck(i) = i
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
         PokerSolitaire window;
         window.load();
         window.show();
@@ -420,9 +423,8 @@ private slots:
         // A click on the board before the deal places nothing.
         click(window, cellPoint(Cell(3, 3)));
         QVERIFY(window.table()->cards().empty());
-        QTest::qWait(800);
-        QVERIFY(window.table()->cards().empty());
         QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
+        QCOMPARE_GE(sinceLoad.elapsed(), testing::FirstDealEarliestMs);
 
         QCOMPARE(int(window.table()->cards().size()), 1);
         QCOMPARE(cardToPlay(window), 1);
