@@ -1,5 +1,7 @@
 #include "cardgame.h"
 
+#include "namedpiles.h"
+
 namespace games {
 
 CardGame::CardGame(const frame::WindowDeclaration& window, std::vector<PileDeclaration> piles)
@@ -52,6 +54,8 @@ void CardGame::doubleClicked(int card)
     const int home = homeFor(card);
     if (home != NoPile && home != piles_.pileOf(card)) piles_.moveTop(piles_.pileOf(card), home);
 }
+
+frame::TablePiles CardGame::namedPiles() const { return nameTablePiles(piles_); }
 
 void CardGame::paint()
 {

@@ -53,6 +53,8 @@ protected:
 
     // Every paint: the whole table from the model.
     void paint() final;
+    // The piles named by role and number, for the keyboard and screen readers.
+    frame::TablePiles namedPiles() const final;
 
 private:
     std::vector<std::int32_t> cardsToLift(int card) final;

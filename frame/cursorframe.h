@@ -1,0 +1,19 @@
+// The keyboard cursor's focus frame: a ring drawn over the table around a card or a place, in
+// whole device pixels, that shows on the green, on every back and on every face.
+#pragma once
+
+#include <QWidget>
+
+namespace frame {
+
+class CursorFrame : public QWidget {
+public:
+    explicit CursorFrame(QWidget* table);
+    // Surrounds this rectangle of the table.
+    void surround(const QRect& place);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace frame
