@@ -64,6 +64,8 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     tableWidget_->installEventFilter(this);
     connect(tableWidget_, &cardlib::TableWidget::pressed, this, [this](Qt::MouseButton button) {
         mouseHeld_ |= button;
+        // Any press ends keyboard play for now: what a key lifted goes back.
+        if (keyLift_) abandonDrag();
         hideCursor();
     });
     connect(tableWidget_, &cardlib::TableWidget::released, this,

@@ -87,8 +87,10 @@ bool GameWindow::playKey(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
     // Keys wait while the mouse holds a button or drags cards.
     if (mouseHeld_ || (drag_.isOpen() && !keyLift_)) return true;
-    if (key == Qt::Key_Escape && !keyLift_) return false;
+    // The table may have changed since the last key (a mouse move, a command).
     cursor_.update(tablePiles());
+    syncCursor();
+    if (key == Qt::Key_Escape && !keyLift_) return false;
     if (!cursorShown_) {
         // The first key shows where the cursor stands.
         cursorShown_ = true;
