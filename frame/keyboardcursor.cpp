@@ -10,8 +10,10 @@ namespace {
 
 // Piles whose places lie closer than this in height are read as one row.
 constexpr int RowTolerance = 48;
-// How much a step across the direction of a move counts against a place, against a step along.
+// How much a step across the direction of a move counts against a place, against a step along;
+// a place further across than this many times along lies in another direction.
 constexpr int AcrossWeight = 2;
+constexpr int WidestAcross = 2;
 
 std::vector<int> readingOrder(const TablePiles& piles)
 {
@@ -121,6 +123,7 @@ int KeyboardCursor::nearest(QPoint from, QPoint direction) const
         const int along = d.x() * direction.x() + d.y() * direction.y();
         if (along <= 0) continue;
         const int across = std::abs(d.x() * direction.y() - d.y() * direction.x());
+        if (across > WidestAcross * along) continue;
         const qint64 score = along + qint64(AcrossWeight) * across;
         if (best < 0 || score < bestScore) {
             best = i;

@@ -191,11 +191,14 @@ void GameWindow::keyDoubleClick()
     const CursorPlace* at = cursor_.current();
     if (!at) return;
     const CursorPlace place = *at;
-    // A double-click acts at the press that began it.
-    lastPress_ = place.point;
-    const int card = table()->freeCardAt(place.point);
-    mouseDoubleClicked(Qt::LeftButton, place.point.x(), place.point.y());
-    lastPress_.reset();
+    const QPoint p = place.point;
+    // What a double-click there does: press, release, double-click, release.
+    mousePressed(Qt::LeftButton, p.x(), p.y());
+    mouseReleased(Qt::LeftButton, p.x(), p.y());
+    if (!isVisible()) return;
+    const int card = table()->freeCardAt(p);
+    mouseDoubleClicked(Qt::LeftButton, p.x(), p.y());
+    if (isVisible()) mouseReleased(Qt::LeftButton, p.x(), p.y());
     if (!isVisible()) return;
     const TablePiles after = tablePiles();
     if (card != 0 && std::none_of(after[place.pile].cards.begin(), after[place.pile].cards.end(),

@@ -356,7 +356,6 @@ void installTableAccessibility()
 
 void tellTableFocus(QWidget* table)
 {
-    if (!QAccessible::isActive()) return;
     TableAccessible* iface = tableInterface(table);
     QAccessibleInterface* place = iface ? iface->cursorPlace() : nullptr;
     if (!place) return;
@@ -366,7 +365,6 @@ void tellTableFocus(QWidget* table)
 
 void announceOnTable(QWidget* table, const QString& text)
 {
-    if (!QAccessible::isActive()) return;
     TableAccessible* iface = tableInterface(table);
     if (!iface) return;
     iface->said = text;

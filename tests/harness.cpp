@@ -288,45 +288,44 @@ int stormEvents(int defaultEvents)
 
 namespace testing {
 
+// By keys, a left press is Space at the place (a lift, or a click when nothing lifts); a move
+// while cards are lifted takes the cursor there; a release drops them there with Enter, or puts
+// them back with Escape where no place is.
 void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (cursorTo(window, at)) key(window, Qt::Key_Space);
+        return;
+    }
     sendMouse(window.tableWidget(), QEvent::MouseButtonPress, at, button, button);
 }
 
 void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (window.isKeyLift()) key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
     sendMouse(window.tableWidget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
 void moveTo(frame::GameWindow& window, QPoint at)
 {
+    if (ByKeys::active()) {
+        if (window.isKeyLift()) cursorTo(window, at);
+        return;
+    }
     sendMouse(window.tableWidget(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
 }
 
 void click(frame::GameWindow& window, QPoint at)
 {
-    if (ByKeys::active()) {
-        if (cursorTo(window, at)) key(window, Qt::Key_Space);
-        return;
-    }
     press(window, at);
     release(window, at);
 }
 
 void drag(frame::GameWindow& window, QPoint from, QPoint to)
 {
-    if (ByKeys::active()) {
-        if (!cursorTo(window, from)) return;
-        key(window, Qt::Key_Space);
-        if (!window.isKeyLift()) return;
-        // With no place under the release point the lift is put back, as a drop off the places.
-        if (cursorTo(window, to)) {
-            key(window, Qt::Key_Return);
-        } else {
-            key(window, Qt::Key_Escape);
-        }
-        return;
-    }
     press(window, from);
     moveTo(window, (from + to) / 2);
     moveTo(window, to);
