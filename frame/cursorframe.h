@@ -7,6 +7,7 @@
 namespace frame {
 
 class CursorFrame : public QWidget {
+    Q_OBJECT
 public:
     explicit CursorFrame(QWidget* table);
     // Surrounds this rectangle of the table.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cursorframe.h"
 #include "gamewindow.h"
 
 namespace frame {
@@ -168,10 +169,19 @@ public:
         return indexes;
     }
 
-    int childCount() const override
+    // The table's own widgets as assistive technology sees them: all but the cursor's ring,
+    // which the focus already tells.
+    std::vector<QAccessibleInterface*> widgets() const
     {
-        return int(told().size()) + 1 + QAccessibleWidget::childCount();
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !qobject_cast<CursorFrame*>(child->object())) all.push_back(child);
+        }
+        return all;
     }
+
+    int childCount() const override { return int(told().size()) + 1 + int(widgets().size()); }
     QAccessibleInterface* child(int index) const override
     {
         const std::vector<int> shown = told();
@@ -179,7 +189,8 @@ public:
         if (index < 0) return nullptr;
         if (index < n) return pile(shown[index]);
         if (index == n) return announcement();
-        return QAccessibleWidget::child(index - n - 1);
+        const std::vector<QAccessibleInterface*> own = widgets();
+        return index - n - 1 < int(own.size()) ? own[index - n - 1] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -191,8 +202,9 @@ public:
             return at == shown.end() ? -1 : int(at - shown.begin());
         }
         if (announcementId_ && QAccessible::accessibleInterface(announcementId_) == child) return n;
-        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-        return widgetIndex < 0 ? -1 : widgetIndex + n + 1;
+        const std::vector<QAccessibleInterface*> own = widgets();
+        const auto at = std::find(own.begin(), own.end(), child);
+        return at == own.end() ? -1 : int(at - own.begin()) + n + 1;
     }
     QAccessibleInterface* focusChild() const override
     {

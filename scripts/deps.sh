@@ -2,7 +2,8 @@
 # Installs with apt whatever the build, the tests or the program still lack.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 kdegames-card-data-kf5
-          libbenchmark-dev libxcb1-dev fonts-dejavu-core libgl-dev desktop-file-utils dpkg-dev "$@")
+          libbenchmark-dev libxcb1-dev fonts-dejavu-core libgl-dev desktop-file-utils dpkg-dev
+          xvfb at-spi2-core python3-pyatspi "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,42 @@
+// Opens one game window, dealt from a seeded deck, with the keyboard cursor shown on its last
+// place, for reading it through the desktop's accessibility bus. Prints the cursor's card, then
+// runs until it is closed.
+#include <QApplication>
+#include <QTextStream>
+#include <memory>
+
+#include "games.h"
+#include "gametable.h"
+#include "gamewindow.h"
+#include "harness.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: opengame WINDOW SEED\n";
+        return 2;
+    }
+    testing::prepareGameTests(1);
+    registerGames();
+    testing::arrangeShuffledDecks(QByteArray(argv[2]).toULongLong());
+    std::unique_ptr<QDialog> dialog(app::createGameWindow(argv[1]));
+    auto* window = dynamic_cast<frame::GameWindow*>(dialog.get());
+    if (!window) return 2;
+    window->show();
+    window->newGameCommand();
+    // The first key shows the cursor on the first place; End takes it to the last card.
+    testing::key(*window, Qt::Key_Tab);
+    testing::key(*window, Qt::Key_End);
+    const frame::CursorPlace* at = window->keyboardCursor().current();
+    QString focus;
+    if (at) {
+        const frame::TablePiles piles = window->tablePiles();
+        focus = piles[at->pile].name;
+        for (const frame::TableCard& card : piles[at->pile].cards)
+            if (card.card == at->card) focus = frame::cardName(card);
+    }
+    QTextStream(stdout) << "cursor: " << focus << "\n";
+    QTextStream(stdout).flush();
+    return application.exec();
+}
