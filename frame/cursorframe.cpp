@@ -1,6 +1,7 @@
 #include "cursorframe.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace frame {
 
@@ -32,9 +33,14 @@ CursorFrame::CursorFrame(QWidget* table) : QWidget(table)
     hide();
 }
 
-void CursorFrame::surround(const QRect& place)
+void CursorFrame::surround(const QRect& place, const QRegion& above)
 {
     setGeometry(place.adjusted(-Ring, -Ring, Ring, Ring));
+    if (above.isEmpty()) {
+        clearMask();
+    } else {
+        setMask(QRegion(rect()) - above.translated(-pos()));
+    }
     raise();
     show();
 }

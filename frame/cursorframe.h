@@ -10,8 +10,9 @@ class CursorFrame : public QWidget {
     Q_OBJECT
 public:
     explicit CursorFrame(QWidget* table);
-    // Surrounds this rectangle of the table.
-    void surround(const QRect& place);
+    // Surrounds this rectangle of the table, leaving out where cards lie above the ring (cards
+    // lifted by a key).
+    void surround(const QRect& place, const QRegion& above = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

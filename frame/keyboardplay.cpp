@@ -2,6 +2,7 @@
 // mouse's press and release at the cursor's place.
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QRegion>
 #include <algorithm>
 
 #include "cursorframe.h"
@@ -232,7 +233,15 @@ void GameWindow::syncCursor()
     if (!cursorShown_) return;
     cursor_.update(tablePiles());
     if (const CursorPlace* at = cursor_.current()) {
-        cursorFrame_->surround(at->rect);
+        // Cards lifted by a key lie raised over the place, above the ring.
+        QRegion lifted;
+        if (keyLift_) {
+            const QPoint shift = at->rect.topLeft() + KeyLiftRaise - drag_.home();
+            for (const std::int32_t card : drag_.cards())
+                lifted += cardlib::cardRect(
+                    QPoint(cardlib::GetCardX(card), cardlib::GetCardY(card)) + shift);
+        }
+        cursorFrame_->surround(at->rect, lifted);
     } else {
         cursorFrame_->hide();
     }

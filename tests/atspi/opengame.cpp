@@ -2,6 +2,7 @@
 // place, for reading it through the desktop's accessibility bus. Prints the cursor's card, then
 // runs until it is closed.
 #include <QApplication>
+#include <QKeySequence>
 #include <QTextStream>
 #include <memory>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc < 3) {
-        QTextStream(stderr) << "usage: opengame WINDOW SEED\n";
+        QTextStream(stderr) << "usage: opengame WINDOW SEED [KEY,KEY,...]\n";
         return 2;
     }
     testing::prepareGameTests(1);
@@ -25,9 +26,14 @@ int main(int argc, char** argv)
     if (!window) return 2;
     window->show();
     window->newGameCommand();
-    // The first key shows the cursor on the first place; End takes it to the last card.
-    testing::key(*window, Qt::Key_Tab);
-    testing::key(*window, Qt::Key_End);
+    // The keys to press, by name; by default the first shows the cursor on the first place and
+    // End takes it to the last.
+    const QStringList keys =
+        QString::fromLatin1(argc > 3 ? argv[3] : "Tab,End").split(QLatin1Char(','));
+    for (const QString& name : keys) {
+        const QKeySequence sequence = QKeySequence::fromString(name);
+        if (!sequence.isEmpty()) testing::key(*window, sequence[0].key());
+    }
     const frame::CursorPlace* at = window->keyboardCursor().current();
     QString focus;
     if (at) {
