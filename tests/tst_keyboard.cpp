@@ -352,6 +352,27 @@ private slots:
         QCOMPARE(w.check(), QString());
     }
 
+    // Lifted cards lie raised at the cursor's place and follow it, not the pointer.
+    void keyLiftLiesAtTheCursor()
+    {
+        testing::Dealt<testing::TestGame> game;
+        testing::TestGame& w = game.window;
+        const int card = std::as_const(w).piles().top(3);
+        const QPoint home = testing::placeOf(card);
+        QVERIFY(testing::cursorTo(w, testing::on(card)));
+        key(w, Qt::Key_Space);
+        QVERIFY(w.isKeyLift());
+        QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), home + QPoint(14, 20));
+        key(w, Qt::Key_Right);
+        const QPoint target = w.keyboardCursor().current()->rect.topLeft();
+        QVERIFY(target != home);
+        QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), target + QPoint(14, 20));
+        testing::sendMouse(w.tableWidget(), QEvent::MouseMove, QPoint(500, 400), Qt::NoButton,
+                           Qt::NoButton);
+        QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), target + QPoint(14, 20));
+        QVERIFY(w.isKeyLift());
+    }
+
     void keysWaitWhileTheMouseDrags()
     {
         testing::Dealt<testing::TestGame> game;
