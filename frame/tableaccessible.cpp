@@ -15,39 +15,11 @@ const char* const TableClass = "cardlib::TableWidget";
 
 class TableAccessible;
 
-// A pile: a list of its cards.
-class PileAccessible : public QAccessibleInterface {
+// Something the table tells that is no widget of its own: what every such part shares. By
+// default it has no children.
+class TablePart : public QAccessibleInterface {
 public:
-    PileAccessible(TableAccessible* table, int pile) : table_(table), pile_(pile) {}
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::List; }
-    QAccessible::State state() const override;
-
-private:
-    TableAccessible* table_;
-    int pile_;
-};
-
-// A card lying on the table: an item of its pile.
-class CardAccessible : public QAccessibleInterface {
-public:
-    CardAccessible(TableAccessible* table, int card) : table_(table), card_(card) {}
+    explicit TablePart(TableAccessible* table) : table_(table) {}
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
@@ -62,8 +34,36 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    TableAccessible* table_;
+};
+
+// A pile: a list of its cards.
+class PileAccessible : public TablePart {
+public:
+    PileAccessible(TableAccessible* table, int pile) : TablePart(table), pile_(pile) {}
+    bool isValid() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override;
+
+private:
+    int pile_;
+};
+
+// A card lying on the table: an item of its pile.
+class CardAccessible : public TablePart {
+public:
+    CardAccessible(TableAccessible* table, int card) : TablePart(table), card_(card) {}
+    bool isValid() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
@@ -71,30 +71,14 @@ public:
 private:
     // The card's pile and its index there; pile -1 when it is not on the table.
     std::pair<int, int> where(const TablePiles& piles) const;
-    TableAccessible* table_;
     int card_;
 };
 
 // What the table said last, as a line of text whose every change is told.
-class AnnouncementAccessible : public QAccessibleInterface {
+class AnnouncementAccessible : public TablePart {
 public:
-    explicit AnnouncementAccessible(TableAccessible* table) : table_(table) {}
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    using TablePart::TablePart;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override
@@ -103,9 +87,6 @@ public:
         s.readOnly = true;
         return s;
     }
-
-private:
-    TableAccessible* table_;
 };
 
 // The table: its piles, then the line of announcements, then its own widgets (labels, buttons).
@@ -233,12 +214,14 @@ private:
     mutable QAccessible::Id announcementId_ = 0;
 };
 
+bool TablePart::isValid() const { return table_->isValid(); }
+QWindow* TablePart::window() const { return table_->window(); }
+QAccessibleInterface* TablePart::parent() const { return table_; }
+
 bool PileAccessible::isValid() const
 {
     return table_->isValid() && pile_ < int(table_->piles().size());
 }
-QWindow* PileAccessible::window() const { return table_->window(); }
-QAccessibleInterface* PileAccessible::parent() const { return table_; }
 QAccessibleInterface* PileAccessible::child(int index) const
 {
     const TablePiles piles = table_->piles();
@@ -292,7 +275,6 @@ bool CardAccessible::isValid() const
 {
     return table_->isValid() && where(table_->piles()).first >= 0;
 }
-QWindow* CardAccessible::window() const { return table_->window(); }
 QAccessibleInterface* CardAccessible::parent() const
 {
     const int pile = where(table_->piles()).first;
@@ -335,9 +317,6 @@ QAccessible::State CardAccessible::state() const
     return s;
 }
 
-bool AnnouncementAccessible::isValid() const { return table_->isValid(); }
-QWindow* AnnouncementAccessible::window() const { return table_->window(); }
-QAccessibleInterface* AnnouncementAccessible::parent() const { return table_; }
 QString AnnouncementAccessible::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? table_->said : QString();
