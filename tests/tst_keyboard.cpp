@@ -535,6 +535,38 @@ private slots:
         QCOMPARE(testing::model(*game) + testing::records(), before);
     }
 
+    // Space on a stock turns it as a click does, and says which card came up on the waste.
+    void stockTurnIsTold_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"Klon", "Four", "Pyramid", "King", "Golf", "Canf"})
+            QTest::newRow(w) << QString(w);
+    }
+
+    void stockTurnIsTold()
+    {
+        QFETCH(QString, window);
+        auto game = dealtGame(qPrintable(window), 21);
+        QVERIFY(game);
+        const games::Piles& piles = std::as_const(*game).piles();
+        int waste = games::NoPile;
+        for (int p = 0; p < piles.size(); ++p)
+            if (piles.role(p) == games::Role::Waste) waste = p;
+        QVERIFY(waste != games::NoPile);
+        key(*game, Qt::Key_Home);
+        for (std::size_t n = 0; n < game->keyboardCursor().places().size(); ++n) {
+            if (game->tablePiles()[game->keyboardCursor().current()->pile].stock) break;
+            key(*game, Qt::Key_Tab);
+        }
+        QVERIFY(game->tablePiles()[game->keyboardCursor().current()->pile].stock);
+        const int before = piles.top(waste);
+        key(*game, Qt::Key_Space);
+        const int after = piles.top(waste);
+        QVERIFY(after != 0 && after != before);
+        QCOMPARE(frame::lastAnnouncement(game->tableWidget()),
+                 QString("Stock turned: %1").arg(spoken(after)));
+    }
+
     // A lift and an accepted drop are told: "Seven of Hearts on Eight of Spades".
     void liftAndDropAreTold()
     {
