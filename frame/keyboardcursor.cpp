@@ -15,11 +15,13 @@ constexpr int RowTolerance = 48;
 constexpr int AcrossWeight = 2;
 constexpr int WidestAcross = 2;
 
-std::vector<int> readingOrder(const TablePiles& piles)
+}  // namespace
+
+std::vector<int> readingOrder(const TablePiles& piles, bool visitedOnly)
 {
     std::vector<int> order;
     for (int p = 0; p < int(piles.size()); ++p)
-        if (piles[p].visited) order.push_back(p);
+        if (visitedOnly ? piles[p].visited : !piles[p].name.isEmpty()) order.push_back(p);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return piles[a].place.top() < piles[b].place.top(); });
     // Rows: each begins at the highest pile not yet placed; within a row, left to right.
@@ -33,8 +35,6 @@ std::vector<int> readingOrder(const TablePiles& piles)
     }
     return order;
 }
-
-}  // namespace
 
 QRect visiblePart(const TableCard& card, const TablePiles& piles)
 {
@@ -54,7 +54,7 @@ void KeyboardCursor::update(const TablePiles& piles)
 {
     const CursorPlace before = current() ? *current() : CursorPlace();
     places_.clear();
-    for (int p : readingOrder(piles)) {
+    for (int p : readingOrder(piles, true)) {
         const TablePile& pile = piles[p];
         if (pile.cards.empty()) {
             places_.push_back({p, 0, pile.place, pile.point});

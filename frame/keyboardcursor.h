@@ -42,6 +42,10 @@ private:
     int current_ = -1;
 };
 
+// The piles row by row from the top, left to right: those the cursor visits, or all that have
+// a name.
+std::vector<int> readingOrder(const TablePiles& piles, bool visitedOnly);
+
 // The part of a card that shows under the cards above it: the largest free rectangle, empty
 // when none shows.
 QRect visiblePart(const TableCard& card, const TablePiles& piles);

@@ -140,15 +140,8 @@ public:
 
     QString said;
 
-    // The piles that are places of the table: those with a name.
-    std::vector<int> told() const
-    {
-        std::vector<int> indexes;
-        const TablePiles all = piles();
-        for (int p = 0; p < int(all.size()); ++p)
-            if (!all[p].name.isEmpty()) indexes.push_back(p);
-        return indexes;
-    }
+    // The piles that are places of the table (those with a name), in reading order.
+    std::vector<int> told() const { return readingOrder(piles(), false); }
 
     // The table's own widgets as assistive technology sees them: all but the cursor's ring,
     // which the focus already tells.

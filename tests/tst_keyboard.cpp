@@ -421,13 +421,14 @@ private slots:
             {games::Role::Column, "Column"},    {games::Role::Foundation, "Foundation"},
             {games::Role::Reserve, "Reserve"},  {games::Role::Cell, "Cell"},
             {games::Role::Discards, "Discards"}};
+        std::map<QString, QAccessibleInterface*> byName;
+        for (QAccessibleInterface* l : lists) byName[l->text(QAccessible::Name)] = l;
+        QCOMPARE(int(byName.size()), int(lists.size()));
         int list = 0;
         for (int p = 0; p < piles.size(); ++p) {
             const games::Role role = piles.role(p);
             const int number = ++numbered[role];
             if (!words.count(role)) continue;
-            QVERIFY2(list < lists.size(), "a pile without its list");
-            QAccessibleInterface* told = lists[list++];
             QString name = words.at(role);
             if (ofRole[role] > 1) name += QStringLiteral(" %1").arg(number);
             const bool onTable = piles.declaration(p).onTable;
@@ -435,8 +436,11 @@ private slots:
                 name += piles.count(p) == 0   ? QStringLiteral(", empty")
                         : piles.count(p) == 1 ? QStringLiteral(", 1 card")
                                               : QStringLiteral(", %1 cards").arg(piles.count(p));
-            QCOMPARE(told->text(QAccessible::Name), name);
+            QVERIFY2(byName.count(name), qPrintable("no list named " + name));
+            QAccessibleInterface* told = byName[name];
+            ++list;
             QCOMPARE(told->parent(), table);
+            QCOMPARE(table->child(table->indexOfChild(told)), told);
             QCOMPARE(told->childCount(), onTable ? piles.count(p) : 0);
             for (int i = 0; onTable && i < piles.count(p); ++i) {
                 const int card = piles.card(p, i + 1);
@@ -452,6 +456,14 @@ private slots:
             }
         }
         QCOMPARE(list, lists.size());
+        // The lists come in reading order: each lies below the one before, or beside it to the
+        // right in the same row.
+        for (int i = 1; i < lists.size(); ++i) {
+            const QRect a = lists[i - 1]->rect(), b = lists[i]->rect();
+            QVERIFY2(b.top() > a.top() + cardlib::CardHeight / 3 || b.left() > a.left(),
+                     qPrintable(lists[i - 1]->text(QAccessible::Name) + " before " +
+                                lists[i]->text(QAccessible::Name)));
+        }
         for (QLabel* label : game->tableWidget()->findChildren<QLabel*>()) {
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
             QCOMPARE(read->text(QAccessible::Name), label->text());
