@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "cardart.h"
@@ -44,6 +45,23 @@ QRect uncovered(QRect showing, const QRect& above)
     return showing;
 }
 
+// A place shows one mark: a mark drawn again a little off an earlier one (a deal and a repaint
+// that draw it 2 pixels apart) hides it, which would otherwise show through as a second ring.
+constexpr int OneMarkReach = 2;
+
+bool isRedrawnNearby(const std::vector<TableMark>& marks, std::size_t i)
+{
+    const TableMark& mark = marks[i];
+    if (mark.kind != TableMark::Symbol) return false;
+    for (std::size_t j = i + 1; j < marks.size(); ++j) {
+        const QPoint apart = marks[j].pos - mark.pos;
+        if (marks[j].kind == TableMark::Symbol && std::abs(apart.x()) <= OneMarkReach &&
+            std::abs(apart.y()) <= OneMarkReach)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
@@ -66,7 +84,10 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
             area = uncovered(area, cardRect(records[lying[j]->card].pos));
         return area;
     };
-    for (const TableMark& mark : table.marks()) {
+    const std::vector<TableMark>& marks = table.marks();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TableMark& mark = marks[i];
+        if (isRedrawnNearby(marks, i)) continue;
         const QRect area = showing(cardRect(mark.pos) & clip, 0);
         if (area.isEmpty()) continue;
         painter.setClipRect(area);

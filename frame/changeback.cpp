@@ -35,7 +35,7 @@ ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangeBack"));
     setWindowTitle(QStringLiteral("Choose Card Back Design"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(app::DialogFrame);
     setFont(app::programFont(FontPoints));
 
     table_ = new cardlib::TableWidget(ChooserWhite, this);

@@ -206,7 +206,12 @@ void GameWindow::helpCommand()
 void GameWindow::catalogCommand()
 {
     // The game carries on whether or not the catalog could be started.
-    startCommandLine(QStringLiteral("WINHELP ") + app::appFile(QString::fromLatin1(CatalogFile)));
+    if (startCommandLine(QStringLiteral("WINHELP ") +
+                         app::appFile(QString::fromLatin1(CatalogFile))))
+        return;
+    abandonDrag();
+    app::tellHelpCannotStart(this);
+    dialogClosed();
 }
 
 void GameWindow::clearWindow() { table()->clear(); }
@@ -340,6 +345,14 @@ void GameWindow::changeEvent(QEvent* event)
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         paint();
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    // Whatever dialog opens over the window, a drag under way ends: the button is let go over
+    // the dialog, where the window never hears of it.
+    if (event->type() == QEvent::WindowBlocked) abandonDrag();
+    return QDialog::event(event);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

@@ -76,6 +76,31 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(target, &event);
 }
 
+namespace {
+
+// The widget that took the last press while a button is held: it gets the moves and the release,
+// as the window system gives them to the widget that was pressed.
+QPointer<QWidget> grabbed;
+
+}  // namespace
+
+void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                    Qt::MouseButtons held)
+{
+    if (ByKeys::active()) QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
+    QWidget* table = window.tableWidget();
+    const QPoint inWindow = table->mapTo(&window, at);
+    if (grabbed && grabbed->window() != &window) grabbed = nullptr;
+    QWidget* target = grabbed;
+    if (!target) {
+        target = window.childAt(inWindow);
+        if (!target) target = &window;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) grabbed = target;
+    sendMouse(target, type, target->mapFrom(&window, inWindow), button, held);
+    if (held == Qt::NoButton) grabbed = nullptr;
+}
+
 struct DialogAnswerer::Impl {
     std::mt19937_64 random;
     QTimer timer;
@@ -144,8 +169,17 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     DialogAnswerer answerer(seed ^ 0x5bd1e995u);
     std::mt19937_64 random(seed);
     QPointer<frame::GameWindow> alive(&window);
-    QWidget* table = window.tableWidget();
-    const QSize size = table->size();
+    const QSize size = window.tableWidget()->size();
+    // Through the window, as the window system sends them; the window's own buttons are left to
+    // the storm's commands, so that a stray press never quits the window it storms.
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        if (!alive) return;
+        const QPoint inWindow = window.tableWidget()->mapTo(&window, at);
+        if (qobject_cast<QAbstractButton*>(window.childAt(inWindow)))
+            sendMouse(window.tableWidget(), type, at, b, held);
+        else
+            sendToWindowAt(window, type, at, b, held);
+    };
     auto chance = [&](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
@@ -177,11 +211,11 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
             held |= b;
             what = QStringLiteral("press %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseButtonPress, at, b, held);
+            send(QEvent::MouseButtonPress, at, b, held);
         } else if (kind < 60) {
             const QPoint at = point();
             what = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseMove, at, Qt::NoButton, held);
+            send(QEvent::MouseMove, at, Qt::NoButton, held);
         } else if (kind < 88) {
             const QPoint at = point();
             const Qt::MouseButton b =
@@ -189,7 +223,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
                      : Buttons[pick(0, 2)];
             held &= ~b;
             what = QStringLiteral("release %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseButtonRelease, at, b, held);
+            send(QEvent::MouseButtonRelease, at, b, held);
         } else if (kind < 96) {
             const QPoint at = point();
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
@@ -197,10 +231,10 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
                        .arg(buttonName(b))
                        .arg(at.x())
                        .arg(at.y());
-            sendMouse(table, QEvent::MouseButtonPress, at, b, b);
-            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
-            if (alive) sendMouse(table, QEvent::MouseButtonDblClick, at, b, b);
-            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            send(QEvent::MouseButtonPress, at, b, b);
+            send(QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, at, b, b);
+            send(QEvent::MouseButtonRelease, at, b, Qt::NoButton);
             held = Qt::NoButton;
         } else if (kind < 98) {
             what = QStringLiteral("New Game");
@@ -234,6 +268,17 @@ namespace testing {
 
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
 {
+    // A list given names the seeds themselves, so that a soak's seeds can be replayed.
+    const QString given = qEnvironmentVariable("QUINTARA_STORM_SEED_LIST");
+    if (!given.isEmpty()) {
+        std::vector<std::uint64_t> seeds;
+        for (const QString& word : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool number = false;
+            const std::uint64_t seed = word.trimmed().toULongLong(&number);
+            if (number) seeds.push_back(seed);
+        }
+        if (!seeds.empty()) return seeds;
+    }
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("QUINTARA_STORM_SEEDS", &ok);
     if (!ok || wanted <= 0) return defaults;
@@ -297,7 +342,7 @@ void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
         if (cursorTo(window, at)) key(window, Qt::Key_Space);
         return;
     }
-    sendMouse(window.tableWidget(), QEvent::MouseButtonPress, at, button, button);
+    sendToWindowAt(window, QEvent::MouseButtonPress, at, button, button);
 }
 
 void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
@@ -306,7 +351,7 @@ void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
         if (window.isKeyLift()) key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
         return;
     }
-    sendMouse(window.tableWidget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    sendToWindowAt(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
 void moveTo(frame::GameWindow& window, QPoint at)
@@ -315,7 +360,7 @@ void moveTo(frame::GameWindow& window, QPoint at)
         if (window.isKeyLift()) cursorTo(window, at);
         return;
     }
-    sendMouse(window.tableWidget(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    sendToWindowAt(window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
 }
 
 void click(frame::GameWindow& window, QPoint at)
@@ -340,7 +385,7 @@ void doubleClick(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
     }
     press(window, at, button);
     release(window, at, button);
-    sendMouse(window.tableWidget(), QEvent::MouseButtonDblClick, at, button, button);
+    sendToWindowAt(window, QEvent::MouseButtonDblClick, at, button, button);
     release(window, at, button);
 }
 
@@ -381,6 +426,62 @@ QList<int> model(const games::CardGame& game)
         for (int card : piles.cards(pile)) all << card;
     }
     return all;
+}
+
+EdgePoints edgePoints(const QRect& area)
+{
+    const int midX = (area.left() + area.right()) / 2;
+    const int midY = (area.top() + area.bottom()) / 2;
+    EdgePoints points;
+    for (int y : {area.top(), midY, area.bottom()}) {
+        points.inside << QPoint(area.left(), y) << QPoint(area.right(), y);
+        points.outside << QPoint(area.left() - 1, y) << QPoint(area.right() + 1, y);
+    }
+    for (int x : {area.left(), midX, area.right()}) {
+        points.inside << QPoint(x, area.top()) << QPoint(x, area.bottom());
+        points.outside << QPoint(x, area.top() - 1) << QPoint(x, area.bottom() + 1);
+    }
+    return points;
+}
+
+QString placeEdges(const games::Piles& piles, int pile, const QRect& expected)
+{
+    const EdgePoints points = edgePoints(expected);
+    for (QPoint p : points.inside)
+        if (piles.pileAt(p) != pile)
+            return QStringLiteral("%1,%2 is not in pile %3's place")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(pile);
+    for (QPoint p : points.outside)
+        if (piles.pileAt(p) == pile)
+            return QStringLiteral("%1,%2 is in pile %3's place").arg(p.x()).arg(p.y()).arg(pile);
+    return {};
+}
+
+QString stockEdgeClicks(games::CardGame& game, int stock, const QRect& area)
+{
+    const games::Piles& piles = std::as_const(game).piles();
+    const EdgePoints points = edgePoints(area);
+    for (QPoint p : points.outside) {
+        const int before = piles.count(stock);
+        click(game, p);
+        if (piles.count(stock) != before)
+            return QStringLiteral("a click at %1,%2 turned the stock").arg(p.x()).arg(p.y());
+    }
+    for (QPoint p : points.inside) {
+        const int before = piles.count(stock);
+        click(game, p);
+        if (piles.count(stock) == before)
+            return QStringLiteral("a click at %1,%2 did not turn the stock").arg(p.x()).arg(p.y());
+    }
+    return {};
+}
+
+void addPlaceEdgeColumns()
+{
+    QTest::addColumn<int>("pile");
+    QTest::addColumn<QRect>("area");
 }
 
 QList<int> shownCards(const frame::GameWindow& window)
