@@ -53,6 +53,13 @@ QString buttonName(Qt::MouseButton b)
     }
 }
 
+// A game played by keys alone gets no mouse event: one fails the test.
+void refuseMouseWhilePlayingByKeys()
+{
+    if (ByKeys::active())
+        QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
+}
+
 }  // namespace
 
 void arrangeDeck(Layout places)
@@ -69,8 +76,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                Qt::MouseButtons held)
 {
     if (!target) return;
-    if (ByKeys::active() && qobject_cast<cardlib::TableWidget*>(target))
-        QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
+    if (qobject_cast<cardlib::TableWidget*>(target)) refuseMouseWhilePlayingByKeys();
     QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -87,7 +93,7 @@ QPointer<QWidget> grabbed;
 void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
                     Qt::MouseButtons held)
 {
-    if (ByKeys::active()) QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
+    refuseMouseWhilePlayingByKeys();
     QWidget* table = window.tableWidget();
     const QPoint inWindow = table->mapTo(&window, at);
     if (grabbed && grabbed->window() != &window) grabbed = nullptr;
