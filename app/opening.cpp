@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "gametable.h"
@@ -123,6 +124,12 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setPen(down ? FaceGrey : ShadowEdge);
     p.drawLine(1, h - 1, w - 1, h - 1);
     p.drawLine(w - 1, 1, w - 1, h - 1);
+    if (hasFocus()) {
+        // The keyboard's focus: a dotted line inside the edges.
+        constexpr int FocusInset = 3;
+        p.setPen(QPen(ShadowEdge, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
@@ -170,6 +177,13 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
             }
         });
     }
+    // Tab goes through the buttons and pictures as they are read: row by row, left to right.
+    QList<QAbstractButton*> order = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty()) order.front()->setFocus();
     // Load: centre on the screen.
     centreOnScreen(this);
 }
@@ -190,6 +204,13 @@ void Opening::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close the chooser; only Quit and the close box do.
     if (event->key() == Qt::Key_Escape) return event->ignore();
+    // Enter opens the focused game, or does what the focused picture does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

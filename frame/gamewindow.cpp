@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "changeback.h"
+#include "cursorframe.h"
 #include "help.h"
 #include "programs.h"
 #include "shared.h"
+#include "tableaccessible.h"
 #include "window.h"
 #include "winner.h"
 
@@ -54,6 +56,20 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     buildMenus();
     buildCommandButtons();
+
+    // Keyboard play: the table takes the keys; a mouse press hides the cursor.
+    installTableAccessibility();
+    cursorFrame_ = new CursorFrame(tableWidget_);
+    tableWidget_->setFocusPolicy(Qt::StrongFocus);
+    tableWidget_->installEventFilter(this);
+    connect(tableWidget_, &cardlib::TableWidget::pressed, this, [this](Qt::MouseButton button) {
+        mouseHeld_ |= button;
+        // Any press ends keyboard play for now: what a key lifted goes back.
+        if (keyLift_) abandonDrag();
+        hideCursor();
+    });
+    connect(tableWidget_, &cardlib::TableWidget::released, this,
+            [this](Qt::MouseButton button) { mouseHeld_ &= ~button; });
 
     connect(tableWidget_, &cardlib::TableWidget::pressed, this, &GameWindow::mousePressed);
     connect(tableWidget_, &cardlib::TableWidget::moved, this, &GameWindow::mouseMoved);
@@ -241,6 +257,9 @@ void GameWindow::showMessage(const QString& text, const QString& title)
 void GameWindow::abandonDrag()
 {
     drag_.putBack();
+    keyLift_ = false;
+    // The cursor follows the table once the command or dialog is done.
+    if (cursorShown_) QTimer::singleShot(0, this, &GameWindow::syncCursor);
     // Whatever comes next (a dialog, a new deal) ends the press a double-click would continue.
     lastPress_.reset();
 }
@@ -265,10 +284,16 @@ void GameWindow::mousePressed(Qt::MouseButton button, int x, int y)
     pressedOnPlace(at);
 }
 
-void GameWindow::mouseMoved(int x, int y) { drag_.follow(QPoint(x, y)); }
+void GameWindow::mouseMoved(int x, int y)
+{
+    // Cards lifted by a key stay at the cursor.
+    if (!keyLift_) drag_.follow(QPoint(x, y));
+}
 
 void GameWindow::mouseReleased(Qt::MouseButton /*button*/, int x, int y)
 {
+    // A release whose press never came here cannot drop what a key lifted.
+    if (keyLift_) return;
     // A release of any button ends the drag.
     if (drag_.isOpen() && drag_.cards().size() > 1 && !drag_.hasMoved()) {
         // A block pressed and let go without moving was never lifted.
@@ -302,6 +327,7 @@ void GameWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        tableWidget_->setFocus();
         paint();
     }
 }

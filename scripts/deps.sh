@@ -9,6 +9,8 @@ packages+=(file appstream)
 packages+=(qt6-wayland weston)
 # The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window manager.
 packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
+# The table read through the desktop's accessibility bus.
+packages+=(at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "gamewindow.h"
 #include "shared.h"
 #include "table.h"
+#include "tablewidget.h"
 #include "winner.h"
 
 namespace testing {
@@ -30,6 +32,16 @@ constexpr int OutsideMargin = 40;     // how far outside the table a stray point
 constexpr int PaintEveryEvents = 64;  // let paints and fly-backs run now and then
 
 const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+// The keys that play, stormed with the mouse: the cursor's moves weigh most, so that the lifts
+// and drops reach every place.
+constexpr int KeyPercent = 25;
+const std::pair<int, const char*> StormKeys[] = {
+    {Qt::Key_Left, "Left"},   {Qt::Key_Right, "Right"},  {Qt::Key_Up, "Up"},
+    {Qt::Key_Down, "Down"},   {Qt::Key_Tab, "Tab"},      {Qt::Key_Backtab, "Shift+Tab"},
+    {Qt::Key_Home, "Home"},   {Qt::Key_End, "End"},      {Qt::Key_Space, "Space"},
+    {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"},
+    {Qt::Key_H, "H"},
+};
 
 QString buttonName(Qt::MouseButton b)
 {
@@ -39,6 +51,13 @@ QString buttonName(Qt::MouseButton b)
         case Qt::MiddleButton: return QStringLiteral("middle");
         default: return QStringLiteral("other");
     }
+}
+
+// A game played by keys alone gets no mouse event: one fails the test.
+void refuseMouseWhilePlayingByKeys()
+{
+    if (ByKeys::active())
+        QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                Qt::MouseButtons held)
 {
     if (!target) return;
+    if (qobject_cast<cardlib::TableWidget*>(target)) refuseMouseWhilePlayingByKeys();
     QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -73,6 +93,7 @@ QPointer<QWidget> grabbed;
 void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
                     Qt::MouseButtons held)
 {
+    refuseMouseWhilePlayingByKeys();
     QWidget* table = window.tableWidget();
     const QPoint inWindow = table->mapTo(&window, at);
     if (grabbed && grabbed->window() != &window) grabbed = nullptr;
@@ -122,6 +143,31 @@ DialogAnswerer::DialogAnswerer(std::uint64_t seed) : d(new Impl)
 DialogAnswerer::~DialogAnswerer() { delete d; }
 int DialogAnswerer::answered() const { return d->answered; }
 
+// What keyboard play must keep: a key lift holds cards and shows the cursor; after a key, a shown
+// cursor stands on a place of the table as it now lies, and its ring surrounds that place.
+static QString keyboardBroken(frame::GameWindow& window, bool afterKey)
+{
+    if (window.isKeyLift() && window.draggedCards().empty())
+        return QStringLiteral("a key lift without cards");
+    if (window.isKeyLift() && !window.isCursorShown())
+        return QStringLiteral("a key lift with the cursor hidden");
+    if (!afterKey || !window.isCursorShown()) return {};
+    const frame::CursorPlace* at = window.keyboardCursor().current();
+    if (!at) return {};
+    const frame::TablePiles piles = window.tablePiles();
+    if (at->pile < 0 || at->pile >= int(piles.size()))
+        return QStringLiteral("the cursor on no pile");
+    const auto& cards = piles[at->pile].cards;
+    if (at->card != 0 && std::none_of(cards.begin(), cards.end(), [&](const frame::TableCard& c) {
+            return c.card == at->card;
+        }))
+        return QStringLiteral("the cursor on a card its pile does not hold");
+    const QWidget* ring = window.tableWidget()->findChild<QWidget*>(QStringLiteral("cursor"));
+    if (!ring || !ring->isVisible() || !ring->geometry().contains(at->rect))
+        return QStringLiteral("the cursor's ring is not round its place");
+    return {};
+}
+
 StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
                         const std::function<QString()>& check)
 {
@@ -161,7 +207,12 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     for (int n = 1; n <= events && alive; ++n) {
         QString what;
         const int kind = pick(0, 99);
-        if (kind < 30) {
+        const bool byKey = chance(KeyPercent);
+        if (byKey) {
+            const auto& [code, name] = StormKeys[pick(0, int(std::size(StormKeys)) - 1)];
+            what = QStringLiteral("key %1").arg(QLatin1String(name));
+            key(window, code);
+        } else if (kind < 30) {
             const QPoint at = point();
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
             held |= b;
@@ -204,7 +255,8 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         result.events = n;
         if (!alive) break;
         if (n % PaintEveryEvents == 0) QCoreApplication::processEvents();
-        const QString broken = check();
+        QString broken = check();
+        if (broken.isEmpty()) broken = keyboardBroken(window, byKey);
         if (!broken.isEmpty()) {
             result.ok = false;
             result.failure =
@@ -287,18 +339,33 @@ int stormEvents(int defaultEvents)
 
 namespace testing {
 
+// By keys, a left press is Space at the place (a lift, or a click when nothing lifts); a move
+// while cards are lifted takes the cursor there; a release drops them there with Enter, or puts
+// them back with Escape where no place is.
 void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (cursorTo(window, at)) key(window, Qt::Key_Space);
+        return;
+    }
     sendToWindowAt(window, QEvent::MouseButtonPress, at, button, button);
 }
 
 void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (window.isKeyLift()) key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
     sendToWindowAt(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
 void moveTo(frame::GameWindow& window, QPoint at)
 {
+    if (ByKeys::active()) {
+        if (window.isKeyLift()) cursorTo(window, at);
+        return;
+    }
     sendToWindowAt(window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
 }
 
@@ -318,6 +385,10 @@ void drag(frame::GameWindow& window, QPoint from, QPoint to)
 
 void doubleClick(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (cursorTo(window, at)) key(window, Qt::Key_H);
+        return;
+    }
     press(window, at, button);
     release(window, at, button);
     sendToWindowAt(window, QEvent::MouseButtonDblClick, at, button, button);
@@ -432,6 +503,45 @@ QList<int> shownMarks(const frame::GameWindow& window)
     for (const cardlib::TableMark& m : window.table()->marks())
         all << m.kind << m.id << m.pos.x() << m.pos.y();
     return all;
+}
+
+}  // namespace testing
+
+namespace testing {
+
+namespace {
+bool playingByKeys = false;
+}
+
+ByKeys::ByKeys(bool on) : before_(playingByKeys) { playingByKeys = on; }
+ByKeys::~ByKeys() { playingByKeys = before_; }
+bool ByKeys::active() { return playingByKeys; }
+
+void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* table = window.tableWidget();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(table, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(table, &release);
+}
+
+bool cursorTo(frame::GameWindow& window, QPoint at)
+{
+    if (!window.isCursorShown()) key(window, Qt::Key_Tab);
+    // The place a press there acts on: the topmost card there, else the place lying there.
+    const int card = window.table()->cardAt(at);
+    const std::vector<frame::CursorPlace>& places = window.keyboardCursor().places();
+    int wanted = -1;
+    for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
+        if (card != 0 && places[i].card == card) wanted = i;
+    for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
+        if (places[i].card == 0 && places[i].rect.contains(at)) wanted = i;
+    if (wanted < 0) return false;
+    for (std::size_t n = 0; n < places.size() && window.keyboardCursor().currentIndex() != wanted;
+         ++n)
+        key(window, Qt::Key_Tab);
+    return window.keyboardCursor().currentIndex() == wanted;
 }
 
 }  // namespace testing

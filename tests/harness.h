@@ -234,3 +234,28 @@ private:
 };
 
 }  // namespace testing
+
+namespace testing {
+
+// Keyboard play, with keys sent to a game window's table as the window system sends them.
+void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Shows the cursor if it is hidden, then moves it with Tab to the place a press at this point of
+// the table would act on. False when no place is there.
+bool cursorTo(frame::GameWindow& window, QPoint at);
+
+// While one lives, click, drag and doubleClick play by keys alone: the cursor goes by Tab to the
+// place under the point, Space lifts or acts, Space drops, H does what a double-click does.
+// A mouse event sent to a window's table meanwhile fails the test.
+class ByKeys {
+public:
+    explicit ByKeys(bool on = true);
+    ~ByKeys();
+    ByKeys(const ByKeys&) = delete;
+    ByKeys& operator=(const ByKeys&) = delete;
+    static bool active();
+
+private:
+    bool before_;
+};
+
+}  // namespace testing

@@ -805,8 +805,18 @@ private slots:
 
     // One arranged deal played to the winner dialog: the reserve first, then the whole stock,
     // then the columns. On the way the reserve's place stays empty and the stock is used up.
+    void wonByMouse_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         Layout layout{{BaseCard, c(1, Clubs)}};
         for (int v = 1; v <= 13; ++v) layout.push_back({reserveAt(14 - v), c(v, Diamonds)});
         for (int col = 1; col <= 4; ++col) layout.push_back({columnAt(col), c(9 + col, Spades)});

@@ -657,12 +657,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("newGame");
-        QTest::newRow("winner's New Game") << true;
-        QTest::newRow("winner's Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("winner's New Game") << true << false;
+        QTest::newRow("winner's New Game, by keys") << true << true;
+        QTest::newRow("winner's Quit") << false << false;
+        QTest::newRow("winner's Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, newGame);
         QList<int> order;  // the order the cards go home
         for (int value = 2; value <= 13; ++value)

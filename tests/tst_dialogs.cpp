@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,6 +180,42 @@ private slots:
         QVERIFY2(!run.stillOpen, "the chooser must close after any press");
         QCOMPARE(app::CardBack, after);
         QCOMPARE(ChangeBack::designAt(x, y), after == before ? 0 : after);
+    }
+
+    // From the keyboard: the first key shows the ring on the design in use, the arrows, Tab,
+    // Home and End move it, Space or Enter picks; Escape leaves the back as it was.
+    void changeBackByKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("the first key only shows the ring") << "Right" << 3 << 3 << false;
+        QTest::newRow("Space on the design in use") << "Right,Space" << 3 << 3 << true;
+        QTest::newRow("one to the right") << "Right,Right,Space" << 3 << 4 << true;
+        QTest::newRow("Enter") << "Right,Left,Return" << 3 << 2 << true;
+        QTest::newRow("Tab and Shift+Tab") << "Tab,Tab,Tab,Backtab,Space" << 1 << 2 << true;
+        QTest::newRow("stops at the last") << "End,End,Right,Space" << 5 << 6 << true;
+        QTest::newRow("Home") << "Home,Home,Space" << 5 << 1 << true;
+        QTest::newRow("Space before any move picks nothing") << "Space" << 2 << 2 << false;
+        QTest::newRow("Escape") << "Right,Right,Escape" << 2 << 2 << true;
+    }
+
+    void changeBackByKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, closes);
+        app::CardBack = before;
+        ChangeBack dialog;
+        ModalRun run;
+        run.run(dialog, [&] {
+            for (const QString& name : keys.split(','))
+                QTest::keyClick(dialog.tableWidget(), QKeySequence::fromString(name)[0].key());
+        });
+        QCOMPARE(!run.stillOpen, closes);
+        QCOMPARE(app::CardBack, after);
     }
 
     void changeBackDesignAtEveryPoint()

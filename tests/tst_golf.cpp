@@ -303,8 +303,18 @@ private slots:
 
     // A deal played to the winner dialog: a chain of 35 column cards, each one away from the
     // last, then the 16 stock cards turned; the last turn wins at its release.
+    void playedToTheWin_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+
     void playedToTheWin()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QList<int> chain;
         for (int v = 1; v <= 12; ++v) chain << v;
         for (int v = 11; v >= 1; --v) chain << v;

@@ -678,12 +678,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("newGame");
-        QTest::newRow("then New Game") << true;
-        QTest::newRow("then Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("then New Game") << true << false;
+        QTest::newRow("then New Game, by keys") << true << true;
+        QTest::newRow("then Quit") << false << false;
+        QTest::newRow("then Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, newGame);
         Layout layout;
         for (int suit = 1; suit <= 4; ++suit) {

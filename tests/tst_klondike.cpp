@@ -1035,12 +1035,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("lastByDoubleClick");
-        QTest::newRow("last card dropped") << false;
-        QTest::newRow("last card double-clicked") << true;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("last card dropped") << false << false;
+        QTest::newRow("last card dropped, by keys") << false << true;
+        QTest::newRow("last card double-clicked") << true << false;
+        QTest::newRow("last card double-clicked, by keys") << true << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, lastByDoubleClick);
         // The stock turns 3, 2, Ace of clubs and so on: each turn's top card goes home first.
         QList<int> stock;

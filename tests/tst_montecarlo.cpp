@@ -584,12 +584,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("playAgain");
-        QTest::newRow("New Game") << true;
-        QTest::newRow("Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("New Game") << true << false;
+        QTest::newRow("New Game, by keys") << true << true;
+        QTest::newRow("Quit") << false << false;
+        QTest::newRow("Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, playAgain);
         // Every winner dialog is answered and counted, so that one coming too early fails the
         // test instead of waiting for an answer.

@@ -832,16 +832,36 @@ private slots:
         QTest::addColumn<bool>("lastByDrag");
         QTest::addColumn<bool>("quit");
         QTest::addColumn<int>("score");
-        QTest::newRow("200 points, last card clicked, New Game") << true << false << false << 200;
-        QTest::newRow("200 points, last card dragged, New Game") << true << true << false << 200;
-        QTest::newRow("200 points, last card clicked, Quit") << true << false << true << 200;
-        QTest::newRow("200 points, last card dragged, Quit") << true << true << true << 200;
-        QTest::newRow("199 points, last card clicked") << false << false << false << 199;
-        QTest::newRow("199 points, last card dragged") << false << true << false << 199;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("200 points, last card clicked, New Game")
+            << true << false << false << 200 << false;
+        QTest::newRow("200 points, last card clicked, New Game, by keys")
+            << true << false << false << 200 << true;
+        QTest::newRow("200 points, last card dragged, New Game")
+            << true << true << false << 200 << false;
+        QTest::newRow("200 points, last card dragged, New Game, by keys")
+            << true << true << false << 200 << true;
+        QTest::newRow("200 points, last card clicked, Quit")
+            << true << false << true << 200 << false;
+        QTest::newRow("200 points, last card clicked, Quit, by keys")
+            << true << false << true << 200 << true;
+        QTest::newRow("200 points, last card dragged, Quit")
+            << true << true << true << 200 << false;
+        QTest::newRow("200 points, last card dragged, Quit, by keys")
+            << true << true << true << 200 << true;
+        QTest::newRow("199 points, last card clicked") << false << false << false << 199 << false;
+        QTest::newRow("199 points, last card clicked, by keys")
+            << false << false << false << 199 << true;
+        QTest::newRow("199 points, last card dragged") << false << true << false << 199 << false;
+        QTest::newRow("199 points, last card dragged, by keys")
+            << false << true << false << 199 << true;
     }
 
     void fullBoard()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, wins);
         QFETCH(bool, lastByDrag);
         QFETCH(bool, quit);

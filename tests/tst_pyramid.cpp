@@ -814,13 +814,20 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<int>("ending");
-        QTest::newRow("last King pressed") << 0;
-        QTest::newRow("last pair dropped") << 1;
-        QTest::newRow("last pair turned from the stock") << 2;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("last King pressed") << 0 << false;
+        QTest::newRow("last King pressed, by keys") << 0 << true;
+        QTest::newRow("last pair dropped") << 1 << false;
+        QTest::newRow("last pair dropped, by keys") << 1 << true;
+        QTest::newRow("last pair turned from the stock") << 2 << false;
+        QTest::newRow("last pair turned from the stock, by keys") << 2 << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(int, ending);
         const Layout layout = winningDeal(ending == 1);
         Game game(layout);
@@ -844,7 +851,8 @@ private slots:
                 QCOMPARE(labels(w), counts(0, 0, 51));
                 QCOMPARE(winners, 0);
                 testing::press(w, at(1, 1));
-                QCOMPARE(winners, 0);  // not at the press
+                // Not at the press; by keys the press and release are one key.
+                if (!byKeys) QCOMPARE(winners, 0);
                 testing::release(w, at(1, 1));
                 break;
             case 1:

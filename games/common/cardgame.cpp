@@ -1,5 +1,6 @@
 #include "cardgame.h"
 
+#include "namedpiles.h"
 #include "shared.h"
 
 namespace games {
@@ -85,6 +86,8 @@ void CardGame::doubleClicked(int card)
     const int home = homeFor(card);
     if (home != NoPile && home != piles_.pileOf(card)) piles_.moveTop(piles_.pileOf(card), home);
 }
+
+frame::TablePiles CardGame::namedPiles() const { return nameTablePiles(piles_); }
 
 void CardGame::paint()
 {

@@ -55,6 +55,8 @@ protected:
 
     // Every paint: the whole table from the model.
     void paint() final;
+    // The piles named by role and number, for the keyboard and screen readers.
+    frame::TablePiles namedPiles() const final;
 
     // What opens every deal: a shuffled deck and empty piles.
     void startDeal();
