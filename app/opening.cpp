@@ -32,6 +32,33 @@ constexpr int PictureTopTwips = 2760;
 constexpr int SymbolPixels = 20;
 constexpr int WordPixels = 10;
 
+// The keyboard's focus on a button: a dotted line inside its edges.
+void drawFocusLine(QPainter& p, QRect button)
+{
+    constexpr int FocusInset = 3;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(ShadowEdge, 1, Qt::DotLine));
+    p.drawRect(button.adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    p.restore();
+}
+
+// A game's button: the style's face, with the pictures' focus line, which shows on its white
+// face where the style's own outline barely does.
+class GameButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        drawFocusLine(p, rect());
+    }
+};
+
 struct PicturePlace {
     PictureButton::Kind kind;
     const char* name;
@@ -124,12 +151,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setPen(down ? FaceGrey : ShadowEdge);
     p.drawLine(1, h - 1, w - 1, h - 1);
     p.drawLine(w - 1, 1, w - 1, h - 1);
-    if (hasFocus()) {
-        // The keyboard's focus: a dotted line inside the edges.
-        constexpr int FocusInset = 3;
-        p.setPen(QPen(ShadowEdge, 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
-    }
+    if (hasFocus()) drawFocusLine(p, rect());
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
@@ -155,7 +177,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     resize(px(OpeningWidthTwips), px(OpeningHeightTwips));
 
     for (const GameEntry& game : Games) {
-        auto* button = new QPushButton(qstr(game.buttonCaption), this);
+        auto* button = new GameButton(qstr(game.buttonCaption), this);
         button->setObjectName(qstr(game.button));
         button->setGeometry(
             twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips, GameButtonHeightTwips));
