@@ -54,39 +54,6 @@ bool showsPicture(const QImage& table, QPoint at, const QPixmap& picture)
     return part.convertToFormat(expected.format()) == expected;
 }
 
-// What a screen that keeps its pixels between paints shows of a table widget: only the regions
-// the widget's paint events ask for are composed afresh, so a region it forgets stays stale.
-class KeptScreen : public QObject {
-public:
-    explicit KeptScreen(TableWidget& widget)
-        : widget_(widget), image_(widget.size(), QImage::Format_ARGB32_Premultiplied)
-    {
-        image_.fill(Qt::magenta);
-        widget.installEventFilter(this);
-    }
-    const QImage& image() const { return image_; }
-    int paintsInFlight() const { return paintsInFlight_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &widget_ || event->type() != QEvent::Paint) return false;
-        const Table& table = *widget_.table();
-        if (!table.flights().empty()) ++paintsInFlight_;
-        QPainter painter(&image_);
-        for (const QRect& part : static_cast<QPaintEvent*>(event)->region()) {
-            painter.setClipRect(part);
-            composeTable(painter, table, part, 1.0, detail::nowMs());
-        }
-        return false;
-    }
-
-private:
-    TableWidget& widget_;
-    QImage image_;
-    int paintsInFlight_ = 0;
-};
-
 // The first pixel where two pictures differ, for a failure message.
 QByteArray firstDifference(const QImage& a, const QImage& b)
 {
@@ -110,10 +77,11 @@ public:
     TableWidget widget;
     QRegion painted;
     int paints = 0;
+    int paintsInFlight = 0;  // paints while a card flies, never forgotten
 
-    RepaintWatch()
+    explicit RepaintWatch(QSize size = WatchSize) : size_(size)
     {
-        widget.resize(WatchSize);
+        widget.resize(size);
         widget.installEventFilter(this);
         widget.show();
     }
@@ -135,7 +103,7 @@ public:
     }
     QImage fullPaint() const
     {
-        return composed(*widget.table(), WatchSize, 1.0, detail::nowMs())
+        return composed(*widget.table(), size_, 1.0, detail::nowMs())
             .convertToFormat(QImage::Format_RGB32);
     }
 
@@ -147,9 +115,13 @@ protected:
         if (object == &widget && event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
             ++paints;
+            if (!widget.table()->flights().empty()) ++paintsInFlight;
         }
         return false;
     }
+
+private:
+    QSize size_;
 };
 
 // Pixels that differ between two pictures of one size, other than at cards' rounded corners:
@@ -470,13 +442,10 @@ private slots:
     void flightEndedEarlyLeavesNoGhost()
     {
         QFETCH(int, ending);
-        TableWidget widget;
-        widget.resize(500, 400);
-        KeptScreen screen(widget);
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        QCOMPARE(widget.devicePixelRatioF(), 1.0);
-        Table* t = widget.table();
+        RepaintWatch watch(QSize(500, 400));
+        QVERIFY(QTest::qWaitForWindowExposed(&watch.widget));
+        QCOMPARE(watch.widget.devicePixelRatioF(), 1.0);
+        Table* t = watch.table();
         DealCard(t, 9, 200, 20);
         // Let it go far from home and wait for a few frames of the flight; a slow machine may
         // land it first, then it goes again.
@@ -487,8 +456,8 @@ private slots:
             DoDrag(t, 330, 250);
             EndDrag(t, 330, 250);
             ReturnDrag(t, 8, 20, 20);
-            const int before = screen.paintsInFlight();
-            QTRY_VERIFY(screen.paintsInFlight() >= before + 3 || t->flights().empty());
+            const int before = watch.paintsInFlight;
+            QTRY_VERIFY(watch.paintsInFlight >= before + 3 || t->flights().empty());
         }
         QVERIFY(!t->flights().empty());
         // The card moves on between the last frame and the ending.
@@ -509,8 +478,9 @@ private slots:
         QTRY_VERIFY(t->flights().empty());
         AbortDrag();
         QTest::qWait(3 * FlightFrameMs);
-        const QImage truth = composed(*t, widget.size());
-        QVERIFY2(screen.image() == truth, firstDifference(screen.image(), truth).constData());
+        const QImage shown = watch.shown();
+        const QImage truth = watch.fullPaint();
+        QVERIFY2(shown == truth, firstDifference(shown, truth).constData());
     }
 
     void blockDragMovesAndReturnsAllCards()
