@@ -370,6 +370,10 @@ private slots:
                                 << "0";
         QTest::newRow("Alt+N") << "alt-n"
                                << "1";
+        QTest::newRow("Enter") << "enter"
+                               << "1";
+        QTest::newRow("Enter on Quit") << "quit-enter"
+                                       << "0";
     }
 
     void winnerReply()
@@ -390,6 +394,11 @@ private slots:
                 winner.close();
             } else if (how == "escape") {
                 QTest::keyClick(&winner, Qt::Key_Escape);
+            } else if (how == "enter" || how == "quit-enter") {
+                winner.activateWindow();
+                if (!QTest::qWaitForWindowActive(&winner)) return;
+                if (how == "quit-enter") child<QPushButton>(winner, "Command2")->setFocus();
+                QTest::keyClick(winner.focusWidget(), Qt::Key_Return);
             } else if (how == "alt-n") {
                 winner.activateWindow();
                 if (!QTest::qWaitForWindowActive(&winner)) return;
