@@ -1,7 +1,10 @@
 #include "help.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QWidget>
 
@@ -13,6 +16,25 @@ namespace {
 
 constexpr const char* HelpContextProperty = "helpContext";
 constexpr const char* HelpViewerName = "quintara-help";
+
+constexpr const char* HelpCannotStartText =
+    "Help cannot be shown, because the help viewer could not be started.";
+constexpr const char* ViewerMissingText = "The help viewer %1 is missing.";
+constexpr const char* ViewerNotExecutableText =
+    "The help viewer %1 is not marked as a program that may be run.";
+constexpr const char* ViewerNotProgramText =
+    "The help viewer %1 is not a program that this computer can run.";
+
+// Why the help viewer could not be started, as far as its file tells.
+QString whyViewerCannotStart(const QString& viewer)
+{
+    const QFileInfo file(viewer);
+    const QString shown = QDir::toNativeSeparators(viewer);
+    if (!file.exists()) return QString::fromLatin1(ViewerMissingText).arg(shown);
+    if (!file.isDir() && !file.isExecutable())
+        return QString::fromLatin1(ViewerNotExecutableText).arg(shown);
+    return QString::fromLatin1(ViewerNotProgramText).arg(shown);
+}
 
 QString& helpFilePath()
 {
@@ -38,7 +60,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (key->key() != Qt::Key_F1 || !widget) return false;
         const int topic = helpContext(widget->window());
-        if (topic > 0) startProgram(helpViewerPath(), {helpFile(), QString::number(topic)});
+        if (topic > 0 && !startProgram(helpViewerPath(), {helpFile(), QString::number(topic)}))
+            tellHelpCannotStart(widget->window());
         return true;
     }
 };
@@ -74,6 +97,16 @@ void sendHelpKey(QWidget* window)
 }
 
 QString helpViewerPath() { return appFile(QString::fromLatin1(HelpViewerName)); }
+
+void tellHelpCannotStart(QWidget* window)
+{
+    const QString title =
+        window && !window->windowTitle().isEmpty() ? window->windowTitle() : ProductName;
+    QMessageBox box(QMessageBox::Warning, title, QString::fromLatin1(HelpCannotStartText),
+                    QMessageBox::Ok, window);
+    box.setInformativeText(whyViewerCannotStart(helpViewerPath()));
+    box.exec();
+}
 
 bool startProgram(const QString& program, const QStringList& arguments)
 {

@@ -22,6 +22,9 @@ void sendHelpKey(QWidget* window);
 
 // The help viewer that is installed beside the program.
 QString helpViewerPath();
+// Tells the player, in a message over the window, that help cannot be shown because the help
+// viewer could not be started, and why.
+void tellHelpCannotStart(QWidget* window);
 
 // Starts another program, with no shell in between. Tests put their own starter here.
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;

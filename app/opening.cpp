@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "gametable.h"
@@ -30,6 +31,33 @@ constexpr int PictureHeightTwips = 600;
 constexpr int PictureTopTwips = 2760;
 constexpr int SymbolPixels = 20;
 constexpr int WordPixels = 10;
+
+// The keyboard's focus on a button: a dotted line inside its edges.
+void drawFocusLine(QPainter& p, QRect button)
+{
+    constexpr int FocusInset = 3;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(ShadowEdge, 1, Qt::DotLine));
+    p.drawRect(button.adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    p.restore();
+}
+
+// A game's button: the style's face, with the pictures' focus line, which shows on its white
+// face where the style's own outline barely does.
+class GameButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        drawFocusLine(p, rect());
+    }
+};
 
 struct PicturePlace {
     PictureButton::Kind kind;
@@ -123,6 +151,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setPen(down ? FaceGrey : ShadowEdge);
     p.drawLine(1, h - 1, w - 1, h - 1);
     p.drawLine(w - 1, 1, w - 1, h - 1);
+    if (hasFocus()) drawFocusLine(p, rect());
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
@@ -148,7 +177,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     resize(px(OpeningWidthTwips), px(OpeningHeightTwips));
 
     for (const GameEntry& game : Games) {
-        auto* button = new QPushButton(qstr(game.buttonCaption), this);
+        auto* button = new GameButton(qstr(game.buttonCaption), this);
         button->setObjectName(qstr(game.button));
         button->setGeometry(
             twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips, GameButtonHeightTwips));
@@ -170,6 +199,13 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
             }
         });
     }
+    // Tab goes through the buttons and pictures as they are read: row by row, left to right.
+    QList<QAbstractButton*> order = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty()) order.front()->setFocus();
     // Load: centre on the screen.
     centreOnScreen(this);
 }
@@ -190,6 +226,13 @@ void Opening::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close the chooser; only Quit and the close box do.
     if (event->key() == Qt::Key_Escape) return event->ignore();
+    // Enter opens the focused game, or does what the focused picture does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

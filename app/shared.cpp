@@ -75,7 +75,8 @@ void setDeckArranger(DeckArranger a) { arranger() = std::move(a); }
 
 QString trimAppPath(const QString& folder)
 {
-    QString path = folder.trimmed();
+    // Blanks are part of a folder's name: a folder may end in one.
+    QString path = folder;
     if (path.endsWith(QDir::separator())) path.chop(1);
     return path;
 }

@@ -16,6 +16,9 @@ inline QString ProgramText;
 
 // Card numbers in dealing order, indices 1 to 52 (slot 0 unused).
 inline std::array<int, 53> Deck{};
+// The back design the player chose, which games draw their stocks with. The card library keeps
+// the design it deals face-down cards with as its own record (it lies below the program and reads
+// none of its state); the start-up and the Card Backs command tell it each new choice.
 inline int CardBack = 0;
 
 constexpr int DeckSize = 52;
@@ -36,7 +39,7 @@ void seedRandom(std::uint64_t seed);
 using DeckArranger = std::function<void(std::array<int, 53>& deck)>;
 void setDeckArranger(DeckArranger arranger);
 
-// The folder path trimmed of blanks and of one trailing separator.
+// The folder path without one trailing separator; nothing else is dropped.
 QString trimAppPath(const QString& folder);
 // A file in the program folder.
 QString appFile(const QString& name);

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "cardlib.h"
+#include "frontwindow.h"
 #include "help.h"
 #include "opening.h"
 #include "shared.h"
@@ -22,8 +23,10 @@ int startUp(const QString& programFolder, const std::function<void(Opening&)>& p
         QMessageBox box(QMessageBox::Warning, ProductName, QString::fromLatin1(LibraryInUseText),
                         QMessageBox::Ok);
         box.exec();
+        askRunningCopyForward(cardlib::LockFolder());
         return 1;
     }
+    const FrontWindowServer frontWindow(cardlib::LockFolder());
     seedRandom(clockSeed());
     CardBack = int(nextRandom() * 6) + 1;
     cardlib::SetCurrentBack(CardBack);

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -17,6 +18,12 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The frame of a fixed dialog: a caption and a close box, and nothing to minimise or maximise
+// it with, on any window manager that honours the usual hints. (A close box brings Qt's window
+// menu flag along; the menu then offers only moving, sizing and closing.)
+inline constexpr Qt::WindowFlags DialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The sans serif that stands in for MS Sans Serif, bold by default.
 QFont programFont(qreal points, bool bold = true);
@@ -30,7 +37,10 @@ void useWindowBackgroundFace(QWidget* button);
 void centreOnScreen(QWidget* window);
 QPoint centredPosition(QSize screen, QSize window);
 
-// The program's icon, drawn by our code, for the screen's pixel density.
+// The sizes of the program's icon that windows and the desktop's icon theme are given.
+constexpr int ProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, drawn by our code at whatever size is asked for.
 QIcon programIcon();
 // The icon drawn into a square image of the given size, for the desktop's icon theme.
 QImage programIconImage(int size);

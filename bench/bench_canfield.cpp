@@ -1,4 +1,4 @@
 #include "canf.h"
 #include "gamebench.h"
 
-BENCHMARK(benchNewGame<Canf>)->Name("CanfieldNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<Canfield>)->Name("CanfieldNewGame")->Unit(benchmark::kMicrosecond);

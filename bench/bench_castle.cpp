@@ -1,4 +1,4 @@
 #include "castle.h"
 #include "gamebench.h"
 
-BENCHMARK(benchNewGame<castle>)->Name("CastleNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<BeleagueredCastle>)->Name("CastleNewGame")->Unit(benchmark::kMicrosecond);

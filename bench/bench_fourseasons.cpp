@@ -1,4 +1,4 @@
 #include "four.h"
 #include "gamebench.h"
 
-BENCHMARK(benchNewGame<Four>)->Name("FourSeasonsNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<FourSeasons>)->Name("FourSeasonsNewGame")->Unit(benchmark::kMicrosecond);

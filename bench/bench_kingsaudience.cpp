@@ -1,4 +1,4 @@
 #include "gamebench.h"
 #include "king.h"
 
-BENCHMARK(benchNewGame<King>)->Name("KingsAudienceNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<KingsAudience>)->Name("KingsAudienceNewGame")->Unit(benchmark::kMicrosecond);

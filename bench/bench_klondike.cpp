@@ -1,4 +1,4 @@
 #include "gamebench.h"
 #include "klon.h"
 
-BENCHMARK(benchNewGame<Klon>)->Name("KlondikeNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<Klondike>)->Name("KlondikeNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
 #include "gamebench.h"
 #include "monte.h"
 
-BENCHMARK(benchNewGame<Monte>)->Name("MonteCarloNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<MonteCarlo>)->Name("MonteCarloNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
 #include "gamebench.h"
 #include "poker.h"
 
-BENCHMARK(benchNewGame<Poker>)->Name("PokerNewGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchNewGame<PokerSolitaire>)->Name("PokerNewGame")->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QString;
 class QWidget;
 
 namespace cardlib {
@@ -19,8 +20,10 @@ constexpr int BackDesigns = 6;
 enum Mark { StockUsedUp = 1, StockTurnable = 2, EmptyPlace = 3 };
 
 // Set-up
-// 0 only while another live copy of the program holds the library's lock; when no lock can be
-// made (a read-only or full folder), it falls back to the temporary folder, then starts anyway.
+// 0 only while another live copy of the program holds the library's lock, in the runtime or the
+// temporary folder; when no lock can be made (a read-only or full folder), it falls back to the
+// temporary folder, then starts anyway. Another machine's lock holds only outside the runtime
+// folder, and a line on standard error names it.
 int InitializeDeck(QWidget* hWnd);
 void SetCurrentBack(int design);
 void SetDefaultValues();
@@ -55,5 +58,8 @@ int PointInFreeCard(int x, int y);
 
 // Releases the lock taken by InitializeDeck (done automatically at exit).
 void ShutdownDeck();
+// The folder of the lock this copy holds or, after InitializeDeck returned 0, of the lock that
+// another copy holds; empty when there is none.
+QString LockFolder();
 
 }  // namespace cardlib

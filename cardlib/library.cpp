@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -37,45 +35,6 @@ namespace {
 
 using detail::lib;
 using detail::validCard;
-
-constexpr const char* LockFileName = "quintara-cardlib.lock";
-
-// Where the lock may lie, most private first.
-QStringList lockFolders()
-{
-    QStringList folders;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) folders << runtime;
-    const QString temp = QDir::tempPath();
-    if (!folders.contains(temp)) folders << temp;
-    return folders;
-}
-
-enum class LockOutcome { Held, InUse, CannotMake };
-
-LockOutcome takeLock(const QString& folder, std::unique_ptr<QLockFile>& held)
-{
-    QDir().mkpath(folder);
-    auto lock =
-        std::make_unique<QLockFile>(folder + QLatin1Char('/') + QLatin1String(LockFileName));
-    // Not stale by age: a copy may run for days. A lock naming a process that is gone is stale,
-    // and the lock file removes such a lock by itself.
-    lock->setStaleLockTime(0);
-    constexpr int Attempts = 2;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        if (lock->tryLock(0)) {
-            held = std::move(lock);
-            return LockOutcome::Held;
-        }
-        if (lock->error() != QLockFile::LockFailedError) return LockOutcome::CannotMake;
-        qint64 pid = 0;
-        QString host, program;
-        if (lock->getLockInfo(&pid, &host, &program)) return LockOutcome::InUse;
-        // Empty or unreadable: left by a copy that ended while writing it. Stale.
-        if (!lock->removeStaleLockFile()) return LockOutcome::CannotMake;
-    }
-    return LockOutcome::CannotMake;
-}
 
 QRect liftedArea()
 {
@@ -141,6 +100,8 @@ void flyBack(Table* table, int card, QPoint to)
     const QPointF from = record.hasDrop ? record.dropPos : QPointF(record.pos);
     const QPoint old = record.pos;
     record.hasDrop = false;
+    // A flight already under way is ended while its path is still the one it drew.
+    if (record.table) record.table->endFlight(card);
     record.pos = to;
     if (record.table != table) return;
     if (from != QPointF(to)) table->startFlight(card, from, detail::nowMs());
@@ -159,23 +120,6 @@ std::vector<int> validBlock(Table* table, const std::int32_t* cards, int count)
 }
 
 }  // namespace
-
-int InitializeDeck(QWidget* /*hWnd*/)
-{
-    auto& l = lib();
-    if (l.lock && l.lock->isLocked()) return 1;
-    for (const QString& folder : lockFolders()) {
-        switch (takeLock(folder, l.lock)) {
-            case LockOutcome::Held: return 1;
-            case LockOutcome::InUse: return 0;
-            case LockOutcome::CannotMake: break;
-        }
-    }
-    // No lock can be made anywhere: a second copy is the lesser harm than no start at all.
-    return 1;
-}
-
-void ShutdownDeck() { lib().lock.reset(); }
 
 void SetCurrentBack(int design)
 {

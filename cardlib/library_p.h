@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QPoint>
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "cardlib.h"
@@ -39,7 +37,6 @@ struct Library {
     Table* lastTable = nullptr;
     std::vector<Table*> tables;
     QElapsedTimer clock;
-    std::unique_ptr<QLockFile> lock;
 
     Library() { clock.start(); }
 };

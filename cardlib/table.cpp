@@ -10,6 +10,12 @@ namespace cardlib {
 
 using detail::lib;
 
+QRect flightPath(const Flight& flight)
+{
+    const QRect from = QRectF(flight.from, QSizeF(cardRect({}).size())).toAlignedRect();
+    return (from | cardRect(lib().cards[flight.card].pos)).adjusted(-1, -1, 1, 1);
+}
+
 Table::Table(QColor background) : background_(background) { lib().tables.push_back(this); }
 
 Table::~Table()
@@ -40,6 +46,7 @@ void Table::clear()
             cardRect(shownPosition(placed.card, detail::nowMs()).toPoint()).adjusted(-1, -1, 1, 1));
         l.cards[placed.card].table = nullptr;
     }
+    for (const Flight& flight : flights_) areas.push_back(flightPath(flight));
     if (l.drag.table == this) l.drag = detail::DragState();
     cards_.clear();
     marks_.clear();
@@ -99,6 +106,15 @@ void Table::addMark(TableMark mark)
     changed(cardRect(mark.pos));
 }
 
+void Table::takeMarks(const QRect& area)
+{
+    std::erase_if(marks_, [&](const TableMark& m) {
+        if (!area.contains(m.pos)) return false;
+        changed(cardRect(m.pos));
+        return true;
+    });
+}
+
 void Table::placeOnTop(int card, bool faceUp, int back)
 {
     std::erase_if(cards_, [card](const PlacedCard& p) { return p.card == card; });
@@ -120,7 +136,13 @@ void Table::startFlight(int card, QPointF from, qint64 nowMs)
 
 void Table::endFlight(int card)
 {
-    std::erase_if(flights_, [card](const Flight& f) { return f.card == card; });
+    QRect drawn;
+    std::erase_if(flights_, [&](const Flight& f) {
+        if (f.card != card) return false;
+        drawn |= flightPath(f);
+        return true;
+    });
+    if (!drawn.isEmpty()) changed(drawn);
 }
 
 void Table::endAllFlights()

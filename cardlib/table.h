@@ -24,6 +24,8 @@ struct TableMark {
 struct PlacedCard {
     int card;
     bool faceUp;
+    // The face and back design as dealt: a card keeps showing them until it is dealt again,
+    // whatever the record or the current design says since.
     int back;  // design shown when face down
 };
 
@@ -72,11 +74,16 @@ public:
     // Where a card is drawn now, taking drags and flights into account.
     QPointF shownPosition(int card, qint64 nowMs) const;
 
+    // Takes off every mark and back drawn at a point of `area`: what a place showed, before the
+    // place is drawn again.
+    void takeMarks(const QRect& area);
+
     // Library-internal: the calls of cardlib.h work through these.
     void addMark(TableMark mark);
     void placeOnTop(int card, bool faceUp, int back);
     void take(int card);
     void startFlight(int card, QPointF from, qint64 nowMs);
+    // A flight that ends before it lands repaints its whole path.
     void endFlight(int card);
     void endAllFlights();
     // Drops flights that have landed; true while any remain.
@@ -93,5 +100,9 @@ private:
 
 // Rectangle of a card dealt at a point.
 inline QRect cardRect(QPoint topLeft) { return QRect(topLeft, QSize(71, 96)); }
+
+// Everywhere a flight may have drawn its card: it flies straight from where it was let go to
+// the place its record names, at positions between whole pixels.
+QRect flightPath(const Flight& flight);
 
 }  // namespace cardlib

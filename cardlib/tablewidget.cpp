@@ -92,11 +92,8 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 QRect TableWidget::flightArea() const
 {
     QRect area;
-    const auto& records = detail::lib().cards;
-    for (const Flight& f : table_.flights()) {
-        area |= cardRect(f.from.toPoint()) | cardRect(records[f.card].pos);
-    }
-    return area.adjusted(-1, -1, 1, 1);
+    for (const Flight& f : table_.flights()) area |= flightPath(f);
+    return area;
 }
 
 void TableWidget::timerEvent(QTimerEvent* event)
@@ -112,7 +109,8 @@ void TableWidget::timerEvent(QTimerEvent* event)
     if (event->timerId() != flightTimer_.timerId()) return QWidget::timerEvent(event);
     const QRect before = flightArea();
     if (!table_.advanceFlights(detail::nowMs())) flightTimer_.stop();
-    tableChanged(before);
+    // Flights that ended early have repainted their paths already.
+    if (!before.isEmpty()) tableChanged(before);
 }
 
 void TableWidget::tableChanged(const QRect& area)

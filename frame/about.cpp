@@ -93,7 +93,7 @@ qreal tabStop(const QFontMetricsF& metrics)
 About::About(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(app::DialogFrame);
     setFixedSize(app::px(WidthTwips), app::px(HeightTwips));
 
     QFrame* frame1 = makeFrame(this, "Frame1", Frame1LeftTwips, Frame1WidthTwips);

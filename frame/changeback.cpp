@@ -1,8 +1,11 @@
 #include "changeback.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "cardlib.h"
+#include "cursorframe.h"
 #include "shared.h"
 #include "window.h"
 
@@ -32,7 +35,7 @@ ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangeBack"));
     setWindowTitle(QStringLiteral("Choose Card Back Design"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(app::DialogFrame);
     setFont(app::programFont(FontPoints));
 
     table_ = new cardlib::TableWidget(ChooserWhite, this);
@@ -45,6 +48,48 @@ ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
 
     connect(table_, &cardlib::TableWidget::pressed, this,
             [this](Qt::MouseButton, int x, int y) { MouseDown(x, y); });
+    ring_ = new CursorFrame(table_);
+    table_->setFocusPolicy(Qt::StrongFocus);
+    table_->installEventFilter(this);
+    setFocusProxy(table_);
+}
+
+bool ChangeBack::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != table_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    int step = 0;
+    switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Backtab: step = -1; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Tab: step = key->modifiers() & Qt::ShiftModifier ? -1 : 1; break;
+        case Qt::Key_Home: step = 1 - cardlib::BackDesigns; break;
+        case Qt::Key_End: step = cardlib::BackDesigns - 1; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (keyDesign_ == 0) break;
+            // The press a mouse would make on the design.
+            MouseDown(designLeft(keyDesign_) + cardlib::CardWidth / 2,
+                      DesignTop + cardlib::CardHeight / 2);
+            return true;
+        default: return false;
+    }
+    // The first key shows the ring on the design now in use.
+    if (keyDesign_ == 0) {
+        keyDesign_ = std::clamp(app::CardBack, 1, cardlib::BackDesigns);
+    } else {
+        keyDesign_ = std::clamp(keyDesign_ + step, 1, cardlib::BackDesigns);
+    }
+    ring_->surround(
+        QRect(designLeft(keyDesign_), DesignTop, cardlib::CardWidth, cardlib::CardHeight));
+    table_->setAccessibleName(QStringLiteral("Back design %1").arg(keyDesign_));
+    return true;
 }
 
 int ChangeBack::designAt(int x, int y)

@@ -1,4 +1,6 @@
-// The card back chooser: the six designs in a row; a press picks one and closes it.
+// The card back chooser: the six designs in a row; a press picks one and closes it. From the
+// keyboard, the arrows (or Tab) move a ring from design to design and Space or Enter picks the
+// one it surrounds; Escape closes it with the back unchanged.
 #pragma once
 
 #include <QDialog>
@@ -6,6 +8,8 @@
 #include "tablewidget.h"
 
 namespace frame {
+
+class CursorFrame;
 
 class ChangeBack : public QDialog {
     Q_OBJECT
@@ -18,11 +22,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Paint();
     void MouseDown(int x, int y);
     cardlib::TableWidget* table_;
+    CursorFrame* ring_;
+    int keyDesign_ = 0;  // the design the ring surrounds; 0 until the first key
 };
 
 }  // namespace frame

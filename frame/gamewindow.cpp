@@ -11,9 +11,11 @@
 
 #include "cardart.h"
 #include "changeback.h"
+#include "cursorframe.h"
 #include "help.h"
 #include "programs.h"
 #include "shared.h"
+#include "tableaccessible.h"
 #include "window.h"
 #include "winner.h"
 
@@ -56,6 +58,20 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     buildMenus();
     buildCommandButtons();
 
+    // Keyboard play: the table takes the keys; a mouse press hides the cursor.
+    installTableAccessibility();
+    cursorFrame_ = new CursorFrame(tableWidget_);
+    tableWidget_->setFocusPolicy(Qt::StrongFocus);
+    tableWidget_->installEventFilter(this);
+    connect(tableWidget_, &cardlib::TableWidget::pressed, this, [this](Qt::MouseButton button) {
+        mouseHeld_ |= button;
+        // Any press ends keyboard play for now: what a key lifted goes back.
+        if (keyLift_) abandonDrag();
+        hideCursor();
+    });
+    connect(tableWidget_, &cardlib::TableWidget::released, this,
+            [this](Qt::MouseButton button) { mouseHeld_ &= ~button; });
+
     connect(tableWidget_, &cardlib::TableWidget::pressed, this, &GameWindow::mousePressed);
     connect(tableWidget_, &cardlib::TableWidget::moved, this, &GameWindow::mouseMoved);
     connect(tableWidget_, &cardlib::TableWidget::released, this, &GameWindow::mouseReleased);
@@ -73,7 +89,6 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     artTimer_ = new QTimer(this);
     artTimer_->setInterval(0);
     connect(artTimer_, &QTimer::timeout, this, &GameWindow::prepareNextPicture);
-    tableWidget_->installEventFilter(this);
     // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
 }
@@ -148,13 +163,11 @@ void GameWindow::run(Command command)
     }
 }
 
-bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+void GameWindow::tablePainted()
 {
-    if (watched == tableWidget_ && event->type() == QEvent::Paint) {
-        tableWidget_->removeEventFilter(this);
-        if (dealTimer_->isActive()) artTimer_->start();
-    }
-    return QDialog::eventFilter(watched, event);
+    if (tablePaintedOnce_) return;
+    tablePaintedOnce_ = true;
+    if (dealTimer_->isActive()) artTimer_->start();
 }
 
 void GameWindow::prepareNextPicture()
@@ -214,7 +227,12 @@ void GameWindow::helpCommand()
 void GameWindow::catalogCommand()
 {
     // The game carries on whether or not the catalog could be started.
-    startCommandLine(QStringLiteral("WINHELP ") + app::appFile(QString::fromLatin1(CatalogFile)));
+    if (startCommandLine(QStringLiteral("WINHELP ") +
+                         app::appFile(QString::fromLatin1(CatalogFile))))
+        return;
+    abandonDrag();
+    app::tellHelpCannotStart(this);
+    dialogClosed();
 }
 
 void GameWindow::clearWindow() { table()->clear(); }
@@ -260,6 +278,9 @@ void GameWindow::showMessage(const QString& text, const QString& title)
 void GameWindow::abandonDrag()
 {
     drag_.putBack();
+    keyLift_ = false;
+    // The cursor follows the table once the command or dialog is done.
+    if (cursorShown_) QTimer::singleShot(0, this, &GameWindow::syncCursor);
     // Whatever comes next (a dialog, a new deal) ends the press a double-click would continue.
     lastPress_.reset();
 }
@@ -284,10 +305,16 @@ void GameWindow::mousePressed(Qt::MouseButton button, int x, int y)
     pressedOnPlace(at);
 }
 
-void GameWindow::mouseMoved(int x, int y) { drag_.follow(QPoint(x, y)); }
+void GameWindow::mouseMoved(int x, int y)
+{
+    // Cards lifted by a key stay at the cursor.
+    if (!keyLift_) drag_.follow(QPoint(x, y));
+}
 
 void GameWindow::mouseReleased(Qt::MouseButton /*button*/, int x, int y)
 {
+    // A release whose press never came here cannot drop what a key lifted.
+    if (keyLift_) return;
     // A release of any button ends the drag.
     if (drag_.isOpen() && drag_.cards().size() > 1 && !drag_.hasMoved()) {
         // A block pressed and let go without moving was never lifted.
@@ -321,6 +348,7 @@ void GameWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        tableWidget_->setFocus();
         paint();
     }
 }
@@ -338,6 +366,14 @@ void GameWindow::changeEvent(QEvent* event)
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         paint();
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    // Whatever dialog opens over the window, a drag under way ends: the button is let go over
+    // the dialog, where the window never hears of it.
+    if (event->type() == QEvent::WindowBlocked) abandonDrag();
+    return QDialog::event(event);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

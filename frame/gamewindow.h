@@ -10,11 +10,15 @@
 #include "cardlib.h"
 #include "declaration.h"
 #include "dragsession.h"
+#include "keyboardcursor.h"
+#include "tableplaces.h"
 #include "tablewidget.h"
 
 class QTimer;
 
 namespace frame {
+
+class CursorFrame;
 
 // How long a new game window waits before its first deal: one second unless tests ask for less
 // (0 restores the second).
@@ -55,6 +59,16 @@ public:
     void helpCommand();
     void catalogCommand();
 
+    // Keyboard play: the table as the cursor and a screen reader read it, the cursor, and the
+    // keys that play (arrows, Home, End, Tab, Space or Enter, Escape, the double-click key H).
+    TablePiles tablePiles() const;
+    const KeyboardCursor& keyboardCursor() const { return cursor_; }
+    bool isCursorShown() const { return cursorShown_; }
+    // Whether cards lifted by a key are waiting to be dropped.
+    bool isKeyLift() const { return keyLift_; }
+    // True when the key was one of the keys that play, and it was used.
+    bool playKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 protected:
     // The game's own parts.
     virtual void setUp() {}
@@ -76,6 +90,9 @@ protected:
     virtual bool dropped(const std::vector<std::int32_t>& cards, int target, QPoint at) = 0;
     // A left double-click on this free card (0: none) at the press that began it.
     virtual void doubleClicked(int /*card*/) {}
+    // The game's piles as a player names them, with their cards bottom first; the table gives
+    // where each card lies.
+    virtual TablePiles namedPiles() const { return {}; }
     // Asked after every release and double-click.
     virtual bool isWon() const { return false; }
     // After every release, of any button and with or without a drag, before the test for a win.
@@ -97,10 +114,21 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keyboard play, beside the mouse's: a press and a release at the cursor's place.
+    void keyAct();
+    void keyDrop();
+    void keyDoubleClick();
+    void followCursor();
+    void hideCursor();
+    void syncCursor();
+    void tellFocus();
+    void announce(const QString& text);
+
     void mousePressed(Qt::MouseButton button, int x, int y);
     void mouseMoved(int x, int y);
     void mouseReleased(Qt::MouseButton button, int x, int y);
@@ -112,6 +140,8 @@ private:
     void stopDealTimer();
     // While the first deal waits: the card pictures it will draw, one per turn of the event loop.
     void prepareNextPicture();
+    // The table's first paint starts the preparing.
+    void tablePainted();
     // After a modal dialog over the window closes.
     void dialogClosed();
 
@@ -119,11 +149,19 @@ private:
     cardlib::TableWidget* tableWidget_;
     QTimer* dealTimer_;
     QTimer* artTimer_;
+    bool tablePaintedOnce_ = false;
     DragSession drag_;
     // The last left press on this table, while no command or dialog came after it: the point a
     // double-click acts at.
     std::optional<QPoint> lastPress_;
     bool shownOnce_ = false;
+
+    KeyboardCursor cursor_;
+    CursorFrame* cursorFrame_;
+    bool cursorShown_ = false;
+    bool keyLift_ = false;
+    QPoint keyLiftPoint_;  // where the key's press lifted the cards
+    Qt::MouseButtons mouseHeld_ = Qt::NoButton;
 };
 
 }  // namespace frame

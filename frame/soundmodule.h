@@ -8,7 +8,7 @@ namespace frame {
 enum class SoundResult {
     Started = 0,   // playing, or starting as soon as the file is loaded
     NoDevice = 1,  // no audio output: silence
-    NoFile = 2,    // the sound file is missing or unreadable: silence
+    NoFile = 2,    // the sound file is missing, unreadable or broken: silence
     NoPlayer = 3,  // the sound module is missing or broken: silence
 };
 

@@ -92,6 +92,8 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
     QPushButton* newGame =
         makeButton(QStringLiteral("&New Game"), "Command1", NewGameLeftTwips, this);
     QPushButton* quit = makeButton(QStringLiteral("&Quit"), "Command2", QuitLeftTwips, this);
+    // Enter plays again, unless the keyboard's focus is on Quit.
+    newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { answer(NewGameReply); });
     connect(quit, &QPushButton::clicked, this, [this] { answer(QuitReply); });
 

@@ -36,14 +36,14 @@ void registerGame(const frame::WindowDeclaration& declaration)
 void registerGames()
 {
     // One line per game.
-    registerGame<Klon>(KlonWindow);
-    registerGame<Canf>(CanfWindow);
-    registerGame<Monte>(MonteWindow);
-    registerGame<King>(KingWindow);
-    registerGame<castle>(CastleWindow);
+    registerGame<Klondike>(KlonWindow);
+    registerGame<Canfield>(CanfWindow);
+    registerGame<MonteCarlo>(MonteWindow);
+    registerGame<KingsAudience>(KingWindow);
+    registerGame<BeleagueredCastle>(CastleWindow);
     registerGame<Pyramid>(PyramidWindow);
-    registerGame<Four>(FourWindow);
-    registerGame<Poker>(PokerWindow);
+    registerGame<FourSeasons>(FourWindow);
+    registerGame<PokerSolitaire>(PokerWindow);
     registerGame<Golf>(GolfWindow);
 }
 

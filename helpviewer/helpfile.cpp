@@ -1,5 +1,7 @@
 #include "helpfile.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +58,43 @@ qsizetype closingMark(QStringView text, qsizetype from)
 }
 
 QString escaped(QStringView text) { return text.toString().toHtmlEscaped(); }
+
+const QString LeftOutNote =
+    QStringLiteral("(The rest of this paragraph is too long to show and has been left out.)");
+
+// Where a block's text passes what one block may hold, or -1 when it all fits: before the first
+// asterisk past the limit, else at the last space before the length limit. Never inside an
+// escaped asterisk or a surrogate pair.
+qsizetype cutPoint(QStringView text)
+{
+    int marks = 0;
+    const qsizetype scanned = std::min(text.size(), MaxBlockChars);
+    for (qsizetype i = 0; i < scanned; ++i) {
+        if (text.at(i) == EscapeLead && i + 1 < text.size() && text.at(i + 1) == BoldMark) {
+            ++i;
+        } else if (text.at(i) == BoldMark && ++marks > MaxBoldMarks) {
+            return i;
+        }
+    }
+    if (text.size() <= MaxBlockChars) return -1;
+    qsizetype cut = MaxBlockChars;
+    const qsizetype space = text.left(cut + 1).lastIndexOf(u' ');
+    if (space > MaxBlockChars / 2) return space;
+    if (text.at(cut - 1).isHighSurrogate()) --cut;
+    if (text.at(cut - 1) == EscapeLead && text.at(cut) == BoldMark) --cut;
+    return cut;
+}
+
+// Cuts a block that holds more than one block may; true when it did.
+bool limitBlock(Block& block)
+{
+    const qsizetype cut = cutPoint(block.text);
+    if (cut < 0) return false;
+    block.text.truncate(cut);
+    while (block.text.endsWith(u' ')) block.text.chop(1);
+    block.cut = true;
+    return true;
+}
 
 }  // namespace
 
@@ -129,23 +168,26 @@ HelpFile HelpFile::fromText(QStringView text)
 
         QList<Block>& blocks = file.topics_[current].blocks;
         QStringView body = line;
-        if (body.at(0) == EscapeLead && body.size() > 1 && EscapableLeads.contains(body.at(1))) {
-            body = body.mid(1);
-        } else if (hasLead(body, HeadingLead)) {
+        const bool escapedLead =
+            body.at(0) == EscapeLead && body.size() > 1 && EscapableLeads.contains(body.at(1));
+        if (escapedLead) body = body.mid(1);
+        if (!escapedLead && hasLead(body, HeadingLead)) {
             blocks.append({Block::Heading, body.mid(1).toString().simplified()});
             blockOpen = false;
-            continue;
-        } else if (hasLead(body, BulletLead)) {
+        } else if (!escapedLead && hasLead(body, BulletLead)) {
             blocks.append({Block::Bullet, body.mid(1).toString().simplified()});
             blockOpen = true;
-            continue;
-        }
-        const QString words = body.toString().simplified();
-        if (blockOpen) {
-            blocks.last().text += QLatin1Char(' ') + words;
+        } else if (blockOpen) {
+            // What follows a cut is left out with the rest.
+            if (blocks.last().cut) continue;
+            blocks.last().text += QLatin1Char(' ') + body.toString().simplified();
         } else {
-            blocks.append({Block::Paragraph, words});
+            blocks.append({Block::Paragraph, body.toString().simplified()});
             blockOpen = true;
+        }
+        if (limitBlock(blocks.last())) {
+            file.issues_.append({lineNo, QStringLiteral("A paragraph is too long to show; the "
+                                                        "rest of it is left out.")});
         }
     }
 
@@ -236,23 +278,22 @@ QString topicToHtml(const Topic& topic)
     QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(escaped(topic.title));
     bool inList = false;
     for (const Block& block : topic.blocks) {
+        const QString text = block.cut ? inlineToHtml(block.text) + QStringLiteral(" <i>") +
+                                             escaped(LeftOutNote) + QStringLiteral("</i>")
+                                       : inlineToHtml(block.text);
         if (inList && block.kind != Block::Bullet) {
             html += QStringLiteral("</ul>");
             inList = false;
         }
         switch (block.kind) {
-            case Block::Paragraph:
-                html += QStringLiteral("<p>%1</p>").arg(inlineToHtml(block.text));
-                break;
-            case Block::Heading:
-                html += QStringLiteral("<h2>%1</h2>").arg(inlineToHtml(block.text));
-                break;
+            case Block::Paragraph: html += QStringLiteral("<p>%1</p>").arg(text); break;
+            case Block::Heading: html += QStringLiteral("<h2>%1</h2>").arg(text); break;
             case Block::Bullet:
                 if (!inList) {
                     html += QStringLiteral("<ul>");
                     inList = true;
                 }
-                html += QStringLiteral("<li>%1</li>").arg(inlineToHtml(block.text));
+                html += QStringLiteral("<li>%1</li>").arg(text);
                 break;
         }
     }

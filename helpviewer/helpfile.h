@@ -20,7 +20,10 @@
 //   next @topic line;
 // - when a topic number repeats, the first topic with it is kept and the later one ignored;
 // - a topic without a title is called "Topic N";
-// - bytes that are not UTF-8 are shown as replacement characters.
+// - bytes that are not UTF-8 are shown as replacement characters;
+// - a paragraph, heading or item longer than MaxBlockChars, or with more than MaxBoldMarks
+//   asterisks, is cut where it passes the limit, with a note that the rest was left out: laying
+//   out one huge paragraph takes time that grows with the square of its length.
 #pragma once
 
 #include <QByteArray>
@@ -32,11 +35,15 @@
 namespace help {
 
 constexpr int MaxTopicId = 2147483647;
+// What one block may hold: far more than any real topic needs, little enough to lay out at once.
+constexpr qsizetype MaxBlockChars = 10000;
+constexpr int MaxBoldMarks = 400;
 
 struct Block {
     enum Kind { Paragraph, Heading, Bullet };
     Kind kind;
-    QString text;  // lines joined by single spaces, inline marks (*bold*, \*) kept
+    QString text;      // lines joined by single spaces, inline marks (*bold*, \*) kept
+    bool cut = false;  // the rest of it was left out
 
     bool operator==(const Block&) const = default;
 };

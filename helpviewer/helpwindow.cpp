@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -33,13 +34,17 @@ constexpr int TopicIdRole = Qt::UserRole;
 const QString TitleSuffix = QStringLiteral(" - Help");
 const QString PlainTitle = QStringLiteral("Help");
 
-// Colours of the topic pages.
-constexpr auto TextColour = "#1f2328";
+// Colours of the topic pages' headings and messages, on a light page and on a dark one; the
+// text itself and the page are the palette's.
 constexpr auto HeadingColour = "#1d4f91";
 constexpr auto MessageColour = "#9b1c1c";
+constexpr auto HeadingColourOnDark = "#9cc3ff";
+constexpr auto MessageColourOnDark = "#ff9c9c";
+constexpr int DarkBelowLightness = 128;
 
-QString pageStyleSheet()
+QString pageStyleSheet(const QPalette& palette)
 {
+    const bool dark = palette.color(QPalette::Base).lightness() < DarkBelowLightness;
     return QStringLiteral(
                "body { color: %1; }"
                "h1 { color: %2; font-size: x-large; margin-bottom: 10px; }"
@@ -48,7 +53,9 @@ QString pageStyleSheet()
                "ul { margin-top: 0px; margin-bottom: 8px; }"
                "li { margin-bottom: 3px; line-height: 120%; }"
                "p.message { color: %3; font-weight: bold; }")
-        .arg(QLatin1String(TextColour), QLatin1String(HeadingColour), QLatin1String(MessageColour));
+        .arg(palette.color(QPalette::Text).name(),
+             QLatin1String(dark ? HeadingColourOnDark : HeadingColour),
+             QLatin1String(dark ? MessageColourOnDark : MessageColour));
 }
 
 // A command-line argument as it may appear in a message: not endlessly long.
@@ -102,7 +109,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     QFont textFont = text_->font();
     textFont.setPointSizeF(TextPointSize);
     text_->document()->setDefaultFont(textFont);
-    text_->document()->setDefaultStyleSheet(pageStyleSheet());
+    text_->document()->setDefaultStyleSheet(pageStyleSheet(palette()));
     text_->document()->setDocumentMargin(DocumentMargin);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -166,7 +173,7 @@ void HelpWindow::display(int id)
     if (!topic) return;
     currentId_ = id;
     message_.clear();
-    text_->setHtml(topicToHtml(*topic));
+    setPage(topicToHtml(*topic));
     setWindowTitle(topic->title + TitleSuffix);
     selectInContents(id);
     updateActions();
@@ -176,10 +183,25 @@ void HelpWindow::showMessage(const QString& heading, const QString& message, con
 {
     currentId_ = -1;
     message_ = message;
-    text_->setHtml(messageToHtml(heading, message, hint));
+    setPage(messageToHtml(heading, message, hint));
     setWindowTitle(PlainTitle);
     selectInContents(-1);
     updateActions();
+}
+
+void HelpWindow::setPage(const QString& html)
+{
+    page_ = html;
+    text_->setHtml(html);
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A new palette (a dark theme, say) gives the page its text colour and heading colours.
+    if (event->type() != QEvent::PaletteChange) return;
+    text_->document()->setDefaultStyleSheet(pageStyleSheet(palette()));
+    if (!page_.isEmpty()) text_->setHtml(page_);
 }
 
 void HelpWindow::fillContents()

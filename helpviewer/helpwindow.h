@@ -34,8 +34,12 @@ public:
     // The message on show, or an empty string while a topic is shown.
     QString message() const { return message_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void display(int id);
+    void setPage(const QString& html);
     void showMessage(const QString& heading, const QString& message, const QString& hint);
     void fillContents();
     void selectInContents(int id);
@@ -47,6 +51,7 @@ private:
     QString path_;
     int currentId_ = -1;
     QString message_;
+    QString page_;  // the page on show, as written
     QList<int> history_;
     qsizetype historyPos_ = -1;
 

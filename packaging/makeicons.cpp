@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 const QString IconName = QStringLiteral("quintara.png");
 
 }  // namespace
@@ -22,7 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    for (int size : IconSizes) {
+    for (int size : app::ProgramIconSizes) {
         const QString folder =
             QStringLiteral("%1/hicolor/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
         if (!QDir().mkpath(folder) || !app::programIconImage(size).save(folder + '/' + IconName)) {

@@ -89,7 +89,8 @@ QString checkConsistency(const games::CardGame& game, const Oracle& oracle)
                 return QStringLiteral("%1 is not on the table").arg(describe(card));
             if (table->cards()[index->second].faceUp != faceUp)
                 return QStringLiteral("%1 is shown with the wrong face").arg(describe(card));
-            const QPoint expected = piles.position(pile, depth);
+            const QPoint expected =
+                oracle.position ? oracle.position(at) : piles.position(pile, depth);
             if (QPoint(GetCardX(card), GetCardY(card)) != expected)
                 return QStringLiteral("%1 lies at %2,%3, not at its place %4,%5")
                     .arg(describe(card))

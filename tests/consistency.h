@@ -19,6 +19,9 @@ struct Oracle {
     Rule movable;
     // The game's own order of cards (foundations in suit, ...): an empty text when it holds.
     std::function<QString(const games::Piles&)> order;
+    // Where the card at a place lies, from the game's layout as its rules give it; empty: where
+    // the pile declarations put it.
+    std::function<QPoint(games::Place)> position;
     // Cards in the piles once dealt.
     int cardsInPlay = 52;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "gamewindow.h"
 #include "shared.h"
 #include "table.h"
+#include "tablewidget.h"
 #include "winner.h"
 
 namespace testing {
@@ -30,6 +32,16 @@ constexpr int OutsideMargin = 40;     // how far outside the table a stray point
 constexpr int PaintEveryEvents = 64;  // let paints and fly-backs run now and then
 
 const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+// The keys that play, stormed with the mouse: the cursor's moves weigh most, so that the lifts
+// and drops reach every place.
+constexpr int KeyPercent = 25;
+const std::pair<int, const char*> StormKeys[] = {
+    {Qt::Key_Left, "Left"},   {Qt::Key_Right, "Right"},  {Qt::Key_Up, "Up"},
+    {Qt::Key_Down, "Down"},   {Qt::Key_Tab, "Tab"},      {Qt::Key_Backtab, "Shift+Tab"},
+    {Qt::Key_Home, "Home"},   {Qt::Key_End, "End"},      {Qt::Key_Space, "Space"},
+    {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"},
+    {Qt::Key_H, "H"},
+};
 
 QString buttonName(Qt::MouseButton b)
 {
@@ -39,6 +51,13 @@ QString buttonName(Qt::MouseButton b)
         case Qt::MiddleButton: return QStringLiteral("middle");
         default: return QStringLiteral("other");
     }
+}
+
+// A game played by keys alone gets no mouse event: one fails the test.
+void refuseMouseWhilePlayingByKeys()
+{
+    if (ByKeys::active())
+        QTest::qFail("a mouse event in a game played by keys", __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -57,9 +76,35 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                Qt::MouseButtons held)
 {
     if (!target) return;
+    if (qobject_cast<cardlib::TableWidget*>(target)) refuseMouseWhilePlayingByKeys();
     QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+namespace {
+
+// The widget that took the last press while a button is held: it gets the moves and the release,
+// as the window system gives them to the widget that was pressed.
+QPointer<QWidget> grabbed;
+
+}  // namespace
+
+void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                    Qt::MouseButtons held)
+{
+    refuseMouseWhilePlayingByKeys();
+    QWidget* table = window.tableWidget();
+    const QPoint inWindow = table->mapTo(&window, at);
+    if (grabbed && grabbed->window() != &window) grabbed = nullptr;
+    QWidget* target = grabbed;
+    if (!target) {
+        target = window.childAt(inWindow);
+        if (!target) target = &window;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) grabbed = target;
+    sendMouse(target, type, target->mapFrom(&window, inWindow), button, held);
+    if (held == Qt::NoButton) grabbed = nullptr;
 }
 
 struct DialogAnswerer::Impl {
@@ -98,6 +143,31 @@ DialogAnswerer::DialogAnswerer(std::uint64_t seed) : d(new Impl)
 DialogAnswerer::~DialogAnswerer() { delete d; }
 int DialogAnswerer::answered() const { return d->answered; }
 
+// What keyboard play must keep: a key lift holds cards and shows the cursor; after a key, a shown
+// cursor stands on a place of the table as it now lies, and its ring surrounds that place.
+static QString keyboardBroken(frame::GameWindow& window, bool afterKey)
+{
+    if (window.isKeyLift() && window.draggedCards().empty())
+        return QStringLiteral("a key lift without cards");
+    if (window.isKeyLift() && !window.isCursorShown())
+        return QStringLiteral("a key lift with the cursor hidden");
+    if (!afterKey || !window.isCursorShown()) return {};
+    const frame::CursorPlace* at = window.keyboardCursor().current();
+    if (!at) return {};
+    const frame::TablePiles piles = window.tablePiles();
+    if (at->pile < 0 || at->pile >= int(piles.size()))
+        return QStringLiteral("the cursor on no pile");
+    const auto& cards = piles[at->pile].cards;
+    if (at->card != 0 && std::none_of(cards.begin(), cards.end(), [&](const frame::TableCard& c) {
+            return c.card == at->card;
+        }))
+        return QStringLiteral("the cursor on a card its pile does not hold");
+    const QWidget* ring = window.tableWidget()->findChild<QWidget*>(QStringLiteral("cursor"));
+    if (!ring || !ring->isVisible() || !ring->geometry().contains(at->rect))
+        return QStringLiteral("the cursor's ring is not round its place");
+    return {};
+}
+
 StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
                         const std::function<QString()>& check)
 {
@@ -105,8 +175,17 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     DialogAnswerer answerer(seed ^ 0x5bd1e995u);
     std::mt19937_64 random(seed);
     QPointer<frame::GameWindow> alive(&window);
-    QWidget* table = window.tableWidget();
-    const QSize size = table->size();
+    const QSize size = window.tableWidget()->size();
+    // Through the window, as the window system sends them; the window's own buttons are left to
+    // the storm's commands, so that a stray press never quits the window it storms.
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        if (!alive) return;
+        const QPoint inWindow = window.tableWidget()->mapTo(&window, at);
+        if (qobject_cast<QAbstractButton*>(window.childAt(inWindow)))
+            sendMouse(window.tableWidget(), type, at, b, held);
+        else
+            sendToWindowAt(window, type, at, b, held);
+    };
     auto chance = [&](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
@@ -128,16 +207,21 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
     for (int n = 1; n <= events && alive; ++n) {
         QString what;
         const int kind = pick(0, 99);
-        if (kind < 30) {
+        const bool byKey = chance(KeyPercent);
+        if (byKey) {
+            const auto& [code, name] = StormKeys[pick(0, int(std::size(StormKeys)) - 1)];
+            what = QStringLiteral("key %1").arg(QLatin1String(name));
+            key(window, code);
+        } else if (kind < 30) {
             const QPoint at = point();
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
             held |= b;
             what = QStringLiteral("press %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseButtonPress, at, b, held);
+            send(QEvent::MouseButtonPress, at, b, held);
         } else if (kind < 60) {
             const QPoint at = point();
             what = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseMove, at, Qt::NoButton, held);
+            send(QEvent::MouseMove, at, Qt::NoButton, held);
         } else if (kind < 88) {
             const QPoint at = point();
             const Qt::MouseButton b =
@@ -145,7 +229,7 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
                      : Buttons[pick(0, 2)];
             held &= ~b;
             what = QStringLiteral("release %1 at %2,%3").arg(buttonName(b)).arg(at.x()).arg(at.y());
-            sendMouse(table, QEvent::MouseButtonRelease, at, b, held);
+            send(QEvent::MouseButtonRelease, at, b, held);
         } else if (kind < 96) {
             const QPoint at = point();
             const Qt::MouseButton b = chance(80) ? Qt::LeftButton : Buttons[pick(1, 2)];
@@ -153,10 +237,10 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
                        .arg(buttonName(b))
                        .arg(at.x())
                        .arg(at.y());
-            sendMouse(table, QEvent::MouseButtonPress, at, b, b);
-            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
-            if (alive) sendMouse(table, QEvent::MouseButtonDblClick, at, b, b);
-            if (alive) sendMouse(table, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            send(QEvent::MouseButtonPress, at, b, b);
+            send(QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, at, b, b);
+            send(QEvent::MouseButtonRelease, at, b, Qt::NoButton);
             held = Qt::NoButton;
         } else if (kind < 98) {
             what = QStringLiteral("New Game");
@@ -171,7 +255,8 @@ StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int event
         result.events = n;
         if (!alive) break;
         if (n % PaintEveryEvents == 0) QCoreApplication::processEvents();
-        const QString broken = check();
+        QString broken = check();
+        if (broken.isEmpty()) broken = keyboardBroken(window, byKey);
         if (!broken.isEmpty()) {
             result.ok = false;
             result.failure =
@@ -189,6 +274,17 @@ namespace testing {
 
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults)
 {
+    // A list given names the seeds themselves, so that a soak's seeds can be replayed.
+    const QString given = qEnvironmentVariable("QUINTARA_STORM_SEED_LIST");
+    if (!given.isEmpty()) {
+        std::vector<std::uint64_t> seeds;
+        for (const QString& word : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool number = false;
+            const std::uint64_t seed = word.trimmed().toULongLong(&number);
+            if (number) seeds.push_back(seed);
+        }
+        if (!seeds.empty()) return seeds;
+    }
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("QUINTARA_STORM_SEEDS", &ok);
     if (!ok || wanted <= 0) return defaults;
@@ -243,19 +339,34 @@ int stormEvents(int defaultEvents)
 
 namespace testing {
 
+// By keys, a left press is Space at the place (a lift, or a click when nothing lifts); a move
+// while cards are lifted takes the cursor there; a release drops them there with Enter, or puts
+// them back with Escape where no place is.
 void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
-    sendMouse(window.tableWidget(), QEvent::MouseButtonPress, at, button, button);
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (cursorTo(window, at)) key(window, Qt::Key_Space);
+        return;
+    }
+    sendToWindowAt(window, QEvent::MouseButtonPress, at, button, button);
 }
 
 void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
-    sendMouse(window.tableWidget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (window.isKeyLift()) key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
+    sendToWindowAt(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
 void moveTo(frame::GameWindow& window, QPoint at)
 {
-    sendMouse(window.tableWidget(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    if (ByKeys::active()) {
+        if (window.isKeyLift()) cursorTo(window, at);
+        return;
+    }
+    sendToWindowAt(window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
 }
 
 void click(frame::GameWindow& window, QPoint at)
@@ -274,9 +385,13 @@ void drag(frame::GameWindow& window, QPoint from, QPoint to)
 
 void doubleClick(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
+    if (ByKeys::active() && button == Qt::LeftButton) {
+        if (cursorTo(window, at)) key(window, Qt::Key_H);
+        return;
+    }
     press(window, at, button);
     release(window, at, button);
-    sendMouse(window.tableWidget(), QEvent::MouseButtonDblClick, at, button, button);
+    sendToWindowAt(window, QEvent::MouseButtonDblClick, at, button, button);
     release(window, at, button);
 }
 
@@ -319,6 +434,62 @@ QList<int> model(const games::CardGame& game)
     return all;
 }
 
+EdgePoints edgePoints(const QRect& area)
+{
+    const int midX = (area.left() + area.right()) / 2;
+    const int midY = (area.top() + area.bottom()) / 2;
+    EdgePoints points;
+    for (int y : {area.top(), midY, area.bottom()}) {
+        points.inside << QPoint(area.left(), y) << QPoint(area.right(), y);
+        points.outside << QPoint(area.left() - 1, y) << QPoint(area.right() + 1, y);
+    }
+    for (int x : {area.left(), midX, area.right()}) {
+        points.inside << QPoint(x, area.top()) << QPoint(x, area.bottom());
+        points.outside << QPoint(x, area.top() - 1) << QPoint(x, area.bottom() + 1);
+    }
+    return points;
+}
+
+QString placeEdges(const games::Piles& piles, int pile, const QRect& expected)
+{
+    const EdgePoints points = edgePoints(expected);
+    for (QPoint p : points.inside)
+        if (piles.pileAt(p) != pile)
+            return QStringLiteral("%1,%2 is not in pile %3's place")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(pile);
+    for (QPoint p : points.outside)
+        if (piles.pileAt(p) == pile)
+            return QStringLiteral("%1,%2 is in pile %3's place").arg(p.x()).arg(p.y()).arg(pile);
+    return {};
+}
+
+QString stockEdgeClicks(games::CardGame& game, int stock, const QRect& area)
+{
+    const games::Piles& piles = std::as_const(game).piles();
+    const EdgePoints points = edgePoints(area);
+    for (QPoint p : points.outside) {
+        const int before = piles.count(stock);
+        click(game, p);
+        if (piles.count(stock) != before)
+            return QStringLiteral("a click at %1,%2 turned the stock").arg(p.x()).arg(p.y());
+    }
+    for (QPoint p : points.inside) {
+        const int before = piles.count(stock);
+        click(game, p);
+        if (piles.count(stock) == before)
+            return QStringLiteral("a click at %1,%2 did not turn the stock").arg(p.x()).arg(p.y());
+    }
+    return {};
+}
+
+void addPlaceEdgeColumns()
+{
+    QTest::addColumn<int>("pile");
+    QTest::addColumn<QRect>("area");
+}
+
 QList<int> shownCards(const frame::GameWindow& window)
 {
     QList<int> all;
@@ -332,6 +503,45 @@ QList<int> shownMarks(const frame::GameWindow& window)
     for (const cardlib::TableMark& m : window.table()->marks())
         all << m.kind << m.id << m.pos.x() << m.pos.y();
     return all;
+}
+
+}  // namespace testing
+
+namespace testing {
+
+namespace {
+bool playingByKeys = false;
+}
+
+ByKeys::ByKeys(bool on) : before_(playingByKeys) { playingByKeys = on; }
+ByKeys::~ByKeys() { playingByKeys = before_; }
+bool ByKeys::active() { return playingByKeys; }
+
+void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* table = window.tableWidget();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(table, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(table, &release);
+}
+
+bool cursorTo(frame::GameWindow& window, QPoint at)
+{
+    if (!window.isCursorShown()) key(window, Qt::Key_Tab);
+    // The place a press there acts on: the topmost card there, else the place lying there.
+    const int card = window.table()->cardAt(at);
+    const std::vector<frame::CursorPlace>& places = window.keyboardCursor().places();
+    int wanted = -1;
+    for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
+        if (card != 0 && places[i].card == card) wanted = i;
+    for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
+        if (places[i].card == 0 && places[i].rect.contains(at)) wanted = i;
+    if (wanted < 0) return false;
+    for (std::size_t n = 0; n < places.size() && window.keyboardCursor().currentIndex() != wanted;
+         ++n)
+        key(window, Qt::Key_Tab);
+    return window.keyboardCursor().currentIndex() == wanted;
 }
 
 }  // namespace testing

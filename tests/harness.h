@@ -21,7 +21,8 @@ class GameWindow;
 }
 namespace games {
 class CardGame;
-}
+class Piles;
+}  // namespace games
 
 namespace testing {
 
@@ -40,6 +41,11 @@ void finishGameTest();
 // Sends a mouse event straight to a widget, at a point of its own.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held);
+// Sends a mouse event to a game window at a point of its table, as the window system does: to
+// the widget that lies on top there (a label over the table, say), or to the one the press went
+// to while a button is held.
+void sendToWindowAt(frame::GameWindow& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                    Qt::MouseButtons held);
 
 struct StormResult {
     bool ok = true;
@@ -53,8 +59,8 @@ struct StormResult {
 StormResult stormWindow(frame::GameWindow& window, std::uint64_t seed, int events,
                         const std::function<QString()>& check);
 
-// A storm's seeds and length: the defaults, unless QUINTARA_STORM_SEEDS (a count of seeds) or
-// QUINTARA_STORM_EVENTS say otherwise.
+// A storm's seeds and length: the defaults, unless QUINTARA_STORM_SEED_LIST (seeds, separated by
+// commas), QUINTARA_STORM_SEEDS (a count of seeds) or QUINTARA_STORM_EVENTS say otherwise.
 std::vector<std::uint64_t> stormSeeds(std::vector<std::uint64_t> defaults);
 int stormEvents(int defaultEvents);
 
@@ -95,6 +101,9 @@ StormResult stormGame(std::uint64_t seed, Check check)
 
 // How long a game window waits before its first deal, in the tests.
 constexpr int TestDealDelayMs = 50;
+// The earliest a window's real one-second timer may deal, measured from before its load: a
+// timer may fire a little early, never half a second early; a loaded machine only makes it late.
+constexpr int FirstDealEarliestMs = 950;
 
 // Answers every modal dialog that opens over a game window (the card back chooser, the winner
 // dialog, message boxes) while it lives, choosing at random from the seed.
@@ -133,6 +142,29 @@ QString markAt(const frame::GameWindow& window, QPoint at);
 QList<int> records();
 // The layout model: each pile's count and cards, pile by pile.
 QList<int> model(const games::CardGame& game);
+// Whether the piles' hit test finds `pile` over exactly `expected` (bounds included): at the first
+// and last pixels inside on every side, corners too, and not at the first pixel outside each
+// side. Empty when it does, else what differs.
+QString placeEdges(const games::Piles& piles, int pile, const QRect& expected);
+// Clicks through the window at those points of a stock's place on a dealt game: none of the
+// points outside turns the stock, each inside does. Empty when so, else the first point that
+// differs.
+QString stockEdgeClicks(games::CardGame& game, int stock, const QRect& area);
+struct EdgePoints {
+    QList<QPoint> inside, outside;
+};
+EdgePoints edgePoints(const QRect& area);
+// The test data of placeEdges: a `pile` and an `area` column; rows are added by the test.
+void addPlaceEdgeColumns();
+// A test function on those columns: the row's pile of a new window of the game has that area.
+template <class Game>
+void verifyPlaceEdges()
+{
+    QFETCH(int, pile);
+    QFETCH(QRect, area);
+    Game window;
+    QCOMPARE(placeEdges(std::as_const(window).piles(), pile, area), QString());
+}
 // What the table shows: its cards in order with their faces; its marks and backs.
 QList<int> shownCards(const frame::GameWindow& window);
 QList<int> shownMarks(const frame::GameWindow& window);
@@ -199,6 +231,31 @@ private:
     std::mt19937_64 random_;
     Check check_;
     QString failure_;
+};
+
+}  // namespace testing
+
+namespace testing {
+
+// Keyboard play, with keys sent to a game window's table as the window system sends them.
+void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Shows the cursor if it is hidden, then moves it with Tab to the place a press at this point of
+// the table would act on. False when no place is there.
+bool cursorTo(frame::GameWindow& window, QPoint at);
+
+// While one lives, click, drag and doubleClick play by keys alone: the cursor goes by Tab to the
+// place under the point, Space lifts or acts, Space drops, H does what a double-click does.
+// A mouse event sent to a window's table meanwhile fails the test.
+class ByKeys {
+public:
+    explicit ByKeys(bool on = true);
+    ~ByKeys();
+    ByKeys(const ByKeys&) = delete;
+    ByKeys& operator=(const ByKeys&) = delete;
+    static bool active();
+
+private:
+    bool before_;
 };
 
 }  // namespace testing

@@ -73,7 +73,7 @@ protected:
 
     void setUp() override { loaded = true; }
 
-    void newDeal() override
+    void deal() override
     {
         ++deals;
         app::ShuffleDeck();
@@ -89,7 +89,7 @@ protected:
         cardlib::DrawSymbol(table(), cardlib::StockTurnable, 10, 10);
     }
 
-    void pressedOnPlace(int pile) override
+    void placePressed(int pile) override
     {
         if (pile == Stock) ++placePresses;
     }

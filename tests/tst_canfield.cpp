@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -9,7 +11,9 @@
 #include <random>
 
 #include "canf.h"
+#include "cardart.h"
 #include "changeback.h"
+#include "compose.h"
 #include "consistency.h"
 #include "harness.h"
 #include "shared.h"
@@ -39,13 +43,13 @@ constexpr int columnAt(int column) { return 13 + column; }
 constexpr int BaseCard = 18;
 constexpr int stocked(int i) { return 18 + i; }  // the i-th card the stock turns
 
-constexpr int Reserve = Canf::Reserve;
-constexpr int Waste = Canf::Waste;
-constexpr int Stock = Canf::Stock;
+constexpr int Reserve = Canfield::Reserve;
+constexpr int Waste = Canfield::Waste;
+constexpr int Stock = Canfield::Stock;
 constexpr int F5 = 5, F6 = 6, F7 = 7, F8 = 8;
 
 // The game's model, read through its const accessor.
-const games::Piles& piles(const Canf& w) { return w.piles(); }
+const games::Piles& piles(const Canfield& w) { return w.piles(); }
 
 bool isColumn(int pile) { return pile >= 1 && pile <= 4; }
 bool isFoundation(int pile) { return pile >= 5 && pile <= 8; }
@@ -69,9 +73,10 @@ const QPoint StockPoint = placePoint(Stock);
 int baseRankOfDeal() { return GetCardValue(app::Deck[BaseCard]); }
 
 // What Canfield's rules say of every card, whatever the game's own code does.
-QString check(const Canf& w)
+QString check(const Canfield& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) { return pilePlace(at.pile, at.depth); };
     // The top card of every pile on the table is free; the stock's cards are not.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return at.pile != Stock && at.depth == p.count(at.pile);
@@ -144,16 +149,16 @@ using testing::records;
 using testing::release;
 
 // Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const Canf& w)
+QList<int> snapshot(const Canfield& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
-QString stockMark(const Canf& w) { return markAt(w, QPoint(410, 120)); }
+QString stockMark(const Canfield& w) { return markAt(w, QPoint(410, 120)); }
 
 // A shown Canfield window with a deal from the arranged deck.
 struct Game {
-    Canf window;
+    Canfield window;
     explicit Game(const Layout& layout = {})
     {
         testing::arrangeDeck(layout);
@@ -205,14 +210,14 @@ Step dragAt(int card, QPoint at) { return {Step::DragAt, card, 0, at}; }
 Step clickOn(int card) { return {Step::Click, card, 0, {}}; }
 const Step clickStock{};
 
-QPoint targetOf(const Canf& w, const Step& s)
+QPoint targetOf(const Canfield& w, const Step& s)
 {
     if (s.kind == Step::DragAt) return s.at;
     const int top = piles(w).top(s.pile);
     return top != 0 ? on(top) : placePoint(s.pile);
 }
 
-void play(Canf& w, const Step& s)
+void play(Canfield& w, const Step& s)
 {
     switch (s.kind) {
         case Step::DragTo:
@@ -269,6 +274,68 @@ class TestCanfield : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("column 1") << 1 << QRect(QPoint(90, 120), QPoint(161, 214));
+        QTest::newRow("column 2") << 2 << QRect(QPoint(170, 120), QPoint(241, 214));
+        QTest::newRow("column 3") << 3 << QRect(QPoint(250, 120), QPoint(321, 214));
+        QTest::newRow("column 4") << 4 << QRect(QPoint(330, 120), QPoint(401, 214));
+        QTest::newRow("foundation 6") << 6 << QRect(QPoint(170, 10), QPoint(241, 104));
+        QTest::newRow("foundation 7") << 7 << QRect(QPoint(250, 10), QPoint(321, 104));
+        QTest::newRow("foundation 8") << 8 << QRect(QPoint(330, 10), QPoint(401, 104));
+        QTest::newRow("stock") << 10 << QRect(QPoint(410, 120), QPoint(481, 214));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        // Deck(i) = i: the base card's rank lies on no column or the reserve, so no rule holds
+        // up the stock.
+        Game game(Layout{});
+        Canfield& w = game.window;
+        for (int pile : {0, 1, 2, 3, 4})
+            QVERIFY(GetCardValue(std::as_const(w).piles().top(pile)) != w.baseRank());
+        QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(410, 120), QPoint(481, 214))),
+                 QString());
+    }
+
+    // Once a pass is over the stock's place shows one mark 2, not the place's own mark and the
+    // pass's mark 2 pixels apart as a double ring; at ratio 1 and 2.
+    void stockPlaceShowsOneMark_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void stockPlaceShowsOneMark()
+    {
+        QFETCH(qreal, dpr);
+        Game game(Layout{});  // Deck(i) = i: no rule holds up the stock
+        Canfield& w = game.window;
+        while (!piles(w).isEmpty(Stock)) testing::click(w, StockPoint);
+        QCOMPARE(stockMark(w), QString("mark 2"));
+        QCOMPARE(markAt(w, QPoint(408, 118)), QString("mark 2"));
+        const QRect around(QPoint(404, 114), QSize(CardWidth + 8, CardHeight + 8));
+        auto picture = [&](const cardlib::Table& table) {
+            QImage image(around.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            QPainter painter(&image);
+            painter.translate(-around.topLeft());
+            cardlib::composeTable(painter, table, around, dpr, 0);
+            return image;
+        };
+        cardlib::Table one;
+        DrawSymbol(&one, StockTurnable, 410, 120);
+        QCOMPARE(picture(*w.table()), picture(one));
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<Canfield>(); }
+
     void initTestCase()
     {
         testing::isolateRuntimeFolder();
@@ -285,14 +352,15 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});     // Deck(i) = i
-        Canf w;
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        Canfield w;
         w.load();
         w.show();
         QVERIFY(w.table()->cards().empty());
         QCOMPARE(stockMark(w), QString("mark 1"));
-        QTest::qWait(500);
-        QVERIFY(w.table()->cards().empty());
         QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);
+        QCOMPARE_GE(sinceLoad.elapsed(), testing::FirstDealEarliestMs);
 
         QCOMPARE(int(w.table()->cards().size()), 18);
         QCOMPARE(piles(w).count(Reserve), 13);
@@ -358,7 +426,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, geometry);
         Game game;
-        Canf& w = game.window;
+        Canfield& w = game.window;
         auto* label = w.tableWidget()->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
@@ -576,6 +644,21 @@ private slots:
         row("base card waits: another base card may move",
             {{BaseCard, five}, {columnAt(1), c(5, Hearts)}, {columnAt(2), c(6, Clubs)}}, {},
             dragTo(c(5, Hearts), 2), Moved, 2, 2);
+        // Deep positions: some foundations opened, one still open, a base card still waiting.
+        const Layout fives{{BaseCard, five},
+                           {ReserveTop, c(5, Hearts)},
+                           {reserveAt(12), c(5, Diamonds)},
+                           {columnAt(3), c(5, Clubs)},
+                           {columnAt(4), c(9, Spades)}};
+        row("base card waits, only the last foundation open", fives,
+            {dragTo(c(5, Hearts), F6), dragTo(c(5, Diamonds), F7)}, dragTo(c(9, Spades), 3),
+            FoundationRule);
+        row("base card waits, only the first open foundation left", fives,
+            {dragTo(c(5, Hearts), F7), dragTo(c(5, Diamonds), F8)}, dragTo(c(9, Spades), 3),
+            FoundationRule);
+        row("the last base card opens the last foundation", fives,
+            {dragTo(c(5, Hearts), F8), dragTo(c(5, Diamonds), F6)}, dragTo(c(5, Clubs), F7), Moved,
+            F7, 1);
         // While the reserve fills a vacancy, its cards may cover a base card.
         row("base card under a column's top does not wait",
             {{BaseCard, five},
@@ -614,7 +697,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(int, depth);
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         MessageWatcher messages;
         for (const Step& s : before) {
             const QList<int> was = testing::model(w);
@@ -689,7 +772,7 @@ private slots:
     void stockPasses()
     {
         Game game;  // Deck(i) = i
-        Canf& w = game.window;
+        Canfield& w = game.window;
         for (int k = 1; k <= 11; ++k) {
             click(w, StockPoint);
             QCOMPARE(piles(w).count(Waste), 3 * k);
@@ -722,8 +805,18 @@ private slots:
 
     // One arranged deal played to the winner dialog: the reserve first, then the whole stock,
     // then the columns. On the way the reserve's place stays empty and the stock is used up.
+    void wonByMouse_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         Layout layout{{BaseCard, c(1, Clubs)}};
         for (int v = 1; v <= 13; ++v) layout.push_back({reserveAt(14 - v), c(v, Diamonds)});
         for (int col = 1; col <= 4; ++col) layout.push_back({columnAt(col), c(9 + col, Spades)});
@@ -735,7 +828,7 @@ private slots:
         for (int i = 0; i + 2 < turned.size(); i += 3) std::swap(turned[i], turned[i + 2]);
         for (int i = 1; i <= 34; ++i) layout.push_back({stocked(i), turned[i - 1]});
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         QCOMPARE(w.baseRank(), 1);
         auto home = [&](int card) {
             return F5 + (GetCardSuit(card) - 1);  // clubs, diamonds, hearts, spades
@@ -808,7 +901,7 @@ private slots:
                                  c(8, Hearts)};
         for (int i = 0; i < 13; ++i) layout.push_back({reserveAt(13 - i), reserve[i]});
         Game game(layout);
-        Canf& w = game.window;
+        Canfield& w = game.window;
         play(w, dragTo(reserve[0], F6));
         play(w, dragTo(reserve[1], F7));
         play(w, dragTo(reserve[2], F8));
@@ -836,7 +929,7 @@ private slots:
     void newGameDealsAfresh()
     {
         Game game({{BaseCard, c(5, Spades)}, {columnAt(1), c(6, Spades)}});
-        Canf& w = game.window;
+        Canfield& w = game.window;
         play(w, dragTo(c(6, Spades), F5));
         play(w, dragTo(app::Deck[ReserveTop], 1));
         click(w, StockPoint);
@@ -856,7 +949,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Canf>(seed, check);
+        testing::verifyStorm<Canfield>(seed, check);
     }
 };
 

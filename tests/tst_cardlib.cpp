@@ -1,13 +1,17 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
 #include "durations.h"
+#include "library_p.h"
 #include "table.h"
 #include "tablewidget.h"
 #include "testsupport.h"
@@ -51,7 +55,106 @@ bool showsPicture(const QImage& table, QPoint at, const QPixmap& picture)
     return part.convertToFormat(expected.format()) == expected;
 }
 
+// The first pixel where two pictures differ, for a failure message.
+QByteArray firstDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            if (x.pixel(col, row) != y.pixel(col, row))
+                return QByteArray("stale pixel at ") + QByteArray::number(col) + "," +
+                       QByteArray::number(row);
+        }
+    }
+    return "none";
+}
+
+// A shown table widget whose paint events are recorded: the regions they carry, and what the
+// window shows afterwards (the offscreen screen hands back the window's painted pixels, so only
+// what was repainted changes there).
+class RepaintWatch : public QObject {
+public:
+    TableWidget widget;
+    QRegion painted;
+    int paints = 0;
+    int paintsInFlight = 0;  // paints while a card flies, never forgotten
+
+    explicit RepaintWatch(QSize size = WatchSize) : size_(size)
+    {
+        widget.resize(size);
+        widget.installEventFilter(this);
+        widget.show();
+    }
+    Table* table() { return widget.table(); }
+    // Paints what is pending, then forgets what was painted so far.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        painted = QRegion();
+        paints = 0;
+    }
+    void paintPending() { QCoreApplication::processEvents(); }
+    QImage shown() const
+    {
+        return widget.screen()
+            ->grabWindow(widget.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage fullPaint() const
+    {
+        return composed(*widget.table(), size_, 1.0, detail::nowMs())
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    static constexpr QSize WatchSize{420, 320};
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == &widget && event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+            if (!widget.table()->flights().empty()) ++paintsInFlight;
+        }
+        return false;
+    }
+
+private:
+    QSize size_;
+};
+
+// Pixels that differ between two pictures of one size, other than at cards' rounded corners:
+// composing under a clip may leave a corner over the table where a full paint shows the card
+// below, a few pixels each.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+constexpr int CornerSlack = 48;
+
+// The changes a table goes through, each a row of the repaint test.
+enum class Change {
+    Deal,
+    MoveOne,
+    MoveBlock,
+    TakeOff,
+    DragStraight,
+    DragDiagonal,
+    FlyBack,
+    Mark,
+    Clear
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestCardLib : public QObject {
     Q_OBJECT
@@ -150,6 +253,53 @@ private slots:
         DrawSymbol(&table_, EmptyPlace, 90, 10);
         QCOMPARE(int(table_.marks().size()), 2);
         QCOMPARE(table_.marks().front().kind, TableMark::Back);
+    }
+
+    // A place shows one mark: a mark drawn again up to 2 pixels off an earlier one hides it, and
+    // the table shows only the later one. Marks further apart both show.
+    void oneMarkPerPlace_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QPoint>("firstAt");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QPoint>("laterAt");
+        QTest::addColumn<bool>("firstShows");
+        QTest::newRow("same mark 2 up and left") << int(StockTurnable) << QPoint(408, 118)
+                                                 << int(StockTurnable) << QPoint(410, 120) << false;
+        QTest::newRow("other mark 2 down and right")
+            << int(StockTurnable) << QPoint(452, 202) << int(StockUsedUp) << QPoint(450, 200)
+            << false;
+        QTest::newRow("2 right only")
+            << int(EmptyPlace) << QPoint(348, 198) << int(EmptyPlace) << QPoint(350, 198) << false;
+        QTest::newRow("2 up, 2 right")
+            << int(StockUsedUp) << QPoint(368, 20) << int(StockUsedUp) << QPoint(370, 18) << false;
+        QTest::newRow("3 apart") << int(EmptyPlace) << QPoint(100, 100) << int(EmptyPlace)
+                                 << QPoint(103, 100) << true;
+        QTest::newRow("3 below") << int(EmptyPlace) << QPoint(100, 100) << int(StockUsedUp)
+                                 << QPoint(100, 103) << true;
+    }
+
+    void oneMarkPerPlace()
+    {
+        QFETCH(int, first);
+        QFETCH(QPoint, firstAt);
+        QFETCH(int, later);
+        QFETCH(QPoint, laterAt);
+        QFETCH(bool, firstShows);
+        const QSize size(560, 340);
+        for (qreal dpr : {1.0, 2.0}) {
+            resetLibrary(table_);
+            DrawSymbol(&table_, first, firstAt.x(), firstAt.y());
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            QCOMPARE(int(table_.marks().size()), 2);  // both kept; one shows
+            const QImage both = composed(table_, size, dpr);
+            resetLibrary(table_);
+            DrawSymbol(&table_, later, laterAt.x(), laterAt.y());
+            const QImage laterOnly = composed(table_, size, dpr);
+            QCOMPARE(both == laterOnly, !firstShows);
+            if (!firstShows)
+                QVERIFY(showsPicture(both, laterAt, CardArt::instance().mark(later, dpr)));
+        }
     }
 
     void dropTargets_data()
@@ -279,6 +429,61 @@ private slots:
                              CardArt::instance().face(8, widget.devicePixelRatioF())));
     }
 
+    void flightEndedEarlyLeavesNoGhost_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("dealt elsewhere, as a new deal does") << 0;
+        QTest::newRow("taken off") << 1;
+        QTest::newRow("table cleared") << 2;
+        QTest::newRow("table cleared and dealt again") << 3;
+        QTest::newRow("sent home elsewhere") << 4;
+        QTest::newRow("block dragged again") << 5;
+    }
+
+    void flightEndedEarlyLeavesNoGhost()
+    {
+        QFETCH(int, ending);
+        RepaintWatch watch(QSize(500, 400));
+        QVERIFY(QTest::qWaitForWindowExposed(&watch.widget));
+        QCOMPARE(watch.widget.devicePixelRatioF(), 1.0);
+        Table* t = watch.table();
+        DealCard(t, 9, 200, 20);
+        // Let it go far from home and wait for a few frames of the flight; a slow machine may
+        // land it first, then it goes again.
+        constexpr int Attempts = 5;
+        for (int attempt = 0; attempt < Attempts && t->flights().empty(); ++attempt) {
+            DealCard(t, 8, 20, 20);
+            InitDrag(t, 30, 30);
+            DoDrag(t, 330, 250);
+            EndDrag(t, 330, 250);
+            ReturnDrag(t, 8, 20, 20);
+            const int before = watch.paintsInFlight;
+            QTRY_VERIFY(watch.paintsInFlight >= before + 3 || t->flights().empty());
+        }
+        QVERIFY(!t->flights().empty());
+        // The card moves on between the last frame and the ending.
+        QThread::msleep(2 * FlightFrameMs);
+        const std::int32_t block[] = {8};
+        switch (ending) {
+            case 0: DealCard(t, 8, 120, 20); break;
+            case 1: RemoveCard(t, 8); break;
+            case 2: t->clear(); break;
+            case 3:
+                t->clear();
+                DealCard(t, 8, 20, 20);
+                DealCard(t, 9, 20, 120);
+                break;
+            case 4: ReturnDrag(t, 8, 400, 20); break;
+            case 5: BlockDrag(t, block, 1, 30, 30); break;
+        }
+        QTRY_VERIFY(t->flights().empty());
+        AbortDrag();
+        QTest::qWait(3 * FlightFrameMs);
+        const QImage shown = watch.shown();
+        const QImage truth = watch.fullPaint();
+        QVERIFY2(shown == truth, firstDifference(shown, truth).constData());
+    }
+
     void blockDragMovesAndReturnsAllCards()
     {
         const std::int32_t block[] = {21, 22, 23};
@@ -299,6 +504,155 @@ private slots:
         QCOMPARE(int(table_.flights().size()), 3);
         const qint64 landed = table_.flights().front().startMs + FlyBackMs;
         QCOMPARE(table_.shownPosition(23, landed), QPointF(90, 168));
+    }
+
+    void repaintsCoverWhatChanged_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("deal") << Change::Deal;
+        QTest::newRow("move of one card") << Change::MoveOne;
+        QTest::newRow("move of a block") << Change::MoveBlock;
+        QTest::newRow("card taken off") << Change::TakeOff;
+        QTest::newRow("drag, straight") << Change::DragStraight;
+        QTest::newRow("drag, diagonal") << Change::DragDiagonal;
+        QTest::newRow("fly-back") << Change::FlyBack;
+        QTest::newRow("mark drawn") << Change::Mark;
+        QTest::newRow("window cleared") << Change::Clear;
+    }
+
+    // After each change the paint events carry every old and new place of what changed, and the
+    // window, painted only there, shows what a full paint shows.
+    void repaintsCoverWhatChanged()
+    {
+        QFETCH(Change, change);
+        RepaintWatch watch;
+        QVERIFY(QTest::qWaitForWindowExposed(&watch.widget));
+        Table* t = watch.table();
+        const int lone = 5, other = 6, fresh = 7;
+        const std::int32_t block[] = {20, 21, 22};
+        DealCard(t, lone, 10, 10);
+        DealCard(t, other, 300, 10);
+        for (int k = 0; k < 3; ++k) DealCard(t, block[k], 10, 130 + 16 * k);
+        DrawSymbol(t, EmptyPlace, 200, 200);
+        watch.settle();
+        QCOMPARE(differingPixels(watch.shown(), watch.fullPaint()), 0);
+
+        // Every frame: what changed since the last is repainted, and the window shows a full paint.
+        QList<QRect> places;
+        auto frame = [&](const char* what) {
+            watch.paintPending();
+            for (const QRect& place : places) {
+                if (!watch.painted.contains(place))
+                    return QString("%1: %2,%3 not repainted")
+                        .arg(what)
+                        .arg(place.x())
+                        .arg(place.y());
+            }
+            const int differing = differingPixels(watch.shown(), watch.fullPaint());
+            if (differing > CornerSlack)
+                return QString("%1: %2 pixels unlike a full paint").arg(what).arg(differing);
+            watch.settle();
+            return QString();
+        };
+        auto at = [](int x, int y) { return cardRect(QPoint(x, y)); };
+        QString broken;
+        switch (change) {
+            case Change::Deal:
+                DealCard(t, fresh, 150, 60);
+                places = {at(150, 60)};
+                broken = frame("deal");
+                break;
+            case Change::MoveOne:
+                DealCard(t, lone, 140, 90);
+                places = {at(10, 10), at(140, 90)};
+                broken = frame("move");
+                break;
+            case Change::MoveBlock:
+                for (int k = 0; k < 3; ++k) DealCard(t, block[k], 300, 150 + 16 * k);
+                places = {at(10, 130),  at(10, 146),  at(10, 162),
+                          at(300, 150), at(300, 166), at(300, 182)};
+                broken = frame("block move");
+                break;
+            case Change::TakeOff:
+                RemoveCard(t, other);
+                places = {at(300, 10)};
+                broken = frame("take off");
+                break;
+            case Change::DragStraight:
+            case Change::DragDiagonal: {
+                // The diagonal drag goes on while another card moves down beside it, so that each
+                // frame repaints a region of several bands, each holding part of the dragged card.
+                const bool diagonal = change == Change::DragDiagonal;
+                const QPoint step = diagonal ? QPoint(45, 30) : QPoint(7, 0);
+                QPoint pointer(20, 20), card(10, 10), beside(300, 10);
+                QCOMPARE(InitDrag(t, pointer.x(), pointer.y()), lone);
+                int banded = 0;
+                for (int n = 0; n < 6 && broken.isEmpty(); ++n) {
+                    pointer += step;
+                    DoDrag(t, pointer.x(), pointer.y());
+                    places = {at(card.x(), card.y()), at(card.x() + step.x(), card.y() + step.y())};
+                    card += step;
+                    if (diagonal) {
+                        places += {at(beside.x(), beside.y()), at(beside.x(), beside.y() + 20)};
+                        beside += QPoint(0, 20);
+                        DealCard(t, other, beside.x(), beside.y());
+                    }
+                    watch.paintPending();
+                    banded += watch.painted.rectCount() > 1;
+                    broken = frame("drag frame");
+                }
+                AbortDrag();
+                if (diagonal) QVERIFY(banded > 0);
+                break;
+            }
+            case Change::FlyBack: {
+                QCOMPARE(InitDrag(t, 20, 20), lone);
+                DoDrag(t, 320, 220);
+                broken = frame("drop");
+                EndDrag(t, 320, 220);
+                ReturnDrag(t, lone, 10, 10);
+                // Each frame repaints where the card was shown and where it is shown now.
+                constexpr int Rounding = 3;  // the frame's time and ours differ by a moment
+                QPointF was(310, 210);
+                int between = 0;
+                while (!t->flights().empty() && broken.isEmpty()) {
+                    QTest::qWait(FlightFrameMs);
+                    if (watch.paints == 0) continue;
+                    const QPointF now = t->flights().empty()
+                                            ? QPointF(10, 10)
+                                            : t->shownPosition(lone, detail::nowMs());
+                    for (QPointF p : {was, now}) {
+                        const QRect r = at(qRound(p.x()), qRound(p.y()))
+                                            .adjusted(Rounding, Rounding, -Rounding, -Rounding);
+                        if (!watch.painted.contains(r))
+                            broken = QString("fly-back frame: %1,%2 not repainted")
+                                         .arg(r.x())
+                                         .arg(r.y());
+                    }
+                    // Seen on its way: neither where it was dropped nor at home.
+                    const QImage shown = watch.shown();
+                    if (shown.pixel(45, 58) == Green.rgb() && shown.pixel(345, 258) == Green.rgb())
+                        ++between;
+                    was = now;
+                    watch.settle();
+                }
+                if (broken.isEmpty() && between == 0) broken = "fly-back never seen on its way";
+                places.clear();  // each frame's places were checked above
+                if (broken.isEmpty()) broken = frame("landed");
+                break;
+            }
+            case Change::Mark:
+                DrawSymbol(t, StockTurnable, 150, 200);
+                places = {at(150, 200)};
+                broken = frame("mark");
+                break;
+            case Change::Clear:
+                t->clear();
+                places = {at(10, 10), at(300, 10), at(10, 162), at(200, 200)};
+                broken = frame("clear");
+                break;
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
     void blockEndNeverReturnsItsOwnCards()
@@ -334,6 +688,72 @@ private slots:
         QVERIFY(showsPicture(image, QPoint(150, 50), art.back(4, dpr)));
         QVERIFY(showsPicture(image, QPoint(300, 50), art.mark(EmptyPlace, dpr)));
         QCOMPARE(image.pixelColor(QPoint(5, 5) * dpr), Green);
+    }
+
+    // Every back design can be chosen: a card dealt face down then shows it, and it stays the
+    // design of that card when another is chosen; a design out of range changes nothing.
+    void everyBackDesign_data()
+    {
+        QTest::addColumn<int>("design");
+        for (int d = 1; d <= BackDesigns; ++d) QTest::newRow(qPrintable(QString::number(d))) << d;
+    }
+
+    void everyBackDesign()
+    {
+        QFETCH(int, design);
+        SetCurrentBack(design);
+        SetCurrentBack(0);
+        SetCurrentBack(BackDesigns + 1);
+        SetCardStatus(20, 0);
+        DealCard(&table_, 20, 10, 10);
+        DrawBack(&table_, design, 100, 10);
+        SetCurrentBack(design % BackDesigns + 1);
+        SetCardStatus(21, 0);
+        DealCard(&table_, 21, 200, 10);
+        const QImage image = composed(table_, QSize(300, 120));
+        CardArt& art = CardArt::instance();
+        QVERIFY(showsPicture(image, QPoint(10, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(100, 10), art.back(design, 1.0)));
+        QVERIFY(showsPicture(image, QPoint(200, 10), art.back(design % BackDesigns + 1, 1.0)));
+        // The designs differ from one another.
+        for (int other = 1; other <= BackDesigns; ++other) {
+            if (other != design)
+                QVERIFY(!showsPicture(image, QPoint(10, 10), art.back(other, 1.0)));
+        }
+    }
+
+    // A card's hit rectangle is its 71 x 96 pixels: a press and a drop on its edge pixels find
+    // it, one pixel beyond does not.
+    void hitRectangleEdges_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("hits");
+        const QPoint corner(100, 200);
+        const int right = 100 + CardWidth - 1, bottom = 200 + CardHeight - 1;
+        QTest::newRow("top left") << corner << true;
+        QTest::newRow("top right") << QPoint(right, 200) << true;
+        QTest::newRow("bottom left") << QPoint(100, bottom) << true;
+        QTest::newRow("bottom right") << QPoint(right, bottom) << true;
+        QTest::newRow("left of it") << QPoint(99, 250) << false;
+        QTest::newRow("above it") << QPoint(130, 199) << false;
+        QTest::newRow("right of it") << QPoint(right + 1, 250) << false;
+        QTest::newRow("below it") << QPoint(130, bottom + 1) << false;
+    }
+
+    void hitRectangleEdges()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, hits);
+        const int target = 30, moving = 31;
+        DealCard(&table_, target, 100, 200);
+        DealCard(&table_, moving, 400, 200);
+        QCOMPARE(InitDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        AbortDrag();
+        QCOMPARE(table_.cardAt(at), hits ? target : 0);
+        QCOMPARE(InitDrag(&table_, 410, 210), moving);
+        DoDrag(&table_, at.x(), at.y());
+        QCOMPARE(EndDrag(&table_, at.x(), at.y()), hits ? target : 0);
+        QCOMPARE(PointInFreeCard(at.x(), at.y()), hits ? target : 0);
     }
 
     void invalidNumbersAreIgnored()

@@ -81,16 +81,22 @@ testing::Layout rows(const Cards& named)
     return deck;
 }
 
-int pileCount(const castle& w, int pile) { return w.piles().count(pile); }
-int pileCard(const castle& w, int depth, int pile) { return w.piles().card(pile, depth); }
-games::Place cardPlace(const castle& w, int card) { return w.piles().place(card); }
+int pileCount(const BeleagueredCastle& w, int pile) { return w.piles().count(pile); }
+int pileCard(const BeleagueredCastle& w, int depth, int pile)
+{
+    return w.piles().card(pile, depth);
+}
+games::Place cardPlace(const BeleagueredCastle& w, int card) { return w.piles().place(card); }
 
 bool isRow(int pile) { return pile >= 1 && pile <= Rows; }
 
 // What the rules say of every card, whatever the game's own code does.
-QString check(const castle& w)
+QString check(const BeleagueredCastle& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        return isRow(at.pile) ? rowPlace(at.pile, at.depth) : foundationPlace(at.pile);
+    };
     // All cards face up; free are the last card of each row and the top of each foundation.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return (isRow(at.pile) || (at.pile >= 9 && at.pile <= 12)) && at.depth == p.count(at.pile);
@@ -131,13 +137,13 @@ QString check(const castle& w)
 }
 
 // Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const castle& w)
+QList<int> snapshot(const BeleagueredCastle& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
 // Drags a card to the foundation of its suit and makes sure it went.
-void sendHome(castle& w, int card)
+void sendHome(BeleagueredCastle& w, int card)
 {
     const int foundation = foundationOf(GetCardSuit(card));
     drag(w, placeOf(card) + QPoint(30, 40), onFoundation(foundation));
@@ -145,7 +151,7 @@ void sendHome(castle& w, int card)
 }
 
 // A shown window with a deal of the named row cards.
-struct Game : testing::Dealt<castle> {
+struct Game : testing::Dealt<BeleagueredCastle> {
     explicit Game(const Cards& named = {}) : Dealt(rows(named)) {}
 };
 
@@ -167,13 +173,34 @@ class TestCastle : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("row 1") << 1 << QRect(QPoint(10, 10), QPoint(81, 104));
+        QTest::newRow("row 2") << 2 << QRect(QPoint(10, 110), QPoint(81, 204));
+        QTest::newRow("row 3") << 3 << QRect(QPoint(10, 210), QPoint(81, 304));
+        QTest::newRow("row 4") << 4 << QRect(QPoint(10, 310), QPoint(81, 404));
+        QTest::newRow("row 5") << 5 << QRect(QPoint(360, 10), QPoint(431, 104));
+        QTest::newRow("row 6") << 6 << QRect(QPoint(360, 110), QPoint(431, 204));
+        QTest::newRow("row 7") << 7 << QRect(QPoint(360, 210), QPoint(431, 304));
+        QTest::newRow("row 8") << 8 << QRect(QPoint(360, 310), QPoint(431, 404));
+        QTest::newRow("foundation 9") << 9 << QRect(QPoint(260, 10), QPoint(330, 105));
+        QTest::newRow("foundation 10") << 10 << QRect(QPoint(260, 110), QPoint(330, 205));
+        QTest::newRow("foundation 11") << 11 << QRect(QPoint(260, 210), QPoint(330, 305));
+        QTest::newRow("foundation 12") << 12 << QRect(QPoint(260, 310), QPoint(330, 405));
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<BeleagueredCastle>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
 
     void window()
     {
-        castle w;
+        BeleagueredCastle w;
         w.load();
         QCOMPARE(w.objectName(), QString("castle"));
         QCOMPARE(w.windowTitle(), QString("The Beleaguered Castle"));
@@ -212,7 +239,7 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the real second
         testing::arrangeDeck({});
-        castle w;
+        BeleagueredCastle w;
         w.load();
         w.show();
         QCOMPARE(w.dealTimer()->interval(), 1000);
@@ -262,7 +289,7 @@ private slots:
     {
         QFETCH(quint64, seed);
         testing::arrangeShuffledDecks(seed);
-        castle w;
+        BeleagueredCastle w;
         w.load();
         w.show();
         w.newGameCommand();
@@ -407,7 +434,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(QPoint, lands);
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : home) sendHome(w, card);
         QCOMPARE(check(w), QString());
 
@@ -448,7 +475,7 @@ private slots:
         QFETCH(int, action);
         const int twoH = cardOf(2, Hearts);
         Game game({1, 6, twoH});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         const QList<int> before = snapshot(w);
         if (action == 0) {
             testing::doubleClick(w, topOf(1, 6));
@@ -468,7 +495,7 @@ private slots:
     {
         const int five = cardOf(5, Spades), six = cardOf(6, Diamonds);
         Game game(Cards{1, 1, five, 2, 6, six} + rowToEmpty(1).mid(3));
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : emptyingOrder().mid(0, 5)) sendHome(w, card);
         QCOMPARE(pileCount(w, 1), 1);
         drag(w, QPoint(40, 50), topOf(2, 6));
@@ -508,7 +535,7 @@ private slots:
         for (int i = 0; i < 7; ++i) named << others[i] << 6 << cardOf(12 - i, Hearts);
         for (int i = 0; i < 4; ++i) named << others[i] << 5 << cardOf(5 - i, Hearts);
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int value = 12; value >= 2; --value) {
             const int card = cardOf(value, Hearts);
             const int depth = pileCount(w, row);
@@ -529,11 +556,60 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
+    // A left row of 13 cards or more lies over the foundation column. A card released over a
+    // foundation's card there goes onto the row's last card when that takes it, else onto the
+    // foundation when it builds on it; the foundation's place is its card's rectangle.
+    void releaseOverACoveredFoundation_data()
+    {
+        QTest::addColumn<int>("lastHeart");  // row 4 is built from the Queen down to it
+        QTest::addColumn<int>("spade");      // the card released: the 2 or the 3 of spades
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("pile");  // where it lies then: 12 the spades, 0 back in its row
+        QTest::newRow("on the foundation under the row's 2") << 2 << 2 << QPoint(300, 350) << 12;
+        QTest::newRow("its card's right edge") << 2 << 2 << QPoint(330, 350) << 12;
+        QTest::newRow("one pixel right of it") << 2 << 2 << QPoint(331, 350) << 0;
+        QTest::newRow("its card's top edge") << 2 << 2 << QPoint(300, 310) << 12;
+        QTest::newRow("one pixel above it") << 2 << 2 << QPoint(300, 309) << 0;
+        QTest::newRow("its card's bottom edge") << 2 << 2 << QPoint(300, 405) << 12;
+        QTest::newRow("one pixel below it") << 2 << 2 << QPoint(300, 406) << 0;
+        QTest::newRow("its card's left edge") << 2 << 2 << QPoint(260, 350) << 12;
+        QTest::newRow("one pixel left of it") << 2 << 2 << QPoint(259, 350) << 0;
+        QTest::newRow("fits the row's 3 too: the row takes it") << 3 << 2 << QPoint(300, 350) << 4;
+        QTest::newRow("fits neither") << 2 << 3 << QPoint(300, 350) << 0;
+    }
+
+    void releaseOverACoveredFoundation()
+    {
+        QFETCH(int, lastHeart);
+        QFETCH(int, spade);
+        QFETCH(QPoint, at);
+        QFETCH(int, pile);
+        constexpr int Long = 4;
+        Cards named{Long, 6, cardOf(13, Clubs), 1, 4, cardOf(2, Spades), 2, 4, cardOf(3, Spades)};
+        const QList<int> others{1, 2, 3, 5, 6, 7, 8};
+        for (int i = 0; i < 7; ++i) named << others[i] << 6 << cardOf(12 - i, Hearts);
+        for (int i = 0; i < 4; ++i) named << others[i] << 5 << cardOf(5 - i, Hearts);
+        Game game(named);
+        BeleagueredCastle& w = game.window;
+        for (int value = 12; value >= lastHeart; --value) {
+            const int card = cardOf(value, Hearts);
+            drag(w, placeOf(card) + QPoint(30, 40), topOf(Long, pileCount(w, Long)));
+        }
+        QCOMPARE(pileCount(w, Long), 6 + 13 - lastHeart);
+        QCOMPARE(std::as_const(w).piles().top(foundationOf(Spades)), cardOf(1, Spades));
+        const int card = cardOf(spade, Spades);
+        const int from = cardPlace(w, card).pile;
+        QCOMPARE(std::as_const(w).piles().top(from), card);
+        drag(w, placeOf(card) + QPoint(30, 40), at);
+        QCOMPARE(cardPlace(w, card).pile, pile == 0 ? from : pile);
+        QCOMPARE(check(w), QString());
+    }
+
     void newGameTakesTheOldCardsOff()
     {
         const int twoH = cardOf(2, Hearts);
         Game game(rowToEmpty(1) + Cards{2, 6, cardOf(13, Clubs)});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         for (int card : emptyingOrder()) sendHome(w, card);
         drag(w, topOf(2, 6), QPoint(40, 50));
         QCOMPARE(pileCount(w, 1), 1);
@@ -558,7 +634,7 @@ private slots:
     {
         const int nineC = cardOf(9, Clubs);
         Game game({1, 6, nineC, 2, 6, cardOf(10, Hearts), 3, 6, cardOf(2, Hearts)});
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
         drag(w, topOf(1, 6), topOf(2, 6));
         sendHome(w, cardOf(2, Hearts));
         const QList<int> before = testing::model(w) + records();
@@ -581,12 +657,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("newGame");
-        QTest::newRow("winner's New Game") << true;
-        QTest::newRow("winner's Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("winner's New Game") << true << false;
+        QTest::newRow("winner's New Game, by keys") << true << true;
+        QTest::newRow("winner's Quit") << false << false;
+        QTest::newRow("winner's Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, newGame);
         QList<int> order;  // the order the cards go home
         for (int value = 2; value <= 13; ++value)
@@ -594,7 +676,7 @@ private slots:
         Cards named;
         for (int i = 0; i < order.size(); ++i) named << i / 6 + 1 << 6 - i % 6 << order[i];
         Game game(named);
-        castle& w = game.window;
+        BeleagueredCastle& w = game.window;
 
         int winners = 0;
         QString caption;
@@ -640,8 +722,8 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<castle> guide(seed, check);
-        castle& w = guide.window;
+        testing::Guided<BeleagueredCastle> guide(seed, check);
+        BeleagueredCastle& w = guide.window;
 
         auto lastCards = [&] {
             std::vector<int> cards;
@@ -726,7 +808,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<castle>(seed, check);
+        testing::verifyStorm<BeleagueredCastle>(seed, check);
     }
 };
 

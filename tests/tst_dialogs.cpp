@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "about.h"
 #include "changeback.h"
@@ -17,6 +19,7 @@
 #include "maker.h"
 #include "programs.h"
 #include "shared.h"
+#include "sound.h"
 #include "table.h"
 #include "winner.h"
 
@@ -48,6 +51,38 @@ struct ModalRun {
 };
 
 // Whether a shared library whose file name contains `name` is mapped into this process.
+// The bytes of a WAVE file: a RIFF header, then the given chunks.
+struct Chunk {
+    QByteArray id;
+    QByteArray body;
+    qint64 declared = -1;  // the length its header gives, when not the body's
+};
+
+QByteArray le(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
+    return out;
+}
+
+QByteArray formatBody(quint16 tag = 1, quint16 channels = 1, quint32 rate = 22050,
+                      quint16 bits = 16, int blockAlign = -1)
+{
+    const quint16 align = blockAlign < 0 ? channels * (bits / 8) : quint16(blockAlign);
+    return le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * align, 4) + le(align, 2) +
+           le(bits, 2);
+}
+
+QByteArray riff(const QList<Chunk>& chunks, const QByteArray& kind = "WAVE")
+{
+    QByteArray body = kind;
+    for (const Chunk& c : chunks) {
+        body += c.id + le(quint32(c.declared < 0 ? c.body.size() : c.declared), 4) + c.body;
+        if (c.declared < 0 && c.body.size() % 2 == 1) body += '\0';
+    }
+    return "RIFF" + le(body.size(), 4) + body;
+}
+
 bool loaded(const char* name)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -147,6 +182,42 @@ private slots:
         QCOMPARE(ChangeBack::designAt(x, y), after == before ? 0 : after);
     }
 
+    // From the keyboard: the first key shows the ring on the design in use, the arrows, Tab,
+    // Home and End move it, Space or Enter picks; Escape leaves the back as it was.
+    void changeBackByKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("the first key only shows the ring") << "Right" << 3 << 3 << false;
+        QTest::newRow("Space on the design in use") << "Right,Space" << 3 << 3 << true;
+        QTest::newRow("one to the right") << "Right,Right,Space" << 3 << 4 << true;
+        QTest::newRow("Enter") << "Right,Left,Return" << 3 << 2 << true;
+        QTest::newRow("Tab and Shift+Tab") << "Tab,Tab,Tab,Backtab,Space" << 1 << 2 << true;
+        QTest::newRow("stops at the last") << "End,End,Right,Space" << 5 << 6 << true;
+        QTest::newRow("Home") << "Home,Home,Space" << 5 << 1 << true;
+        QTest::newRow("Space before any move picks nothing") << "Space" << 2 << 2 << false;
+        QTest::newRow("Escape") << "Right,Right,Escape" << 2 << 2 << true;
+    }
+
+    void changeBackByKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, closes);
+        app::CardBack = before;
+        ChangeBack dialog;
+        ModalRun run;
+        run.run(dialog, [&] {
+            for (const QString& name : keys.split(','))
+                QTest::keyClick(dialog.tableWidget(), QKeySequence::fromString(name)[0].key());
+        });
+        QCOMPARE(!run.stillOpen, closes);
+        QCOMPARE(app::CardBack, after);
+    }
+
     void changeBackDesignAtEveryPoint()
     {
         // Across the whole client area, each point maps to the design whose range holds it.
@@ -173,7 +244,7 @@ private slots:
         const Qt::WindowFlags flags = dialog.windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
         QVERIFY(dialog.font().bold());
         QCOMPARE(dialog.font().pointSizeF(), 8.25);
@@ -205,6 +276,41 @@ private slots:
     }
 
     // Winner dialog
+
+    void dialogFrameHasCaptionAndCloseBoxOnly_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("card back chooser") << "ChangeBack";
+        QTest::newRow("about box") << "About";
+    }
+
+    // Window managers read these flags as the frame's title bar and window functions: a caption
+    // and a close box, nothing to minimise, maximise or open a window menu with.
+    void dialogFrameHasCaptionAndCloseBoxOnly()
+    {
+        QFETCH(QString, dialog);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == "ChangeBack")
+            shown = std::make_unique<ChangeBack>();
+        else
+            shown = std::make_unique<About>();
+        const Qt::WindowFlags flags = shown->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        // A close box brings the window menu's flag along; the menu then holds only what the
+        // frame may do: move, size and close.
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        // The close box closes it as Escape does.
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY(shown->close());
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(shown->result(), int(QDialog::Rejected));
+    }
 
     void winnerLooks()
     {
@@ -264,6 +370,10 @@ private slots:
                                 << "0";
         QTest::newRow("Alt+N") << "alt-n"
                                << "1";
+        QTest::newRow("Enter") << "enter"
+                               << "1";
+        QTest::newRow("Enter on Quit") << "quit-enter"
+                                       << "0";
     }
 
     void winnerReply()
@@ -284,6 +394,11 @@ private slots:
                 winner.close();
             } else if (how == "escape") {
                 QTest::keyClick(&winner, Qt::Key_Escape);
+            } else if (how == "enter" || how == "quit-enter") {
+                winner.activateWindow();
+                if (!QTest::qWaitForWindowActive(&winner)) return;
+                if (how == "quit-enter") child<QPushButton>(winner, "Command2")->setFocus();
+                QTest::keyClick(winner.focusWidget(), Qt::Key_Return);
             } else if (how == "alt-n") {
                 winner.activateWindow();
                 if (!QTest::qWaitForWindowActive(&winner)) return;
@@ -298,31 +413,103 @@ private slots:
         QCOMPARE(winner.tag(), reply);
     }
 
-    void winnerSound_data()
+    void wholeWave_data()
     {
-        QTest::addColumn<bool>("withFile");
-        QTest::addColumn<SoundResult>("result");
-        // In this order: the sound system, once loaded, stays loaded.
-        QTest::newRow("no sound file") << false << SoundResult::NoFile;
-        QTest::newRow("no audio device") << true << SoundResult::NoDevice;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        const Chunk format{"fmt ", formatBody()};
+        const Chunk sound{"data", QByteArray(400, 'x')};
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("file header only") << riff({}).left(12) << false;
+        QTest::newRow("header and format only") << riff({format}) << false;
+        QTest::newRow("header cut inside the format") << riff({format, sound}).left(30) << false;
+        QTest::newRow("data cut short") << riff({format, sound}).left(200) << false;
+        QTest::newRow("data chunk header without data")
+            << riff({format, {"data", QByteArray(), 400}}) << false;
+        QTest::newRow("empty data") << riff({format, {"data", QByteArray()}}) << false;
+        QTest::newRow("less than one frame")
+            << riff({{"fmt ", formatBody(1, 2, 22050, 16)}, {"data", "ab"}}) << false;
+        QTest::newRow("data before format") << riff({sound, format}) << false;
+        QTest::newRow("not RIFF") << "RIFX" + riff({format, sound}).mid(4) << false;
+        QTest::newRow("not WAVE") << riff({format, sound}, "AVI ") << false;
+        QTest::newRow("format too short")
+            << riff({{"fmt ", formatBody().left(14)}, sound}) << false;
+        QTest::newRow("compressed samples") << riff({{"fmt ", formatBody(2)}, sound}) << false;
+        QTest::newRow("no channels") << riff({{"fmt ", formatBody(1, 0)}, sound}) << false;
+        QTest::newRow("no sample rate") << riff({{"fmt ", formatBody(1, 1, 0)}, sound}) << false;
+        QTest::newRow("odd sample size")
+            << riff({{"fmt ", formatBody(1, 1, 22050, 12)}, sound}) << false;
+        QTest::newRow("frame size wrong")
+            << riff({{"fmt ", formatBody(1, 1, 22050, 16, 4)}, sound}) << false;
+        QTest::newRow("chunk longer than the file")
+            << riff({format, {"LIST", "info", 1 << 30}, sound}) << false;
+        QTest::newRow("whole 16-bit mono") << riff({format, sound}) << true;
+        QTest::newRow("whole 8-bit stereo")
+            << riff({{"fmt ", formatBody(1, 2, 11025, 8)}, sound}) << true;
+        QTest::newRow("whole, odd chunk padded before the data")
+            << riff({format, {"LIST", "odd"}, sound}) << true;
+        QTest::newRow("whole, longer format chunk")
+            << riff({{"fmt ", formatBody() + le(0, 2)}, sound}) << true;
+        QTest::newRow("whole, trailing chunk after the data")
+            << riff({format, sound, {"LIST", "tail"}}) << true;
     }
 
+    void wholeWave()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("vrk.wav");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(isWholeWave(path), whole);
+    }
+
+    void collectionChimeIsWhole()
+    {
+        // The build puts the sound file beside the tests.
+        QVERIFY(isWholeWave(QCoreApplication::applicationDirPath() + "/vrk.wav"));
+        QVERIFY(!isWholeWave(QCoreApplication::applicationDirPath() + "/no such file.wav"));
+    }
+
+    void winnerSound_data()
+    {
+        QTest::addColumn<QByteArray>("broken");
+        QTest::addColumn<bool>("chime");
+        QTest::addColumn<SoundResult>("result");
+        // In this order: the sound system, once loaded, stays loaded.
+        QTest::newRow("no sound file") << QByteArray() << false << SoundResult::NoFile;
+        QTest::newRow("empty sound file") << QByteArray("") << false << SoundResult::NoFile;
+        QTest::newRow("header-only sound file")
+            << riff({{"fmt ", formatBody()}}) << false << SoundResult::NoFile;
+        QTest::newRow("cut sound file")
+            << riff({{"fmt ", formatBody()}, {"data", "ab", 4000}}) << false << SoundResult::NoFile;
+        QTest::newRow("no audio device") << QByteArray() << true << SoundResult::NoDevice;
+    }
     void winnerSound()
     {
-        QFETCH(bool, withFile);
+        QFETCH(QByteArray, broken);
+        QFETCH(bool, chime);
         QFETCH(SoundResult, result);
-        QTemporaryDir empty;
+        QTemporaryDir folder;
         const QString saved = app::AppPath;
         // The build puts the sound file and the sound module beside the tests.
-        app::AppPath = withFile ? QCoreApplication::applicationDirPath() : empty.path();
-        QCOMPARE(QFileInfo::exists(app::appFile("vrk.wav")), withFile);
-        if (!withFile) QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        app::AppPath = chime ? QCoreApplication::applicationDirPath() : folder.path();
+        if (!broken.isNull()) {
+            QFile file(app::appFile("vrk.wav"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        QCOMPARE(QFileInfo::exists(app::appFile("vrk.wav")), chime || !broken.isNull());
+        if (!chime) QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         {
             Winner winner;
             QCOMPARE(winner.sound(), result);
-            // Only a sound to play loads the sound system.
-            QCOMPARE(loaded("libQt6Multimedia"), withFile);
-            QCOMPARE(loaded("quintara-sound"), withFile);
+            // Only a whole sound to play loads the sound system.
+            QCOMPARE(loaded("libQt6Multimedia"), chime);
+            QCOMPARE(loaded("quintara-sound"), chime);
             // Silence never holds up the dialog: it shows and answers at once.
             ModalRun run;
             bool shown = false;
@@ -346,7 +533,7 @@ private slots:
                  QStringLiteral("About The Quintara Solitaire Collection for Windows 95"));
         QCOMPARE(about.minimumSize(), QSize(436, 313));
         QCOMPARE(about.maximumSize(), QSize(436, 313));
-        QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
         auto* label = child<QLabel>(about, "label1_0");

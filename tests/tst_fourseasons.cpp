@@ -58,9 +58,9 @@ Layout deal(int t1, int t2, int t3, int t4, int t5, int base, int waste,
 
 int c(int value, int suit) { return cardOf(value, suit); }
 
-const games::Piles& piles(const Four& w) { return w.piles(); }
-int pileCount(const Four& w, int pile) { return w.piles().count(pile); }
-int topOf(const Four& w, int pile) { return w.piles().top(pile); }
+const games::Piles& piles(const FourSeasons& w) { return w.piles(); }
+int pileCount(const FourSeasons& w, int pile) { return w.piles().count(pile); }
+int topOf(const FourSeasons& w, int pile) { return w.piles().top(pile); }
 
 bool isTableau(int pile) { return pile >= 1 && pile <= 5; }
 
@@ -68,13 +68,14 @@ bool isTableau(int pile) { return pile >= 1 && pile <= 5; }
 int valueBelow(int value) { return value == 1 ? 13 : value - 1; }
 
 // What the rules of Four Seasons say of every card, whatever the game's own code does.
-QString check(const Four& w)
+QString check(const FourSeasons& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) { return PileOrigin[at.pile]; };
     // The top card of each pile on the table is free, every card under it blocked; the stock's
     // cards are off the table.
     oracle.free = [](const games::Piles& p, games::Place at) {
-        return at.pile != Four::Stock && at.depth == p.count(at.pile);
+        return at.pile != FourSeasons::Stock && at.depth == p.count(at.pile);
     };
     // Only the top card of the waste or of a tableau pile moves, never a foundation card.
     oracle.movable = [](const games::Piles& p, games::Place at) {
@@ -106,8 +107,8 @@ QString check(const Four& w)
             }
         }
         // The stock is the rest of the deck, Deck(52) at the bottom.
-        for (int d = 1; d <= p.count(Four::Stock); ++d) {
-            if (p.card(Four::Stock, d) != app::Deck[app::DeckSize + 1 - d])
+        for (int d = 1; d <= p.count(FourSeasons::Stock); ++d) {
+            if (p.card(FourSeasons::Stock, d) != app::Deck[app::DeckSize + 1 - d])
                 return QStringLiteral("the stock is not the rest of the deck");
         }
         // The waste keeps the order in which its cards were turned.
@@ -117,7 +118,7 @@ QString check(const Four& w)
                 int(std::find(app::Deck.begin() + 1, app::Deck.end(), p.card(0, d)) -
                     app::Deck.begin());
             if (position < WastePosition || position <= lastPosition ||
-                position > app::DeckSize - p.count(Four::Stock))
+                position > app::DeckSize - p.count(FourSeasons::Stock))
                 return QStringLiteral("%1 is out of order on the waste")
                     .arg(testing::describe(p.card(0, d)));
             lastPosition = position;
@@ -128,9 +129,9 @@ QString check(const Four& w)
     if (!broken.isEmpty() || piles(w).total() == 0) return broken;
     // The stock's back shows while it holds cards.
     const bool back = testing::markAt(w, StockOrigin).startsWith(QLatin1String("back"));
-    if (back != !piles(w).isEmpty(Four::Stock))
+    if (back != !piles(w).isEmpty(FourSeasons::Stock))
         return QStringLiteral("the stock's back does not match its %1 cards")
-            .arg(pileCount(w, Four::Stock));
+            .arg(pileCount(w, FourSeasons::Stock));
     return {};
 }
 
@@ -143,7 +144,7 @@ using testing::press;
 using testing::records;
 using testing::release;
 
-void act(Four& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+void act(FourSeasons& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
 {
     if (from == to && button == Qt::LeftButton) return testing::click(w, from);
     press(w, from, button);
@@ -153,12 +154,12 @@ void act(Four& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButto
 }
 
 // Everything a move could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const Four& w)
+QList<int> snapshot(const FourSeasons& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
-bool isFlying(const Four& w, int card)
+bool isFlying(const FourSeasons& w, int card)
 {
     const auto& flights = w.table()->flights();
     return std::any_of(flights.begin(), flights.end(),
@@ -166,12 +167,12 @@ bool isFlying(const Four& w, int card)
 }
 
 // A shown Four Seasons window with a deal from the arranged deck.
-using Game = testing::Dealt<Four>;
+using Game = testing::Dealt<FourSeasons>;
 
 // Clicks on the stock until it is used up.
-void turnWholeStock(Four& w)
+void turnWholeStock(FourSeasons& w)
 {
-    while (!piles(w).isEmpty(Four::Stock)) testing::click(w, StockPoint);
+    while (!piles(w).isEmpty(FourSeasons::Stock)) testing::click(w, StockPoint);
 }
 
 }  // namespace
@@ -183,6 +184,34 @@ class TestFourSeasons : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("pile 1") << 1 << QRect(QPoint(120, 20), QPoint(191, 114));
+        QTest::newRow("pile 7") << 7 << QRect(QPoint(220, 20), QPoint(291, 114));
+        QTest::newRow("pile 2") << 2 << QRect(QPoint(20, 140), QPoint(91, 234));
+        QTest::newRow("pile 3") << 3 << QRect(QPoint(120, 140), QPoint(191, 234));
+        QTest::newRow("pile 4") << 4 << QRect(QPoint(220, 140), QPoint(291, 234));
+        QTest::newRow("pile 8") << 8 << QRect(QPoint(20, 260), QPoint(91, 354));
+        QTest::newRow("pile 5") << 5 << QRect(QPoint(120, 260), QPoint(191, 354));
+        QTest::newRow("pile 9") << 9 << QRect(QPoint(220, 260), QPoint(291, 354));
+        QTest::newRow("stock") << 10 << QRect(QPoint(370, 20), QPoint(441, 114));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<FourSeasons> game;
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 10, QRect(QPoint(370, 20), QPoint(441, 114))),
+            QString());
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<FourSeasons>(); }
+
     void initTestCase() { testing::prepareGameTests(2); }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
@@ -195,7 +224,7 @@ private slots:
         testing::arrangeDeck({});  // Deck(i) = i
         QElapsedTimer opened;
         opened.start();
-        Four w;
+        FourSeasons w;
         QCOMPARE(w.dealTimer()->interval(), 1000);
         w.load();
         w.show();
@@ -220,8 +249,8 @@ private slots:
             QCOMPARE(GetCardStatus(card), -1);
             QCOMPARE(GetCardBlocked(card), 0);
         }
-        QCOMPARE(pileCount(w, Four::Stock), 45);
-        QCOMPARE(topOf(w, Four::Stock), app::Deck[8]);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
+        QCOMPARE(topOf(w, FourSeasons::Stock), app::Deck[8]);
         for (int pile = 7; pile <= 9; ++pile) QCOMPARE(pileCount(w, pile), 0);
         QCOMPARE(w.baseRank(), GetCardValue(app::Deck[BasePosition]));
         // The marks: 2 pixels up and left of each place, and the stock's back over its mark.
@@ -347,6 +376,21 @@ private slots:
         row("second foundation builds on", six, Moves{{middleOf(1), middleOf(7)}}, middleOf(0),
             middleOf(7), c(6, Spades), Refused);
 
+        // Deep positions: the base rank stays that of the base card once its foundation has grown.
+        const Layout grown = deal(c(7, Clubs), c(6, Hearts), f3, f4, f5, base6, c(7, Spades));
+        const Moves growIt{{middleOf(1), middleOf(6)}};
+        row("grown base foundation: the base rank opens a foundation", grown, growIt, middleOf(2),
+            middleOf(7), c(6, Hearts), 7);
+        row("grown base foundation: its top's rank opens none", grown, growIt, middleOf(0),
+            middleOf(8), c(7, Spades), Refused);
+        row("grown base foundation: an emptied tableau refuses the base rank", grown, growIt,
+            middleOf(2), middleOf(1), c(6, Hearts), Refused);
+        row("grown base foundation: an emptied tableau takes its top's rank", grown, growIt,
+            middleOf(0), middleOf(1), c(7, Spades), 1);
+        row("one foundation opened: another still takes the base rank",
+            deal(c(6, Hearts), c(6, Spades), f3, f4, f5, base6, c(11, Clubs)),
+            Moves{{middleOf(1), middleOf(9)}}, middleOf(2), middleOf(8), c(6, Spades), 8);
+
         // Empty tableau piles: any rank but the base rank. Moving the 8 of hearts empties pile 1.
         const Layout empty1 = deal(c(8, Hearts), c(9, Spades), f3, f4, f5, base6, c(11, Diamonds));
         const Layout empty1Base =
@@ -431,7 +475,7 @@ private slots:
         QFETCH(int, pile);
         QFETCH(bool, lifted);
         Game game(layout);
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         for (const auto& [a, b] : before) {
             const QList<int> was = testing::model(w);
             act(w, a, b);
@@ -443,7 +487,7 @@ private slots:
         const games::Place source = piles(w).place(card);
         const QPoint start = placeOf(card);
         // The card the move uncovers; the stock's cards stay off the table.
-        const int sourceBelow = source.depth > 1 && source.pile != Four::Stock
+        const int sourceBelow = source.depth > 1 && source.pile != FourSeasons::Stock
                                     ? piles(w).card(source.pile, source.depth - 1)
                                     : 0;
         const int targetTop = pile != Refused ? topOf(w, pile) : 0;
@@ -475,7 +519,8 @@ private slots:
         QVERIFY(!isFlying(w, card));
         if (targetTop != 0) QCOMPARE(GetCardBlocked(targetTop), 1);
         if (sourceBelow != 0) QCOMPARE(GetCardBlocked(sourceBelow), 0);
-        if (source.pile != Four::Stock) QCOMPARE(pileCount(w, source.pile), source.depth - 1);
+        if (source.pile != FourSeasons::Stock)
+            QCOMPARE(pileCount(w, source.pile), source.depth - 1);
     }
 
     // The waste's earlier card is blocked under a turned one and freed when it leaves; the last
@@ -485,7 +530,7 @@ private slots:
         const int eight = c(8, Hearts), nine = c(9, Clubs);
         Game game(deal(c(3, Spades), c(4, Diamonds), c(5, Hearts), nine, c(2, Clubs), c(6, Clubs),
                        c(11, Clubs), {eight}));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         const int first = topOf(w, 0);
         testing::click(w, StockPoint);
         QCOMPARE(topOf(w, 0), eight);
@@ -544,7 +589,7 @@ private slots:
         }
         Game game(
             deal(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4], dealt[5], dealt[6], order));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         for (int card : order) {
             testing::click(w, StockPoint);
             QCOMPARE(topOf(w, 0), card);
@@ -552,7 +597,7 @@ private slots:
             QCOMPARE(topOf(w, 1), card);
         }
         QCOMPARE(pileCount(w, 1), 46);
-        QVERIFY(piles(w).isEmpty(Four::Stock));
+        QVERIFY(piles(w).isEmpty(FourSeasons::Stock));
         for (int d = 1; d <= 46; ++d) {
             const int card = piles(w).card(1, d);
             QCOMPARE(placeOf(card), PileOrigin[1]);
@@ -567,7 +612,7 @@ private slots:
     {
         Game game(deal(c(6, Hearts), c(7, Spades), c(3, Spades), c(4, Diamonds), c(5, Hearts),
                        c(6, Clubs), c(7, Clubs)));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         drag(w, middleOf(1), middleOf(7));
         drag(w, middleOf(0), middleOf(6));
         turnWholeStock(w);
@@ -580,7 +625,7 @@ private slots:
         QCOMPARE(pileCount(w, 6), 1);
         QCOMPARE(topOf(w, 6), c(13, Diamonds));
         QCOMPARE(w.baseRank(), 13);
-        QCOMPARE(pileCount(w, Four::Stock), 45);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
         QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::CardBack));
         QCOMPARE(check(w), QString());
     }
@@ -590,7 +635,7 @@ private slots:
     {
         Game game(deal(c(8, Hearts), c(9, Spades), c(3, Spades), c(4, Diamonds), c(5, Hearts),
                        c(6, Clubs), c(7, Clubs), {c(2, Diamonds)}));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         drag(w, middleOf(1), middleOf(2));
         drag(w, middleOf(0), middleOf(6));
         testing::click(w, StockPoint);
@@ -614,12 +659,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("newGame");
-        QTest::newRow("New Game") << true;
-        QTest::newRow("Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("New Game") << true << false;
+        QTest::newRow("New Game, by keys") << true << true;
+        QTest::newRow("Quit") << false << false;
+        QTest::newRow("Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, newGame);
         std::vector<int> stock;
         for (int value = 2; value <= 13; ++value)
@@ -628,7 +679,7 @@ private slots:
         // Clubs on foundation 6, diamonds on 7, hearts on 8, spades on 9.
         Game game(deal(c(1, Diamonds), c(1, Hearts), c(1, Spades), c(2, Clubs), c(2, Diamonds),
                        c(1, Clubs), c(2, Hearts), stock));
-        Four& w = game.window;
+        FourSeasons& w = game.window;
         QCOMPARE(w.baseRank(), 1);
         auto foundationOf = [](int card) { return GetCardSuit(card) + 5; };
         int winners = 0;
@@ -668,7 +719,7 @@ private slots:
         }
         QVERIFY(w.isVisible());
         QCOMPARE(int(w.table()->cards().size()), 7);
-        QCOMPARE(pileCount(w, Four::Stock), 45);
+        QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
         QCOMPARE(check(w), QString());
     }
 
@@ -677,7 +728,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Four>(seed, check);
+        testing::verifyStorm<FourSeasons>(seed, check);
     }
 };
 

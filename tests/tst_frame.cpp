@@ -1,8 +1,13 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -395,6 +400,43 @@ private slots:
         QCOMPARE(game.window.check(), QString());
     }
 
+    // Presses go to whatever lies on top at the point, as the window system sends them: a widget
+    // over the stock's place that takes presses keeps them from the game, a label that does not
+    // take them passes them on to the table, and a press beside the widget reaches the table.
+    void pressesGoToWhatLiesOnTop_data()
+    {
+        QTest::addColumn<bool>("takesPresses");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("placePresses");
+        QTest::newRow("on a widget that takes presses") << true << QPoint(30, 30) << 0;
+        QTest::newRow("beside it") << true << QPoint(30, 60) << 1;
+        QTest::newRow("on a label that takes none") << false << QPoint(30, 30) << 1;
+    }
+
+    void pressesGoToWhatLiesOnTop()
+    {
+        QFETCH(bool, takesPresses);
+        QFETCH(QPoint, at);
+        QFETCH(int, placePresses);
+        class Cover : public QWidget {
+        public:
+            Cover(bool takes, QWidget* parent) : QWidget(parent), takes_(takes) {}
+
+        protected:
+            void mousePressEvent(QMouseEvent* event) override { event->setAccepted(takes_); }
+            void mouseReleaseEvent(QMouseEvent* event) override { event->setAccepted(takes_); }
+
+        private:
+            bool takes_;
+        };
+        Dealt game;
+        auto* cover = new Cover(takesPresses, game.window.tableWidget());
+        cover->setGeometry(20, 20, 40, 20);
+        cover->show();
+        testing::click(game.window, at);
+        QCOMPARE(game.window.placePresses, placePresses);
+    }
+
     void paintRunsAtItsMoments()
     {
         TestGame game;
@@ -528,13 +570,65 @@ private slots:
         app::setWindowFactory("Golf", {});
     }
 
+    void catalogWithoutViewerLeavesGameRunning_data()
+    {
+        QTest::addColumn<int>("viewer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no program folder") << -1 << "The help viewer %1 is missing.";
+        QTest::newRow("removed") << 0 << "The help viewer %1 is missing.";
+        QTest::newRow("not executable")
+            << 1 << "The help viewer %1 is not marked as a program that may be run.";
+        QTest::newRow("not a program")
+            << 2 << "The help viewer %1 is not a program that this computer can run.";
+        QTest::newRow("a folder")
+            << 3 << "The help viewer %1 is not a program that this computer can run.";
+    }
+
+    // Help, F1 and Catalog each say once, over the window, that help cannot be shown and why.
     void catalogWithoutViewerLeavesGameRunning()
     {
+        QFETCH(int, viewer);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
         const QString saved = app::AppPath;
-        app::AppPath = QStringLiteral("/nonexistent/folder");
+        app::AppPath = viewer < 0 ? QStringLiteral("/nonexistent/folder") : folder.path();
+        const QString path = app::helpViewerPath();
+        if (viewer == 1 || viewer == 2) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("These words are no program.\n");
+            file.close();
+            if (viewer == 2)
+                file.setPermissions(file.permissions() | QFileDevice::ExeOwner |
+                                    QFileDevice::ExeUser);
+        }
+        if (viewer == 3) QVERIFY(QDir().mkdir(path));
         Dealt game;
-        game.window.catalogCommand();
-        game.window.helpCommand();
+        const std::function<void()> attempts[] = {
+            [&] { game.window.helpCommand(); },
+            [&] { QTest::keyClick(game.window.tableWidget(), Qt::Key_F1); },
+            [&] { game.window.catalogCommand(); },
+        };
+        for (const auto& attempt : attempts) {
+            QStringList told;
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                told << box->windowTitle() << box->text() << box->informativeText()
+                     << QString::number(box->icon())
+                     << (box->parentWidget() == &game.window ? "over the window" : "elsewhere");
+                box->button(QMessageBox::Ok)->click();
+            });
+            answer.start(10);
+            attempt();
+            QCOMPARE(told,
+                     QStringList({"Golf Solitaire",
+                                  "Help cannot be shown, because the help viewer could not be "
+                                  "started.",
+                                  reason.arg(QDir::toNativeSeparators(path)),
+                                  QString::number(QMessageBox::Warning), "over the window"}));
+        }
         app::AppPath = saved;
         QVERIFY(game.window.isVisible());
         // Still playing: a drag works.
@@ -542,6 +636,40 @@ private slots:
         press(table, onCard(app::Deck[1]));
         QVERIFY(!game.window.draggedCards().empty());
         release(table, QPoint(560, 300));
+        QCOMPARE(game.window.check(), QString());
+    }
+
+    // A message over the window ends a drag under way, as every dialog over a game does.
+    void helpFailureDuringDragPutsCardBack()
+    {
+        const QString saved = app::AppPath;
+        app::AppPath = QStringLiteral("/nonexistent/folder");
+        Dealt game;
+        QWidget* table = game.window.tableWidget();
+        const int card = app::Deck[1];
+        const QPoint home(GetCardX(card), GetCardY(card));
+        press(table, onCard(card));
+        moveTo(table, QPoint(400, 300));
+        QVERIFY(!game.window.draggedCards().empty());
+        QTimer answer;
+        int told = 0;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++told;
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(10);
+        QTest::keyClick(table, Qt::Key_F1);
+        app::AppPath = saved;
+        QCOMPARE(told, 1);
+        QVERIFY(game.window.draggedCards().empty());
+        QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
+        // The button let go over the message ends nothing more; the next move drags nothing.
+        moveTo(table, QPoint(300, 200));
+        release(table, QPoint(300, 200));
+        QVERIFY(game.window.draggedCards().empty());
+        QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
         QCOMPARE(game.window.check(), QString());
     }
 

@@ -40,6 +40,9 @@ int count(const Golf& w, int pile) { return std::as_const(w).piles().count(pile)
 QString check(const Golf& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        return at.pile == 0 ? QPoint(350, 200) : columnPlace(at.pile, at.depth);
+    };
     // The top card of every column and of the waste is free; stock cards are blocked.
     oracle.free = [](const games::Piles& p, games::Place at) {
         return at.pile != Golf::Stock && at.depth == p.count(at.pile);
@@ -67,6 +70,26 @@ class TestGolf : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 8 << QRect(QPoint(220, 200), QPoint(291, 294));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Golf> game;
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 8, QRect(QPoint(220, 200), QPoint(291, 294))),
+            QString());
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<Golf>(); }
+
     void initTestCase() { testing::prepareGameTests(2); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -280,8 +303,18 @@ private slots:
 
     // A deal played to the winner dialog: a chain of 35 column cards, each one away from the
     // last, then the 16 stock cards turned; the last turn wins at its release.
+    void playedToTheWin_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+
     void playedToTheWin()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QList<int> chain;
         for (int v = 1; v <= 12; ++v) chain << v;
         for (int v = 11; v >= 1; --v) chain << v;

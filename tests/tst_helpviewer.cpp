@@ -111,6 +111,9 @@ private slots:
     void parseTopics();
     void malformed_data();
     void malformed();
+    void longBlocksAreCut_data();
+    void longBlocksAreCut();
+    void cutBlockShowsNote();
     void decodesBytes_data();
     void decodesBytes();
     void readsFiles();
@@ -273,6 +276,93 @@ void TestHelpViewer::malformed()
     QCOMPARE(file.status(), topics.isEmpty() ? HelpFile::NoTopics : HelpFile::Ok);
     QCOMPARE(::issueLines(file), issueLines);
     for (const help::ParseIssue& issue : file.issues()) QVERIFY(!issue.message.isEmpty());
+}
+
+void TestHelpViewer::longBlocksAreCut_data()
+{
+    QTest::addColumn<QString>("body");      // the lines after "@topic 1 T"
+    QTest::addColumn<QString>("expected");  // the first block's text
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("after");  // what follows the first block
+
+    const auto times = [](const QString& piece, int n) { return piece.repeated(n); };
+    const QString run = QStringLiteral("*a*");
+    const int runsKept = help::MaxBoldMarks / 2;
+    QTest::newRow("bold runs on one line")
+        << times(run, 500000) + "\nLeft out.\n\nNext." << times(run, runsKept) << true << "P:Next.";
+    QTest::newRow("bold runs just fit")
+        << times(run, runsKept) << times(run, runsKept) << false << "";
+    QTest::newRow("bold runs over many lines")
+        << times(run + "\n", runsKept + 50) + "\nNext." << times(run, runsKept).replace("**", "* *")
+        << true << "P:Next.";
+    QTest::newRow("escaped asterisks are plain text")
+        << times("\\*", 1000) << times("\\*", 1000) << false << "";
+    const QString word = QStringLiteral("words ");  // the limit falls inside a word
+    const int wordsKept = int(help::MaxBlockChars / word.size());
+    QTest::newRow("long line cut at a space")
+        << times(word, 3 * wordsKept) << times(word, wordsKept).trimmed() << true << "";
+    QTest::newRow("long line just fits")
+        << times(word, wordsKept).trimmed() << times(word, wordsKept).trimmed() << false << "";
+    QTest::newRow("long paragraph over many lines, the rest left out")
+        << times("words\n", 3 * wordsKept) + "\n- item" << times(word, wordsKept).trimmed() << true
+        << "B:item";
+    QTest::newRow("long bullet") << "- " + times(word, 3 * wordsKept)
+                                 << times(word, wordsKept).trimmed() << true << "";
+    QTest::newRow("long heading") << "= " + times(word, 3 * wordsKept) + "\nNext."
+                                  << times(word, wordsKept).trimmed() << true << "P:Next.";
+    const QString letters(help::MaxBlockChars - 1, u'a');
+    const QString smile = QStringLiteral("\U0001F600");
+    QTest::newRow("no space: never half a character")
+        << letters + times(smile, 10) << letters << true << "";
+    QTest::newRow("no space: never half an escape")
+        << letters + times("\\*", 10) << letters << true << "";
+}
+
+void TestHelpViewer::longBlocksAreCut()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QFETCH(bool, cut);
+    QFETCH(QString, after);
+    const HelpFile file = HelpFile::fromText(QStringLiteral("@topic 1 T\n") + body);
+    QCOMPARE(file.topics().size(), 1);
+    const QList<Block>& blocks = file.topics().first().blocks;
+    QVERIFY(!blocks.isEmpty());
+    QCOMPARE(blocks.first().text.size(), expected.size());
+    QCOMPARE(blocks.first().text, expected);
+    QCOMPARE(blocks.first().cut, cut);
+    QVERIFY(blocks.first().text.size() <= help::MaxBlockChars);
+    QStringList rest;
+    for (qsizetype i = 1; i < blocks.size(); ++i)
+        rest << QString(kindLetter(blocks[i].kind)) + u':' + blocks[i].text;
+    QCOMPARE(rest.join(u';'), after);
+    // The writer of the file hears of it once, at the line where the block passed the limit.
+    QCOMPARE(file.issues().size(), cut ? 1 : 0);
+}
+
+void TestHelpViewer::cutBlockShowsNote()
+{
+    const QString note =
+        QStringLiteral("(The rest of this paragraph is too long to show and has been left out.)");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("HUGE.HLP");
+    QVERIFY(writeFile(path,
+                      "@topic 1 Huge\n" + QByteArray("*a*").repeated(500000) + "\n\nAfter it.\n"));
+    HelpWindow window;
+    window.open(path, QStringLiteral("1"));
+    QCOMPARE(window.currentTopicId(), 1);
+    const QString shown = shownText(window);
+    // What fits, then the note in the same paragraph, then the rest of the topic.
+    QVERIFY(
+        shown.contains(QStringLiteral("a").repeated(help::MaxBoldMarks / 2) + u' ' + note + u'\n'));
+    QVERIFY(!shown.contains(QStringLiteral("a").repeated(help::MaxBoldMarks / 2 + 1)));
+    QVERIFY(shown.endsWith(QStringLiteral("After it.")));
+    const Topic* topic = window.file().findTopic(1);
+    QVERIFY(topic);
+    QVERIFY(help::topicToHtml(*topic).contains(QStringLiteral("<b>a</b> <i>") + note +
+                                               QStringLiteral("</i></p>")));
+    // A block that fits carries no note.
+    QCOMPARE(topicPlainText(*topic).count(note), 1);
 }
 
 void TestHelpViewer::decodesBytes_data()
@@ -615,6 +705,10 @@ void TestHelpViewer::realHelpFiles()
         qWarning("%s:%d: %s", qPrintable(path), issue.line, qPrintable(issue.message));
     }
     QVERIFY(file.issues().isEmpty());
+    // Nothing is too long to show: every topic is laid out whole, as written.
+    for (const Topic& each : file.topics()) {
+        for (const Block& block : each.blocks) QVERIFY2(!block.cut, qPrintable(block.text));
+    }
     const Topic* found = file.findTopic(topic);
     QVERIFY(found);
     QVERIFY(!found->blocks.isEmpty());

@@ -64,19 +64,22 @@ const QPoint StockMarkPixels(238, 230);
 const QPoint StockPoint(270, 280);
 QPoint inside(QPoint place) { return place + QPoint(35, 48); }
 
-bool isAudience(int pile) { return pile >= King::FirstAudience && pile <= King::LastAudience; }
+bool isAudience(int pile)
+{
+    return pile >= KingsAudience::FirstAudience && pile <= KingsAudience::LastAudience;
+}
 bool isFoundation(int pile)
 {
-    return pile >= King::FirstFoundation && pile <= King::LastFoundation;
+    return pile >= KingsAudience::FirstFoundation && pile <= KingsAudience::LastFoundation;
 }
 
 // Where the cards of a pile lie on the table, or nothing for a pile kept off it.
 std::optional<QPoint> pixelsOf(int pile)
 {
-    if (pile == King::Waste) return WastePixels;
+    if (pile == KingsAudience::Waste) return WastePixels;
     if (isAudience(pile)) return AudiencePixels[pile];
     if (isFoundation(pile)) return foundationPixels(pile - 16);
-    if (pile >= King::FirstAceUnder && pile <= King::LastAceUnder)
+    if (pile >= KingsAudience::FirstAceUnder && pile <= KingsAudience::LastAceUnder)
         return foundationPixels(pile - 20);
     return std::nullopt;
 }
@@ -92,9 +95,9 @@ using testing::records;
 using testing::release;
 
 // The game's model, read through its const accessor.
-const games::Piles& piles(const King& w) { return w.piles(); }
+const games::Piles& piles(const KingsAudience& w) { return w.piles(); }
 
-int tableIndex(const King& w, int card)
+int tableIndex(const KingsAudience& w, int card)
 {
     const auto& cards = w.table()->cards();
     const auto it = std::find_if(cards.begin(), cards.end(),
@@ -111,23 +114,30 @@ int deckPosition(int card)
 }
 
 // What King's Audience's rules say of every card, whatever the game's own code does.
-QString check(const King& w)
+QString check(const KingsAudience& w)
 {
     testing::Oracle oracle;
+    // Audience places, the foundations and the Aces under them, the waste.
+    oracle.position = [](games::Place at) {
+        if (at.pile >= 1 && at.pile <= 16) return AudiencePixels[at.pile];
+        if (at.pile >= 17 && at.pile <= 24) return foundationPixels((at.pile - 17) % 4 + 1);
+        return WastePixels;
+    };
     // The top cards of the waste, the audience places and the foundations are free; the Aces
     // under the Jacks, the departed pairs and the stock are not.
     oracle.free = [](const games::Piles& p, games::Place at) {
-        return at.pile <= King::LastFoundation && at.depth == p.count(at.pile);
+        return at.pile <= KingsAudience::LastFoundation && at.depth == p.count(at.pile);
     };
     // Only the audience cards and the top of the waste may be dragged.
     oracle.movable = [](const games::Piles& p, games::Place at) {
-        return at.pile <= King::LastAudience && at.depth == p.count(at.pile);
+        return at.pile <= KingsAudience::LastAudience && at.depth == p.count(at.pile);
     };
     oracle.order = [&w](const games::Piles& p) -> QString {
-        for (int a = King::FirstAudience; a <= King::LastAudience; ++a)
+        for (int a = KingsAudience::FirstAudience; a <= KingsAudience::LastAudience; ++a)
             if (p.count(a) > 1) return QStringLiteral("audience place %1 holds two cards").arg(a);
         for (int suit = 1; suit <= 4; ++suit) {
-            const int f = King::FirstFoundation + suit - 1, under = King::FirstAceUnder + suit - 1;
+            const int f = KingsAudience::FirstFoundation + suit - 1,
+                      under = KingsAudience::FirstAceUnder + suit - 1;
             for (int d = 1; d <= p.count(f); ++d) {
                 const int card = p.card(f, d);
                 if (GetCardSuit(card) != suit || GetCardValue(card) != 12 - d)
@@ -151,10 +161,11 @@ QString check(const King& w)
                     return QStringLiteral("%1 lies over its Jack").arg(testing::describe(ace));
             }
         }
-        const int departed = p.count(King::Departed);
+        const int departed = p.count(KingsAudience::Departed);
         if (departed % 2 != 0) return QStringLiteral("an odd number of departed cards");
         for (int d = 1; d < departed; d += 2) {
-            const int a = p.card(King::Departed, d), b = p.card(King::Departed, d + 1);
+            const int a = p.card(KingsAudience::Departed, d),
+                      b = p.card(KingsAudience::Departed, d + 1);
             const int va = GetCardValue(a), vb = GetCardValue(b);
             if (GetCardSuit(a) != GetCardSuit(b) || std::min(va, vb) != 12 ||
                 std::max(va, vb) != 13)
@@ -162,12 +173,12 @@ QString check(const King& w)
                     .arg(testing::describe(a), testing::describe(b));
         }
         // The stock is the deck's end, the next card on top; the waste in the order turned.
-        const int stock = p.count(King::Stock);
+        const int stock = p.count(KingsAudience::Stock);
         for (int d = 1; d <= stock; ++d)
-            if (p.card(King::Stock, d) != app::Deck[53 - d])
+            if (p.card(KingsAudience::Stock, d) != app::Deck[53 - d])
                 return QStringLiteral("the stock is not the rest of the deck at depth %1").arg(d);
         int last = WasteDealt - 1;
-        for (int card : p.cards(King::Waste)) {
+        for (int card : p.cards(KingsAudience::Waste)) {
             const int position = deckPosition(card);
             if (position <= last || position > app::DeckSize - stock)
                 return QStringLiteral("%1 lies out of order on the waste")
@@ -186,16 +197,16 @@ QString check(const King& w)
 }
 
 // Everything an action could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const King& w)
+QList<int> snapshot(const KingsAudience& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
 // A shown King window with a deal from the arranged deck.
-using Game = testing::Dealt<King>;
+using Game = testing::Dealt<KingsAudience>;
 
 // Runs one step; returns whether a press lifted the card.
-bool perform(King& w, const Step& step)
+bool perform(KingsAudience& w, const Step& step)
 {
     if (step.card == 0) {
         press(w, step.at, step.button);
@@ -222,6 +233,31 @@ class TestKingsAudience : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        for (int p = 1; p <= 16; ++p) {
+            const QPoint at = AudiencePixels[p];
+            QTest::newRow(qPrintable(QStringLiteral("audience %1").arg(p)))
+                << p << QRect(at, at + QPoint(71, 94));
+        }
+        QTest::newRow("stock") << 26 << QRect(QPoint(240, 232), QPoint(311, 326));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<KingsAudience> game;
+        QCOMPARE(
+            testing::stockEdgeClicks(game.window, 26, QRect(QPoint(240, 232), QPoint(311, 326))),
+            QString());
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<KingsAudience>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -232,7 +268,7 @@ private slots:
     {
         testing::arrangeDeck({});     // Deck(i) = i
         frame::setFirstDealDelay(0);  // the default second
-        King w;
+        KingsAudience w;
         w.load();
         w.show();
         QCOMPARE(w.dealTimer()->interval(), 1000);
@@ -261,9 +297,9 @@ private slots:
             QCOMPARE(GetCardBlocked(p), 0);
             QCOMPARE(GetCardStatus(p), -1);
         }
-        QCOMPARE(piles(w).cards(King::Waste), std::vector<int>{17});
+        QCOMPARE(piles(w).cards(KingsAudience::Waste), std::vector<int>{17});
         QCOMPARE(placeOf(17), WastePixels);
-        QCOMPARE(piles(w).count(King::Stock), StockSize);
+        QCOMPARE(piles(w).count(KingsAudience::Stock), StockSize);
         for (int card = 18; card <= 52; ++card) {
             QVERIFY(!w.table()->holds(card));
             QCOMPARE(GetCardBlocked(card), 1);
@@ -283,8 +319,8 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<Lands>("lands");
 
-        const int F = King::FirstFoundation - 1, U = King::FirstAceUnder - 1;
-        const int gone = King::Departed;
+        const int F = KingsAudience::FirstFoundation - 1, U = KingsAudience::FirstAceUnder - 1;
+        const int gone = KingsAudience::Departed;
         const int jH = cardOf(11, Hearts), aH = cardOf(1, Hearts), tH = cardOf(10, Hearts);
         const int nH = cardOf(9, Hearts), eH = cardOf(8, Hearts), sH = cardOf(7, Hearts);
         const int xH = cardOf(6, Hearts), sS = cardOf(7, Spades);
@@ -307,7 +343,7 @@ private slots:
         QTest::newRow("Ace from the waste on its Jack frees the waste card under it")
             << Layout{{WasteDealt, fiveC}, {turned(1), aD}, {3, jD}} << Steps{clickAt(StockPoint)}
             << dragOn(aD, jD) << true << true
-            << Lands{{jD, F + Diamonds}, {aD, U + Diamonds}, {fiveC, King::Waste}};
+            << Lands{{jD, F + Diamonds}, {aD, U + Diamonds}, {fiveC, KingsAudience::Waste}};
         QTest::newRow("Jack on an Ace of another suit")
             << Layout{{1, jH}, {2, aS}} << Steps{} << dragOn(jH, aS) << true << false << Lands{};
         QTest::newRow("Ace on a Jack of another suit")
@@ -330,7 +366,7 @@ private slots:
         QTest::newRow("King on the Queen of its suit on the waste, which frees the card under it")
             << Layout{{WasteDealt, fiveC}, {turned(1), qS}, {7, kS}} << Steps{clickAt(StockPoint)}
             << dragOn(kS, qS) << true << true
-            << Lands{{kS, gone}, {qS, gone}, {fiveC, King::Waste}};
+            << Lands{{kS, gone}, {qS, gone}, {fiveC, KingsAudience::Waste}};
         QTest::newRow("King on a Queen of another suit")
             << Layout{{9, kD}, {10, qH}} << Steps{} << dragOn(kD, qH) << true << false << Lands{};
         QTest::newRow("King on a King")
@@ -412,7 +448,7 @@ private slots:
         const Layout stock{{turned(1), firstTurned}};
         auto turnsAt = [&](const char* name, QPoint at, bool turns) {
             QTest::newRow(name) << stock << Steps{} << clickAt(at) << false << turns
-                                << (turns ? Lands{{firstTurned, King::Waste}} : Lands{});
+                                << (turns ? Lands{{firstTurned, KingsAudience::Waste}} : Lands{});
         };
         turnsAt("stock pressed inside", StockPoint, true);
         turnsAt("stock pressed at its top left", QPoint(240, 232), true);
@@ -429,7 +465,7 @@ private slots:
             << false << Lands{};
         QTest::newRow("the stock turns onto an emptied waste")
             << Layout{{WasteDealt, jS}, {12, aS}, {turned(1), fourD}} << Steps{dragOn(jS, aS)}
-            << clickAt(StockPoint) << false << true << Lands{{fourD, King::Waste}};
+            << clickAt(StockPoint) << false << true << Lands{{fourD, KingsAudience::Waste}};
         Steps allTurned;
         for (int i = 0; i < StockSize; ++i) allTurned << clickAt(StockPoint);
         QTest::newRow("a used-up stock turns nothing, there is no redeal")
@@ -448,13 +484,13 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(Lands, lands);
         Game game(layout);
-        King& w = game.window;
+        KingsAudience& w = game.window;
         for (const Step& step : prep) {
             perform(w, step);
             QCOMPARE(check(w), QString());
         }
         const QList<int> before = snapshot(w);
-        const int waste = piles(w).count(King::Waste);
+        const int waste = piles(w).count(KingsAudience::Waste);
         const QPoint home = action.card ? placeOf(action.card) : QPoint();
         QCOMPARE(perform(w, action), lifts);
         QCOMPARE(check(w), QString());
@@ -471,11 +507,12 @@ private slots:
             QCOMPARE(w.table()->holds(card), at.has_value());
             if (at) QCOMPARE(placeOf(card), *at);
             // Only the top card of a pile on the table is free.
-            const bool top = piles(w).top(pile) == card && at && pile < King::FirstAceUnder;
+            const bool top =
+                piles(w).top(pile) == card && at && pile < KingsAudience::FirstAceUnder;
             QCOMPARE(GetCardBlocked(card), top ? 0 : 1);
         }
         for (int suit = 1; suit <= 4; ++suit) {
-            const int f = King::FirstFoundation + suit - 1;
+            const int f = KingsAudience::FirstFoundation + suit - 1;
             if (piles(w).isEmpty(f)) continue;
             // The foundation's top card shows, with its Ace under the Jack.
             QCOMPARE(w.table()->cardAt(inside(foundationPixels(suit))), piles(w).top(f));
@@ -484,7 +521,7 @@ private slots:
         }
         if (action.card == 0) {
             // A turned card lies on top of the waste, the one under it blocked.
-            QCOMPARE(piles(w).count(King::Waste), waste + 1);
+            QCOMPARE(piles(w).count(KingsAudience::Waste), waste + 1);
         }
     }
 
@@ -493,14 +530,14 @@ private slots:
     {
         const int kD = cardOf(13, Diamonds), qD = cardOf(12, Diamonds);
         Game game({{9, kD}, {10, qD}});
-        King& w = game.window;
+        KingsAudience& w = game.window;
         press(w, on(kD));
         moveTo(w, on(qD));
-        testing::sendMouse(w.tableWidget(), QEvent::MouseButtonRelease, on(qD), Qt::RightButton,
-                           Qt::LeftButton);
+        testing::sendToWindowAt(w, QEvent::MouseButtonRelease, on(qD), Qt::RightButton,
+                                Qt::LeftButton);
         QVERIFY(w.draggedCards().empty());
-        QCOMPARE(piles(w).pileOf(kD), int(King::Departed));
-        QCOMPARE(piles(w).pileOf(qD), int(King::Departed));
+        QCOMPARE(piles(w).pileOf(kD), int(KingsAudience::Departed));
+        QCOMPARE(piles(w).pileOf(qD), int(KingsAudience::Departed));
         QVERIFY(!w.table()->holds(kD) && !w.table()->holds(qD));
         QCOMPARE(markAt(w, AudiencePixels[9] - QPoint(2, 2)), QString("mark 3"));
         QCOMPARE(check(w), QString());
@@ -515,17 +552,17 @@ private slots:
     void stockUsedUp()
     {
         Game game;
-        King& w = game.window;
+        KingsAudience& w = game.window;
         for (int i = 1; i <= StockSize; ++i) {
             QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::CardBack));
             click(w, StockPoint);
             const int card = app::Deck[turned(i)];
-            QCOMPARE(piles(w).top(King::Waste), card);
+            QCOMPARE(piles(w).top(KingsAudience::Waste), card);
             QCOMPARE(w.table()->cardAt(inside(WastePixels)), card);
             QCOMPARE(GetCardBlocked(card), 0);
             QCOMPARE(GetCardBlocked(app::Deck[turned(i - 1)]), 1);
         }
-        QCOMPARE(piles(w).count(King::Waste), 36);
+        QCOMPARE(piles(w).count(KingsAudience::Waste), 36);
         // The back is gone at once, the used-up mark at its place as every repaint draws it.
         QCOMPARE(markAt(w, StockPixels), QString("none"));
         QCOMPARE(markAt(w, StockMarkPixels), QString("mark 1"));
@@ -547,7 +584,7 @@ private slots:
         const int jH = cardOf(11, Hearts), aH = cardOf(1, Hearts), tH = cardOf(10, Hearts);
         const int kD = cardOf(13, Diamonds), qD = cardOf(12, Diamonds);
         Game game({{1, jH}, {2, aH}, {3, tH}, {14, kD}, {WasteDealt, qD}});
-        King& w = game.window;
+        KingsAudience& w = game.window;
         drag(w, on(jH), on(aH));
         drag(w, on(tH), on(jH));
         drag(w, on(qD), on(kD));
@@ -602,11 +639,11 @@ private slots:
         const int jH = cardOf(11, Hearts), aH = cardOf(1, Hearts);
         const int kD = cardOf(13, Diamonds), qD = cardOf(12, Diamonds);
         Game game({{1, jH}, {2, aH}, {9, kD}, {10, qD}});
-        King& w = game.window;
+        KingsAudience& w = game.window;
         drag(w, on(jH), on(aH));
         drag(w, on(kD), on(qD));
         for (int i = 0; i < 5; ++i) click(w, StockPoint);
-        QCOMPARE(piles(w).count(King::FirstFoundation + Hearts - 1), 1);
+        QCOMPARE(piles(w).count(KingsAudience::FirstFoundation + Hearts - 1), 1);
         QVERIFY(w.table()->holds(aH));
 
         // The next deal keeps the Ace and the Jack deep in the stock.
@@ -623,14 +660,14 @@ private slots:
             QVERIFY(!w.table()->holds(card));
             QCOMPARE(GetCardBlocked(card), 1);
         }
-        QCOMPARE(piles(w).pileOf(aH), int(King::Stock));
+        QCOMPARE(piles(w).pileOf(aH), int(KingsAudience::Stock));
         QCOMPARE(w.table()->cardAt(inside(foundationPixels(Hearts))), 0);
         for (int suit = 1; suit <= 4; ++suit)
             QCOMPARE(markAt(w, foundationPixels(suit)), QString("mark 3"));
         for (int p = 1; p <= 16; ++p) QCOMPARE(piles(w).count(p), 1);
-        QCOMPARE(piles(w).count(King::Departed), 0);
-        QCOMPARE(piles(w).count(King::Waste), 1);
-        QCOMPARE(piles(w).count(King::Stock), StockSize);
+        QCOMPARE(piles(w).count(KingsAudience::Departed), 0);
+        QCOMPARE(piles(w).count(KingsAudience::Waste), 1);
+        QCOMPARE(piles(w).count(KingsAudience::Stock), StockSize);
         QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::CardBack));
         QCOMPARE(check(w), QString());
     }
@@ -641,12 +678,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("newGame");
-        QTest::newRow("then New Game") << true;
-        QTest::newRow("then Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("then New Game") << true << false;
+        QTest::newRow("then New Game, by keys") << true << true;
+        QTest::newRow("then Quit") << false << false;
+        QTest::newRow("then Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, newGame);
         Layout layout;
         for (int suit = 1; suit <= 4; ++suit) {
@@ -660,7 +703,7 @@ private slots:
             for (int suit = 1; suit <= 4; ++suit) rest << cardOf(v, suit);
         for (int i = 0; i < rest.size(); ++i) layout.push_back({WasteDealt + i, rest[i]});
         Game game(layout);
-        King& w = game.window;
+        KingsAudience& w = game.window;
 
         for (int suit = 1; suit <= 4; ++suit) {
             // Alternately the Jack on the Ace and the Ace on the Jack.
@@ -677,7 +720,7 @@ private slots:
             QCOMPARE(check(w), QString());
         }
         QCOMPARE(piles(w).total(games::Role::Foundation), 4);
-        QCOMPARE(piles(w).count(King::Departed), 8);
+        QCOMPARE(piles(w).count(KingsAudience::Departed), 8);
 
         int winners = 0;
         QString caption;
@@ -690,8 +733,9 @@ private slots:
         for (int i = 0; i < rest.size(); ++i) {
             const int card = rest[i];
             if (i > 0) click(w, StockPoint);
-            QCOMPARE(piles(w).top(King::Waste), card);
-            const int foundationTop = piles(w).top(King::FirstFoundation + GetCardSuit(card) - 1);
+            QCOMPARE(piles(w).top(KingsAudience::Waste), card);
+            const int foundationTop =
+                piles(w).top(KingsAudience::FirstFoundation + GetCardSuit(card) - 1);
             if (GetCardValue(card) == 10 || GetCardValue(card) == 6) {
                 // Through the audience place of the same number.
                 const int place = 1 + i % 16;
@@ -700,7 +744,7 @@ private slots:
             }
             drag(w, on(card), on(foundationTop));
             if (i + 1 == rest.size()) break;
-            QCOMPARE(piles(w).pileOf(card), King::FirstFoundation + GetCardSuit(card) - 1);
+            QCOMPARE(piles(w).pileOf(card), KingsAudience::FirstFoundation + GetCardSuit(card) - 1);
             QCOMPARE(winners, 0);
             QCOMPARE(check(w), QString());
         }
@@ -715,7 +759,7 @@ private slots:
         QCOMPARE(int(w.table()->cards().size()), 17);
         QCOMPARE(piles(w).total(games::Role::Foundation), 0);
         QCOMPARE(piles(w).top(1), cardOf(11, Clubs));
-        QCOMPARE(piles(w).top(King::Waste), cardOf(10, Clubs));
+        QCOMPARE(piles(w).top(KingsAudience::Waste), cardOf(10, Clubs));
         for (int suit = 1; suit <= 4; ++suit)
             QCOMPARE(w.table()->cardAt(inside(foundationPixels(suit))), 0);
         QCOMPARE(check(w), QString());
@@ -728,8 +772,8 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<King> guide(seed, check);
-        King& w = guide.window;
+        testing::Guided<KingsAudience> guide(seed, check);
+        KingsAudience& w = guide.window;
 
         int pairs = 0, built = 0, filled = 0;
         for (guide.step = 1; guide.step <= GuidedSteps && guide.ok(); ++guide.step) {
@@ -746,13 +790,13 @@ private slots:
                 const QPoint to = guide.pick(0, 2)
                                       ? guide.strip(free[guide.pick(0, int(free.size()) - 1)])
                                       : inside(AudiencePixels[guide.pick(1, 16)]);
-                const int departed = piles(w).count(King::Departed);
+                const int departed = piles(w).count(KingsAudience::Departed);
                 const int home = piles(w).total(games::Role::Foundation);
                 what = QStringLiteral("drag %1").arg(testing::describe(card));
                 drag(w, guide.strip(card), to);
-                if (piles(w).count(King::Departed) > departed) ++pairs;
+                if (piles(w).count(KingsAudience::Departed) > departed) ++pairs;
                 if (piles(w).total(games::Role::Foundation) > home) ++built;
-                if (pile == King::Waste && isAudience(piles(w).pileOf(card))) ++filled;
+                if (pile == KingsAudience::Waste && isAudience(piles(w).pileOf(card))) ++filled;
             } else if (action < 950) {
                 what = QStringLiteral("stock");
                 click(w, StockPoint);
@@ -780,7 +824,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<King>(seed, check);
+        testing::verifyStorm<KingsAudience>(seed, check);
     }
 };
 

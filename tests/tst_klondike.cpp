@@ -50,20 +50,26 @@ constexpr int stocked(int i) { return 28 + i; }
 
 void arrange(const Layout& layout) { testing::arrangeDeck(layout); }
 
-int pileCount(const Klon& w, int pile) { return w.piles().count(pile); }
-int pileCard(const Klon& w, int depth, int pile) { return w.piles().card(pile, depth); }
-games::Place cardPlace(const Klon& w, int card) { return w.piles().place(card); }
-int stockLeft(const Klon& w) { return pileCount(w, Klon::Stock); }
+int pileCount(const Klondike& w, int pile) { return w.piles().count(pile); }
+int pileCard(const Klondike& w, int depth, int pile) { return w.piles().card(pile, depth); }
+games::Place cardPlace(const Klondike& w, int card) { return w.piles().place(card); }
+int stockLeft(const Klondike& w) { return pileCount(w, Klondike::Stock); }
 
-bool isColumn(int pile) { return pile >= Klon::FirstColumn && pile <= Klon::LastColumn; }
+bool isColumn(int pile) { return pile >= Klondike::FirstColumn && pile <= Klondike::LastColumn; }
 
 // What Klondike's rules say of every card, whatever the game's own code does.
-QString check(const Klon& w)
+QString check(const Klondike& w)
 {
     testing::Oracle oracle;
+    // The table's layout, from the rules: the waste, seven columns, four foundations.
+    oracle.position = [](games::Place at) {
+        if (at.pile == 0) return QPoint(95, 13);
+        if (at.pile <= 7) return QPoint(80 * (at.pile - 1) + 10, 16 * at.depth + 120);
+        return QPoint(80 * (at.pile - 7) + 170, 10);
+    };
     // Exactly the top cards of the waste, the columns and the foundations are free.
     oracle.free = [](const games::Piles& p, games::Place at) {
-        return at.pile != Klon::Stock && at.depth == p.count(at.pile);
+        return at.pile != Klondike::Stock && at.depth == p.count(at.pile);
     };
     // Outside the columns every card is face up; the columns' faces are checked in order.
     oracle.faceUp = [](const games::Piles& p, games::Place at) {
@@ -73,10 +79,10 @@ QString check(const Klon& w)
     oracle.movable = [](const games::Piles& p, games::Place at) {
         const int card = p.card(at.pile, at.depth);
         if (isColumn(at.pile)) return GetCardStatus(card) != 0;
-        return at.pile != Klon::Stock && at.depth == p.count(at.pile);
+        return at.pile != Klondike::Stock && at.depth == p.count(at.pile);
     };
     oracle.order = [](const games::Piles& p) -> QString {
-        for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+        for (int f = Klondike::FirstFoundation; f <= Klondike::LastFoundation; ++f) {
             for (int d = 1; d <= p.count(f); ++d) {
                 const int card = p.card(f, d);
                 if (GetCardSuit(card) != f - 7 || GetCardValue(card) != d)
@@ -86,7 +92,7 @@ QString check(const Klon& w)
                         .arg(f);
             }
         }
-        for (int c = Klon::FirstColumn; c <= Klon::LastColumn; ++c) {
+        for (int c = Klondike::FirstColumn; c <= Klondike::LastColumn; ++c) {
             for (int d = 2; d <= p.count(c); ++d) {
                 const int below = p.card(c, d - 1), card = p.card(c, d);
                 if (GetCardStatus(below) != 0 && GetCardStatus(card) == 0)
@@ -103,9 +109,10 @@ QString check(const Klon& w)
     return testing::checkConsistency(w, oracle);
 }
 
-void send(Klon& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+void send(Klondike& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held)
 {
-    testing::sendMouse(window.tableWidget(), type, at, button, held);
+    testing::sendToWindowAt(window, type, at, button, held);
 }
 
 using testing::click;
@@ -125,15 +132,15 @@ QPoint foundationPoint(int suit) { return QPoint(80 * suit + 200, 50); }
 QPoint columnPlace(int column, int depth) { return QPoint(80 * column - 70, 16 * depth + 120); }
 QPoint foundationPlace(int suit) { return QPoint(80 * suit + 170, 10); }
 
-QString stockMark(const Klon& w) { return markAt(w, QPoint(10, 10)); }
+QString stockMark(const Klondike& w) { return markAt(w, QPoint(10, 10)); }
 
 // Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const Klon& w)
+QList<int> snapshot(const Klondike& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w);
 }
 
-int tableIndex(const Klon& w, int card)
+int tableIndex(const Klondike& w, int card)
 {
     const auto& cards = w.table()->cards();
     const auto it = std::find_if(cards.begin(), cards.end(),
@@ -142,7 +149,7 @@ int tableIndex(const Klon& w, int card)
 }
 
 // A shown Klondike window with a deal from the arranged deck.
-using Game = testing::Dealt<Klon>;
+using Game = testing::Dealt<Klondike>;
 
 // One thing the mouse does in a rule's row: cards are named by number, places by pixels.
 struct Move {
@@ -158,7 +165,7 @@ Move dragTo(int card, QPoint at) { return {Move::DragTo, card, 0, at}; }
 Move clickAt(QPoint at) { return {Move::Click, 0, 0, at}; }
 Move doubleClickOn(int card) { return {Move::DoubleClick, card, 0, {}}; }
 
-void play(Klon& w, const Move& m)
+void play(Klondike& w, const Move& m)
 {
     const QPoint from = m.card ? on(m.card) : m.at;
     switch (m.kind) {
@@ -186,6 +193,36 @@ class TestKlondike : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("column 1") << 1 << QRect(QPoint(10, 136), QPoint(80, 230));
+        QTest::newRow("column 2") << 2 << QRect(QPoint(90, 136), QPoint(160, 230));
+        QTest::newRow("column 3") << 3 << QRect(QPoint(170, 136), QPoint(240, 230));
+        QTest::newRow("column 4") << 4 << QRect(QPoint(250, 136), QPoint(320, 230));
+        QTest::newRow("column 5") << 5 << QRect(QPoint(330, 136), QPoint(400, 230));
+        QTest::newRow("column 6") << 6 << QRect(QPoint(410, 136), QPoint(480, 230));
+        QTest::newRow("column 7") << 7 << QRect(QPoint(490, 136), QPoint(560, 230));
+        QTest::newRow("foundation 8") << 8 << QRect(QPoint(250, 10), QPoint(320, 105));
+        QTest::newRow("foundation 9") << 9 << QRect(QPoint(330, 10), QPoint(400, 105));
+        QTest::newRow("foundation 10") << 10 << QRect(QPoint(410, 10), QPoint(480, 105));
+        QTest::newRow("foundation 11") << 11 << QRect(QPoint(490, 10), QPoint(560, 105));
+        QTest::newRow("stock") << 12 << QRect(QPoint(10, 10), QPoint(85, 110));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Klondike> game;
+        QCOMPARE(testing::stockEdgeClicks(game.window, 12, QRect(QPoint(10, 10), QPoint(85, 110))),
+                 QString());
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<Klondike>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -193,7 +230,7 @@ private slots:
     void firstDealComesFromTimer1()
     {
         arrange({});  // Deck(i) = i
-        Klon window;
+        Klondike window;
         window.load();
         window.show();
         QVERIFY(window.table()->cards().empty());
@@ -213,17 +250,17 @@ private slots:
             }
         }
         QCOMPARE(pileCard(window, 7, 7), 28);  // Deck(28) tops column 7
-        for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+        for (int f = Klondike::FirstFoundation; f <= Klondike::LastFoundation; ++f) {
             QCOMPARE(pileCount(window, f), 0);
             QCOMPARE(markAt(window, QPoint(80 * (f - 7) + 170, 10)), QString("mark 3"));
         }
-        QCOMPARE(pileCount(window, Klon::Waste), 0);
+        QCOMPARE(pileCount(window, Klondike::Waste), 0);
         QCOMPARE(stockMark(window), QString("back %1").arg(app::CardBack));
         QCOMPARE(check(window), QString());
 
         // The first click turns Deck(29) to Deck(31): the stock starts a fresh pass of 24.
         click(window, StockPoint);
-        QCOMPARE(pileCount(window, Klon::Waste), 3);
+        QCOMPARE(pileCount(window, Klondike::Waste), 3);
         QCOMPARE(window.table()->cardAt(WastePoint), 31);
         QCOMPARE(placeOf(29), QPoint(95, 13));
         QVERIFY(!window.table()->holds(32));
@@ -238,14 +275,14 @@ private slots:
         {
             Game earlier;
             click(earlier.window, StockPoint);
-            QCOMPARE(pileCount(earlier.window, Klon::Waste), 3);
+            QCOMPARE(pileCount(earlier.window, Klondike::Waste), 3);
         }
-        Klon window;
+        Klondike window;
         window.load();
         window.show();
         click(window, StockPoint);
         QVERIFY(window.table()->cards().empty());
-        QCOMPARE(pileCount(window, Klon::Waste), 0);
+        QCOMPARE(pileCount(window, Klondike::Waste), 0);
         QCOMPARE(stockMark(window), QString("mark 1"));
         QCOMPARE(check(window), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
@@ -383,15 +420,15 @@ private slots:
         // The stock: three at a time; the waste turned over keeps its order.
         QTest::newRow("stock: a click turns three, the third on top")
             << Layout{{stocked(3), fiveD}} << QList<Move>{} << clickAt(StockPoint) << fiveD << true
-            << int(Klon::Waste) << 3 << true;
+            << int(Klondike::Waste) << 3 << true;
         QTest::newRow("stock: a click beside it turns nothing")
             << Layout{{stocked(1), fiveD}} << QList<Move>{} << clickAt(QPoint(88, 50)) << fiveD
-            << false << int(Klon::Stock) << 24 << true;
+            << false << int(Klondike::Stock) << 24 << true;
         QList<Move> wholePass;
         for (int turn = 1; turn <= 8; ++turn) wholePass << clickAt(StockPoint);
         QTest::newRow("stock: the waste turned over is turned again in order")
             << Layout{{stocked(1), fiveD}} << wholePass << clickAt(StockPoint) << fiveD << true
-            << int(Klon::Waste) << 1 << true;
+            << int(Klondike::Waste) << 1 << true;
 
         // A double-click sends a free card to its foundation when it fits.
         QTest::newRow("double-click: a free Ace")
@@ -422,7 +459,7 @@ private slots:
         QFETCH(int, depth);
         QFETCH(bool, faceUp);
         Game game(layout);
-        Klon& w = game.window;
+        Klondike& w = game.window;
         for (const Move& m : setUp) play(w, m);
         QCOMPARE(check(w), QString());
         const QList<int> before = testing::model(w);
@@ -457,7 +494,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(bool, accepted);
         Game game({{dealt(3, 3), moving}, {dealt(2, 2), target}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         const QList<int> before = snapshot(w);
         drag(w, on(moving), on(target));
         QCOMPARE(check(w), QString());
@@ -488,7 +525,7 @@ private slots:
         const int twoC = cardOf(2, Clubs);
         Game game(
             {{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeH}, {dealt(4, 4), twoC}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(aceH), foundationPoint(Hearts));
         drag(w, on(twoH), on(aceH));
         QCOMPARE(pileCount(w, 10), 2);
@@ -526,7 +563,7 @@ private slots:
         QFETCH(bool, accepted);
         const int ace = cardOf(1, Diamonds);
         Game game({{dealt(1, 1), ace}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(ace), releaseAt);
         QCOMPARE(check(w), QString());
         QCOMPARE(placeOf(ace), accepted ? foundationPlace(Diamonds) : columnPlace(1, 1));
@@ -560,7 +597,7 @@ private slots:
         Game game({{dealt(1, 1), ace},
                    {dealt(2, 2), cardOf(13, Spades)},
                    {dealt(3, 3), cardOf(12, Hearts)}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(ace), foundationPoint(Clubs));
         QCOMPARE(pileCount(w, 1), 0);
         const games::Place from = cardPlace(w, moving);
@@ -594,7 +631,7 @@ private slots:
         QFETCH(bool, accepted);
         const int ace = cardOf(1, Clubs), king = cardOf(13, Spades), queen = cardOf(12, Hearts);
         Game game({{dealt(1, 1), ace}, {dealt(2, 2), king}, {dealt(3, 3), queen}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(ace), foundationPoint(Clubs));
         drag(w, on(queen), on(king));
         QCOMPARE(pileCount(w, 2), 3);
@@ -632,7 +669,7 @@ private slots:
                    {dealt(4, 4), ace},
                    {dealt(5, 5), cardOf(3, Clubs)},
                    {dealt(6, 6), cardOf(3, Diamonds)}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(aceH), foundationPoint(Hearts));
         drag(w, on(ace), on(two));
         QCOMPARE(pileCount(w, 3), 4);
@@ -668,7 +705,7 @@ private slots:
         QFETCH(int, pressed);
         const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
         Game game({{dealt(2, 2), seven}, {dealt(3, 3), six}, {dealt(4, 2), cardOf(9, Diamonds)}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(six), on(seven));
         const QList<int> before = snapshot(w);
         click(w, on(pressed));
@@ -695,7 +732,7 @@ private slots:
                    {dealt(3, 2), six},
                    {dealt(4, 4), eight},
                    {dealt(5, 5), cardOf(6, Diamonds)}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         const int covered = faceUp ? seven : six;
         const int target = faceUp ? eight : seven;
         if (faceUp) drag(w, on(cardOf(6, Diamonds)), on(seven));
@@ -726,7 +763,7 @@ private slots:
         QFETCH(bool, newGame);
         const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts), eight = cardOf(8, Diamonds);
         Game game({{dealt(2, 2), seven}, {dealt(3, 3), six}, {dealt(4, 4), eight}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(six), on(seven));
         const int pressed = block ? seven : six;
         const QList<int> before = testing::model(w) + records();
@@ -752,7 +789,7 @@ private slots:
     {
         const int ace = cardOf(1, Diamonds), seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
         Game game({{dealt(2, 1), seven}, {dealt(2, 2), ace}, {dealt(3, 3), six}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(ace), foundationPoint(Diamonds));
         QCOMPARE(GetCardStatus(seven), 0);
         QCOMPARE(GetCardBlocked(seven), 0);
@@ -775,10 +812,10 @@ private slots:
         const int ace = cardOf(1, Clubs);
         // Deck(i) = i except that the third card turned is the clubs Ace.
         Game game({{stocked(3), ace}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         const int first = app::Deck[stocked(1)], second = app::Deck[stocked(2)];
         click(w, StockPoint);
-        QCOMPARE(pileCount(w, Klon::Waste), 3);
+        QCOMPARE(pileCount(w, Klondike::Waste), 3);
         QCOMPARE(w.table()->cardAt(WastePoint), ace);
         QCOMPARE(GetCardBlocked(first), 1);
         QCOMPARE(GetCardBlocked(second), 1);
@@ -797,39 +834,40 @@ private slots:
         for (int turn = 2; turn <= 8; ++turn) {
             QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
             click(w, StockPoint);
-            QCOMPARE(pileCount(w, Klon::Waste), 3 * turn - 1);
+            QCOMPARE(pileCount(w, Klondike::Waste), 3 * turn - 1);
         }
-        for (int d = 3; d <= pileCount(w, Klon::Waste); ++d) order << pileCard(w, d, Klon::Waste);
+        for (int d = 3; d <= pileCount(w, Klondike::Waste); ++d)
+            order << pileCard(w, d, Klondike::Waste);
         QCOMPARE(stockMark(w), QString("mark 2"));
         QCOMPARE(check(w), QString());
 
         // The next click turns the waste back and starts the pass again in the same order.
         click(w, StockPoint);
         QCOMPARE(stockLeft(w), 20);
-        QCOMPARE(pileCount(w, Klon::Waste), 3);
-        QCOMPARE(pileCard(w, 1, Klon::Waste), order[0]);
-        QCOMPARE(pileCard(w, 2, Klon::Waste), order[1]);
-        QCOMPARE(pileCard(w, 3, Klon::Waste), order[2]);
+        QCOMPARE(pileCount(w, Klondike::Waste), 3);
+        QCOMPARE(pileCard(w, 1, Klondike::Waste), order[0]);
+        QCOMPARE(pileCard(w, 2, Klondike::Waste), order[1]);
+        QCOMPARE(pileCard(w, 3, Klondike::Waste), order[2]);
         QCOMPARE(int(w.table()->cards().size()), 28 + 1 + 3);
         QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
         for (int turn = 2; turn <= 7; ++turn) click(w, StockPoint);
-        QCOMPARE(pileCount(w, Klon::Waste), 21);
+        QCOMPARE(pileCount(w, Klondike::Waste), 21);
         click(w, StockPoint);  // only two are left
-        QCOMPARE(pileCount(w, Klon::Waste), 23);
+        QCOMPARE(pileCount(w, Klondike::Waste), 23);
         QCOMPARE(w.table()->cardAt(WastePoint), order.last());
         QCOMPARE(GetCardBlocked(order.last()), 0);
         QCOMPARE(GetCardBlocked(order[21]), 1);
         QCOMPARE(stockMark(w), QString("mark 2"));
-        for (int d = 1; d <= 23; ++d) QCOMPARE(pileCard(w, d, Klon::Waste), order[d - 1]);
+        for (int d = 1; d <= 23; ++d) QCOMPARE(pileCard(w, d, Klondike::Waste), order[d - 1]);
         QCOMPARE(check(w), QString());
     }
 
     void doubleClickOnTheStockTurnsOnce()
     {
         Game game;
-        Klon& w = game.window;
+        Klondike& w = game.window;
         doubleClick(w, StockPoint);
-        QCOMPARE(pileCount(w, Klon::Waste), 3);
+        QCOMPARE(pileCount(w, Klondike::Waste), 3);
         QVERIFY(w.table()->holds(stocked(3)));
         QVERIFY(!w.table()->holds(stocked(4)));
         QCOMPARE(check(w), QString());
@@ -866,19 +904,19 @@ private slots:
                    {dealt(4, 4), cardOf(5, Diamonds)},
                    {stocked(2), cardOf(2, Diamonds)},
                    {stocked(3), cardOf(1, Diamonds)}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         if (turnStock) click(w, StockPoint);
         const int last = clicked.takeLast();
         for (int card : clicked) {
             doubleClick(w, on(card));
-            QVERIFY(cardPlace(w, card).pile >= Klon::FirstFoundation);
+            QVERIFY(cardPlace(w, card).pile >= Klondike::FirstFoundation);
         }
         const games::Place from = cardPlace(w, last);
         doubleClick(w, on(last));
         QCOMPARE(check(w), QString());
         QCOMPARE(cardPlace(w, last).pile, pile);
         QCOMPARE(GetCardStatus(last), -1);
-        if (pile >= Klon::FirstFoundation) {
+        if (pile >= Klondike::FirstFoundation) {
             QCOMPARE(placeOf(last), foundationPlace(GetCardSuit(last)));
             QCOMPARE(pileCount(w, from.pile), from.depth - 1);
         } else {
@@ -904,7 +942,7 @@ private slots:
         QFETCH(bool, dialogBetween);
         const int ace = cardOf(1, Spades);
         Game game({{dealt(1, 1), ace}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         click(w, on(ace));
         QCOMPARE(placeOf(ace), columnPlace(1, 1));
         const QList<int> before = testing::model(w) + records();
@@ -928,11 +966,11 @@ private slots:
     {
         const int ace = cardOf(1, Spades);
         Game game({{dealt(1, 1), ace}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(ace), foundationPoint(Spades));
         click(w, StockPoint);
         click(w, StockPoint);
-        QCOMPARE(pileCount(w, Klon::Waste), 6);
+        QCOMPARE(pileCount(w, Klondike::Waste), 6);
 
         // Deck(i) = i: the old waste cards are in the new stock, the Ace in the new columns.
         arrange({});
@@ -956,7 +994,7 @@ private slots:
         const int seven = cardOf(7, Clubs), six = cardOf(6, Hearts);
         Game game(
             {{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(6, 6), seven}, {dealt(7, 7), six}});
-        Klon& w = game.window;
+        Klondike& w = game.window;
         drag(w, on(aceH), foundationPoint(Hearts));
         drag(w, on(twoH), on(aceH));
         drag(w, on(six), on(seven));
@@ -973,11 +1011,11 @@ private slots:
         QCOMPARE(app::CardBack, chosen);
         QCOMPARE(testing::model(w) + records(), before);
 
-        QCOMPARE(w.table()->cardAt(WastePoint), pileCard(w, 6, Klon::Waste));
+        QCOMPARE(w.table()->cardAt(WastePoint), pileCard(w, 6, Klondike::Waste));
         QCOMPARE(w.table()->cardAt(foundationPoint(Hearts)), twoH);
         QCOMPARE(stockMark(w), QString("back %1").arg(chosen));
         int onTable = 0;
-        for (int pile = 0; pile <= Klon::LastFoundation; ++pile) {
+        for (int pile = 0; pile <= Klondike::LastFoundation; ++pile) {
             for (int d = 1; d <= pileCount(w, pile); ++d) {
                 const int card = pileCard(w, d, pile);
                 ++onTable;
@@ -997,12 +1035,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("lastByDoubleClick");
-        QTest::newRow("last card dropped") << false;
-        QTest::newRow("last card double-clicked") << true;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("last card dropped") << false << false;
+        QTest::newRow("last card dropped, by keys") << false << true;
+        QTest::newRow("last card double-clicked") << true << false;
+        QTest::newRow("last card double-clicked, by keys") << true << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, lastByDoubleClick);
         // The stock turns 3, 2, Ace of clubs and so on: each turn's top card goes home first.
         QList<int> stock;
@@ -1021,12 +1065,12 @@ private slots:
             for (int depth = c; depth >= 1; --depth)
                 layout.push_back({dealt(c, depth), home[next++]});
         Game game(layout);
-        Klon& w = game.window;
+        Klondike& w = game.window;
 
         for (int turn = 1; turn <= 8; ++turn) {
             click(w, StockPoint);
             for (int k = 0; k < 3; ++k) doubleClick(w, WastePoint);
-            QCOMPARE(pileCount(w, Klon::Waste), 0);
+            QCOMPARE(pileCount(w, Klondike::Waste), 0);
         }
         QCOMPARE(pileCount(w, 8), 13);
         QCOMPARE(pileCount(w, 9), 11);
@@ -1035,7 +1079,7 @@ private slots:
         QCOMPARE(stockMark(w), QString("mark 1"));
         click(w, StockPoint);
         QCOMPARE(stockMark(w), QString("mark 1"));
-        QCOMPARE(pileCount(w, Klon::Waste), 0);
+        QCOMPARE(pileCount(w, Klondike::Waste), 0);
         QCOMPARE(check(w), QString());
 
         int winners = 0;
@@ -1078,8 +1122,8 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<Klon> guide(seed, check);
-        Klon& w = guide.window;
+        testing::Guided<Klondike> guide(seed, check);
+        Klondike& w = guide.window;
 
         auto faceUpCards = [&] {
             std::vector<int> cards;
@@ -1126,7 +1170,7 @@ private slots:
         // The top cards of the waste and the columns, face up or face down.
         auto tops = [&](bool faceUp) {
             std::vector<int> cards;
-            for (int pile = Klon::Waste; pile <= Klon::LastColumn; ++pile) {
+            for (int pile = Klondike::Waste; pile <= Klondike::LastColumn; ++pile) {
                 const int count = pileCount(w, pile);
                 if (count > 0 && (GetCardStatus(pileCard(w, count, pile)) != 0) == faceUp)
                     cards.push_back(pileCard(w, count, pile));
@@ -1138,7 +1182,8 @@ private slots:
             if (action < 450) {
                 std::vector<int> movable = faceUpCards();
                 std::erase_if(movable, [&](int c) {
-                    return cardPlace(w, c).pile >= Klon::FirstFoundation && guide.pick(0, 9) != 0;
+                    return cardPlace(w, c).pile >= Klondike::FirstFoundation &&
+                           guide.pick(0, 9) != 0;
                 });
                 const int card = anyCard(movable);
                 if (card == 0) continue;
@@ -1187,7 +1232,7 @@ private slots:
                 guide.check("New Game");
             }
             int onFoundations = 0;
-            for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f)
+            for (int f = Klondike::FirstFoundation; f <= Klondike::LastFoundation; ++f)
                 onFoundations += pileCount(w, f);
             home = std::max(home, onFoundations);
         }
@@ -1247,7 +1292,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Klon>(seed, check);
+        testing::verifyStorm<Klondike>(seed, check);
     }
 };
 

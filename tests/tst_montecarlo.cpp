@@ -28,16 +28,19 @@ namespace {
 constexpr int DealWaitMs = 3000;
 constexpr int AnswerPollMs = 10;
 constexpr int GuidedSteps = 6000;
-constexpr int Slots = Monte::LastSlot;
+constexpr int Slots = MonteCarlo::LastSlot;
 constexpr int Pairs = CardCount / 2;
 constexpr int StockCards = CardCount - Slots;
 
 // The deck position of the card dealt to a slot: row by row, each from left to right.
-constexpr int dealt(int row, int column) { return Monte::slot(row, column); }
+constexpr int dealt(int row, int column) { return MonteCarlo::slot(row, column); }
 static_assert(dealt(1, 1) == 1 && dealt(2, 1) == 6 && dealt(4, 5) == 20);
 
 QPoint slotPlace(int row, int column) { return QPoint(80 * column - 70, 100 * row - 95); }
-QPoint slotPlace(int slot) { return slotPlace(Monte::rowOf(slot), Monte::columnOf(slot)); }
+QPoint slotPlace(int slot)
+{
+    return slotPlace(MonteCarlo::rowOf(slot), MonteCarlo::columnOf(slot));
+}
 // The middle of a slot.
 QPoint slotPoint(int row, int column) { return slotPlace(row, column) + QPoint(35, 48); }
 
@@ -49,7 +52,7 @@ const QPoint StockPoint(485, 250);
 const QPoint EmptyTable(430, 350);
 
 // The model, read through the window's const accessor.
-const games::Piles& piles(const Monte& w) { return w.piles(); }
+const games::Piles& piles(const MonteCarlo& w) { return w.piles(); }
 
 using testing::markAt;
 using testing::moveTo;
@@ -153,7 +156,7 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 // Runs an action; true when its press lifted a card.
-bool perform(Monte& w, const Action& a)
+bool perform(MonteCarlo& w, const Action& a)
 {
     press(w, a.from, a.button);
     const bool lifted = !w.draggedCards().empty();
@@ -166,9 +169,13 @@ bool perform(Monte& w, const Action& a)
 }
 
 // What Monte Carlo's rules say of every card, whatever the game's own code does.
-QString check(const Monte& w)
+QString check(const MonteCarlo& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        if (at.pile < 1 || at.pile > 20) return DiscardPlace;
+        return slotPlace((at.pile - 1) / 5 + 1, (at.pile - 1) % 5 + 1);
+    };
     // Exactly the cards in the grid are free; the stock and the discards are blocked.
     oracle.free = [](const games::Piles&, games::Place at) {
         return at.pile >= 1 && at.pile <= Slots;
@@ -183,20 +190,20 @@ QString check(const Monte& w)
                 return QStringLiteral("slot %1 has no empty-slot mark").arg(s);
         }
         // The discards are pairs of equal value, and only the top one shows.
-        const int discards = p.count(Monte::Discards);
+        const int discards = p.count(MonteCarlo::Discards);
         if (discards % 2 != 0) return QStringLiteral("%1 cards discarded").arg(discards);
         for (int d = 2; d <= discards; d += 2) {
-            const int a = p.card(Monte::Discards, d - 1), b = p.card(Monte::Discards, d);
+            const int a = p.card(MonteCarlo::Discards, d - 1), b = p.card(MonteCarlo::Discards, d);
             if (GetCardValue(a) != GetCardValue(b))
                 return QStringLiteral("%1 and %2 were discarded as a pair")
                     .arg(testing::describe(a), testing::describe(b));
         }
-        if (w.table()->cardAt(DiscardPoint) != p.top(Monte::Discards))
+        if (w.table()->cardAt(DiscardPoint) != p.top(MonteCarlo::Discards))
             return QStringLiteral("the discard place does not show the top discard");
         // The stock is the rest of the deck, in its order, the next card on top.
-        const int stock = p.count(Monte::Stock);
+        const int stock = p.count(MonteCarlo::Stock);
         for (int i = 0; i < stock; ++i) {
-            if (p.card(Monte::Stock, stock - i) != app::Deck[CardCount - stock + 1 + i])
+            if (p.card(MonteCarlo::Stock, stock - i) != app::Deck[CardCount - stock + 1 + i])
                 return QStringLiteral("the stock is not the rest of the deck");
         }
         // The grid keeps the order of the deck in reading order.
@@ -220,13 +227,13 @@ QString check(const Monte& w)
 }
 
 // Everything a move could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const Monte& w)
+QList<int> snapshot(const MonteCarlo& w)
 {
     return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
 }
 
 // A shown Monte Carlo window with a deal from the arranged deck.
-struct Game : testing::Dealt<Monte> {
+struct Game : testing::Dealt<MonteCarlo> {
     explicit Game(const Arrangement& arrangement = {}) : Dealt(layout(arrangement)) {}
 };
 
@@ -236,6 +243,16 @@ class TestMonteCarlo : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 22 << QRect(QPoint(450, 200), QPoint(521, 296));
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<MonteCarlo>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -246,7 +263,7 @@ private slots:
     {
         arrange({});                  // Deck(i) = i
         frame::setFirstDealDelay(0);  // the real second
-        Monte w;
+        MonteCarlo w;
         w.load();
         w.show();
         QCOMPARE(w.dealTimer()->interval(), 1000);
@@ -258,10 +275,10 @@ private slots:
         QCOMPARE(w.dealTimer()->interval(), 0);
 
         QCOMPARE(int(w.table()->cards().size()), Slots);
-        for (int row = 1; row <= Monte::Rows; ++row) {
-            for (int column = 1; column <= Monte::Columns; ++column) {
+        for (int row = 1; row <= MonteCarlo::Rows; ++row) {
+            for (int column = 1; column <= MonteCarlo::Columns; ++column) {
                 const int card = dealt(row, column);
-                QCOMPARE(piles(w).top(Monte::slot(row, column)), card);
+                QCOMPARE(piles(w).top(MonteCarlo::slot(row, column)), card);
                 QCOMPARE(placeOf(card), slotPlace(row, column));
                 QCOMPARE(GetCardStatus(card), -1);
                 QCOMPARE(GetCardBlocked(card), 0);
@@ -269,14 +286,14 @@ private slots:
             }
         }
         // Deck(21) to Deck(52) wait in the stock, face up and blocked, off the table.
-        QCOMPARE(piles(w).count(Monte::Stock), StockCards);
-        QCOMPARE(piles(w).top(Monte::Stock), 21);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), StockCards);
+        QCOMPARE(piles(w).top(MonteCarlo::Stock), 21);
         for (int card = 21; card <= CardCount; ++card) {
             QVERIFY(!w.table()->holds(card));
             QCOMPARE(GetCardStatus(card), -1);
             QCOMPARE(GetCardBlocked(card), 1);
         }
-        QCOMPARE(piles(w).count(Monte::Discards), 0);
+        QCOMPARE(piles(w).count(MonteCarlo::Discards), 0);
         QCOMPARE(w.table()->cardAt(DiscardPoint), 0);
         QCOMPARE(markAt(w, StockMarkPlace), QString("mark 2"));
         QCOMPARE(markAt(w, StockCardPlace), back());
@@ -286,7 +303,7 @@ private slots:
     // A click on the stock before the first deal finds nothing to close up or deal.
     void stockClickBeforeTheFirstDeal()
     {
-        Monte w;
+        MonteCarlo w;
         w.load();
         w.show();
         testing::click(w, StockPoint);
@@ -294,7 +311,7 @@ private slots:
         QCOMPARE(piles(w).total(), 0);
         QCOMPARE(markAt(w, StockCardPlace), UsedUp);
         QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);
-        QCOMPARE(piles(w).count(Monte::Stock), StockCards);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), StockCards);
         QCOMPARE(check(w), QString());
     }
 
@@ -342,7 +359,7 @@ private slots:
         QTest::addColumn<QString>("stockShows");
 
         const int seven = cardOf(7, Clubs), otherSeven = cardOf(7, Hearts);
-        const auto s = [](int row, int column) { return Monte::slot(row, column); };
+        const auto s = [](int row, int column) { return MonteCarlo::slot(row, column); };
         const QList<Action> none;
         const QList<int> unchanged;
         // A pair of sevens at two slots, dragged from the first onto the second.
@@ -474,7 +491,7 @@ private slots:
         QFETCH(QString, stockShows);
 
         Game game(arrangement);
-        Monte& w = game.window;
+        MonteCarlo& w = game.window;
         for (const Action& a : before) perform(w, a);
         QCOMPARE(check(w), QString());
         const QList<int> start = snapshot(w);
@@ -482,7 +499,7 @@ private slots:
         QCOMPARE(perform(w, action), lifts);
         QVERIFY(w.draggedCards().empty());
         QCOMPARE(check(w), QString());
-        QCOMPARE(piles(w).count(Monte::Stock), stockLeft);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), stockLeft);
         QCOMPARE(markAt(w, StockCardPlace), stockShows);
         if (grid.isEmpty()) {
             // Refused: a lifted card flew back, and nothing else changed.
@@ -504,7 +521,7 @@ private slots:
             QCOMPARE(w.table()->cardAt(middle), card);
         }
         QList<int> discarded;
-        for (int card : piles(w).cards(Monte::Discards)) {
+        for (int card : piles(w).cards(MonteCarlo::Discards)) {
             discarded << card;
             QCOMPARE(placeOf(card), DiscardPlace);
             QCOMPARE(GetCardBlocked(card), 1);
@@ -520,7 +537,7 @@ private slots:
     void repaint()
     {
         Game game(pairDeck());
-        Monte& w = game.window;
+        MonteCarlo& w = game.window;
         QCOMPARE(w.table()->cardAt(DiscardPoint), 0);
         w.resize(w.size() + QSize(10, 10));
         QCOMPARE(w.table()->cardAt(DiscardPoint), 0);
@@ -549,14 +566,14 @@ private slots:
     void newGameDealsAgain()
     {
         Game game(pairDeck());
-        Monte& w = game.window;
+        MonteCarlo& w = game.window;
         for (const Action& a : rounds(3)) perform(w, a);
-        QCOMPARE(piles(w).count(Monte::Discards), 6);
+        QCOMPARE(piles(w).count(MonteCarlo::Discards), 6);
         arrange({});
         w.newGameCommand();
-        QCOMPARE(piles(w).count(Monte::Discards), 0);
+        QCOMPARE(piles(w).count(MonteCarlo::Discards), 0);
         QCOMPARE(w.table()->cardAt(DiscardPoint), 0);
-        QCOMPARE(piles(w).count(Monte::Stock), StockCards);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), StockCards);
         QCOMPARE(int(w.table()->cards().size()), Slots);
         for (int s = 1; s <= Slots; ++s) QCOMPARE(piles(w).top(s), s);
         QCOMPARE(check(w), QString());
@@ -567,12 +584,18 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<bool>("playAgain");
-        QTest::newRow("New Game") << true;
-        QTest::newRow("Quit") << false;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("New Game") << true << false;
+        QTest::newRow("New Game, by keys") << true << true;
+        QTest::newRow("Quit") << false << false;
+        QTest::newRow("Quit, by keys") << false << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, playAgain);
         // Every winner dialog is answered and counted, so that one coming too early fails the
         // test instead of waiting for an answer.
@@ -589,11 +612,11 @@ private slots:
         });
         answerer.start(AnswerPollMs);
         Game game(pairDeck());
-        Monte& w = game.window;
+        MonteCarlo& w = game.window;
         for (const Action& a : rounds(Pairs - 1)) perform(w, a);
         QCOMPARE(winners, 0);
-        QCOMPARE(piles(w).count(Monte::Discards), CardCount - 2);
-        QCOMPARE(piles(w).count(Monte::Stock), 0);
+        QCOMPARE(piles(w).count(MonteCarlo::Discards), CardCount - 2);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), 0);
         QCOMPARE(piles(w).top(1), app::Deck[51]);
         QCOMPARE(piles(w).top(2), app::Deck[52]);
         QCOMPARE(check(w), QString());
@@ -609,10 +632,10 @@ private slots:
             return;
         }
         QVERIFY(w.isVisible());
-        QCOMPARE(piles(w).count(Monte::Discards), 0);
+        QCOMPARE(piles(w).count(MonteCarlo::Discards), 0);
         QCOMPARE(w.table()->cardAt(DiscardPoint), 0);
         QCOMPARE(int(w.table()->cards().size()), Slots);
-        QCOMPARE(piles(w).count(Monte::Stock), StockCards);
+        QCOMPARE(piles(w).count(MonteCarlo::Stock), StockCards);
         QCOMPARE(markAt(w, StockCardPlace), back());
         QCOMPARE(check(w), QString());
     }
@@ -625,8 +648,8 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<Monte> guide(seed, check);
-        Monte& w = guide.window;
+        testing::Guided<MonteCarlo> guide(seed, check);
+        MonteCarlo& w = guide.window;
 
         auto inSlot = [&](int slot) {
             return slotPlace(slot) +
@@ -641,8 +664,9 @@ private slots:
                 for (int a = 1; a <= Slots; ++a) {
                     for (int b = 1; b <= Slots; ++b) {
                         const int ca = piles(w).top(a), cb = piles(w).top(b);
-                        if (a == b || ca == 0 || std::abs(Monte::rowOf(a) - Monte::rowOf(b)) > 2 ||
-                            std::abs(Monte::columnOf(a) - Monte::columnOf(b)) > 2)
+                        if (a == b || ca == 0 ||
+                            std::abs(MonteCarlo::rowOf(a) - MonteCarlo::rowOf(b)) > 2 ||
+                            std::abs(MonteCarlo::columnOf(a) - MonteCarlo::columnOf(b)) > 2)
                             continue;
                         near.push_back({a, b});
                         if (cb != 0 && GetCardValue(ca) == GetCardValue(cb))
@@ -652,7 +676,7 @@ private slots:
                 const auto& from = !pairs.empty() && guide.pick(0, 3) ? pairs : near;
                 if (from.empty()) continue;
                 const auto [a, b] = from[guide.pick(0, int(from.size()) - 1)];
-                const int before = piles(w).count(Monte::Discards);
+                const int before = piles(w).count(MonteCarlo::Discards);
                 press(w, inSlot(a));
                 guide.check("press");
                 moveTo(w, inSlot(b));
@@ -660,7 +684,7 @@ private slots:
                 release(w, guide.pick(0, 9) ? inSlot(b)
                                             : QPoint(guide.pick(0, 568), guide.pick(0, 406)));
                 guide.check("release");
-                if (piles(w).count(Monte::Discards) > before) ++pairsTaken;
+                if (piles(w).count(MonteCarlo::Discards) > before) ++pairsTaken;
             } else if (action < 950) {
                 testing::click(w, QPoint(guide.pick(450, 521), guide.pick(200, 296)));
                 guide.check("stock");
@@ -674,8 +698,8 @@ private slots:
                 w.newGameCommand();
                 guide.check("New Game");
             }
-            if (piles(w).total() > 0 && piles(w).isEmpty(Monte::Stock)) ++usedUp;
-            mostDiscarded = std::max(mostDiscarded, piles(w).count(Monte::Discards));
+            if (piles(w).total() > 0 && piles(w).isEmpty(MonteCarlo::Stock)) ++usedUp;
+            mostDiscarded = std::max(mostDiscarded, piles(w).count(MonteCarlo::Discards));
         }
         QVERIFY2(guide.ok(), qPrintable(guide.failure()));
         // The play went deep enough to mean something.
@@ -689,7 +713,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Monte>(seed, check);
+        testing::verifyStorm<MonteCarlo>(seed, check);
     }
 };
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -50,27 +51,30 @@ QPoint cellPlace(Cell c) { return QPoint(50 + 72 * (c.x() - 1), 1 + 95 * (c.y() 
 QPoint cellPoint(Cell c) { return QPoint(50 + 72 * (c.x() - 1) + 36, 1 + 94 * (c.y() - 1) + 47); }
 int pileOf(Cell c) { return 5 * (c.y() - 1) + c.x(); }
 
-QLabel* label(const Poker& w, const QString& name)
+QLabel* label(const PokerSolitaire& w, const QString& name)
 {
     return w.tableWidget()->findChild<QLabel*>(name);
 }
-QString text(const Poker& w, const QString& name)
+QString text(const PokerSolitaire& w, const QString& name)
 {
     const QLabel* l = label(w, name);
     return l ? l->text() : QStringLiteral("(no %1)").arg(name);
 }
-QString across(const Poker& w, int row)
+QString across(const PokerSolitaire& w, int row)
 {
     return text(w, QStringLiteral("Label10_%1").arg(row - 1));
 }
-QString down(const Poker& w, int column)
+QString down(const PokerSolitaire& w, int column)
 {
     return text(w, QStringLiteral("Label11_%1").arg(column - 1));
 }
-QString scoreText(const Poker& w) { return text(w, QStringLiteral("Label2")); }
+QString scoreText(const PokerSolitaire& w) { return text(w, QStringLiteral("Label2")); }
 
-int cardToPlay(const Poker& w) { return std::as_const(w).piles().top(Poker::CardToPlay); }
-int cardOn(const Poker& w, Cell c) { return std::as_const(w).piles().top(pileOf(c)); }
+int cardToPlay(const PokerSolitaire& w)
+{
+    return std::as_const(w).piles().top(PokerSolitaire::CardToPlay);
+}
+int cardOn(const PokerSolitaire& w, Cell c) { return std::as_const(w).piles().top(pileOf(c)); }
 
 // A line's best hand, worked out from the counts of its values and suits, the way a player
 // reads a poker hand: the test's own account of the scoring table.
@@ -125,24 +129,30 @@ int deckPosition(int card)
 
 // What the rules say of every card, the board and the words on the table, whatever the game's
 // own code does.
-QString check(const Poker& w)
+QString check(const PokerSolitaire& w)
 {
     testing::Oracle oracle;
+    oracle.position = [](games::Place at) {
+        if (at.pile == 0) return CardToPlayPlace;
+        return cellPlace(Cell((at.pile - 1) % 5 + 1, (at.pile - 1) / 5 + 1));
+    };
     // Only the card to play is free, and only it may be dragged; every card is face up.
-    oracle.free = [](const games::Piles&, games::Place at) { return at.pile == Poker::CardToPlay; };
+    oracle.free = [](const games::Piles&, games::Place at) {
+        return at.pile == PokerSolitaire::CardToPlay;
+    };
     oracle.movable = oracle.free;
     oracle.order = [](const games::Piles& p) -> QString {
         // One card at most on a cell and on the card-to-play place.
         int placed = 0;
         std::set<int> onBoard;
-        for (int pile = Poker::FirstCell; pile <= Poker::LastCell; ++pile) {
+        for (int pile = PokerSolitaire::FirstCell; pile <= PokerSolitaire::LastCell; ++pile) {
             if (p.count(pile) > 1) return QStringLiteral("cell %1 holds two cards").arg(pile);
             if (p.count(pile) == 1) {
                 ++placed;
                 onBoard.insert(p.top(pile));
             }
         }
-        if (p.count(Poker::CardToPlay) > 1) return QStringLiteral("two cards to play");
+        if (p.count(PokerSolitaire::CardToPlay) > 1) return QStringLiteral("two cards to play");
         // The board holds Deck(1) to Deck(k); the card to play is Deck(k + 1) while the game
         // runs; the stock holds the rest up to Deck(25), the next one on top; Deck(26) to
         // Deck(52) are never used.
@@ -150,31 +160,32 @@ QString check(const Poker& w)
             if (deckPosition(card) > placed)
                 return QStringLiteral("%1 is on the board before its turn")
                     .arg(testing::describe(card));
-        const bool over = p.isEmpty(Poker::CardToPlay);
-        if (over && placed != Poker::BoardCards)
+        const bool over = p.isEmpty(PokerSolitaire::CardToPlay);
+        if (over && placed != PokerSolitaire::BoardCards)
             return QStringLiteral("no card to play with %1 cards placed").arg(placed);
-        if (!over && deckPosition(p.top(Poker::CardToPlay)) != placed + 1)
+        if (!over && deckPosition(p.top(PokerSolitaire::CardToPlay)) != placed + 1)
             return QStringLiteral("the card to play is not Deck(%1)").arg(placed + 1);
         // The stock, top first: Deck(k + 2) to Deck(25); empty once the game is over.
-        const int stock = p.count(Poker::Stock);
-        const int expectedStock = over ? 0 : Poker::BoardCards - placed - 1;
+        const int stock = p.count(PokerSolitaire::Stock);
+        const int expectedStock = over ? 0 : PokerSolitaire::BoardCards - placed - 1;
         if (stock != expectedStock)
             return QStringLiteral("the stock holds %1 cards, not %2").arg(stock).arg(expectedStock);
         for (int d = stock; d >= 1; --d) {
-            if (deckPosition(p.card(Poker::Stock, d)) != placed + 2 + (stock - d))
+            if (deckPosition(p.card(PokerSolitaire::Stock, d)) != placed + 2 + (stock - d))
                 return QStringLiteral("the stock is out of order at depth %1").arg(d);
         }
-        if (p.count(Poker::Unused) != app::DeckSize - Poker::BoardCards)
-            return QStringLiteral("%1 unused cards").arg(p.count(Poker::Unused));
-        for (int card : p.cards(Poker::Unused))
-            if (deckPosition(card) <= Poker::BoardCards)
+        if (p.count(PokerSolitaire::Unused) != app::DeckSize - PokerSolitaire::BoardCards)
+            return QStringLiteral("%1 unused cards").arg(p.count(PokerSolitaire::Unused));
+        for (int card : p.cards(PokerSolitaire::Unused))
+            if (deckPosition(card) <= PokerSolitaire::BoardCards)
                 return QStringLiteral("%1 is set aside").arg(testing::describe(card));
         // Each card touched one placed before it, so the placed cards hang together, corners
         // included.
         std::set<int> reached;
         std::vector<int> todo;
         if (!onBoard.empty()) {
-            for (int pile = Poker::FirstCell; pile <= Poker::LastCell && todo.empty(); ++pile)
+            for (int pile = PokerSolitaire::FirstCell;
+                 pile <= PokerSolitaire::LastCell && todo.empty(); ++pile)
                 if (!p.isEmpty(pile)) todo.push_back(pile);
         }
         while (!todo.empty()) {
@@ -222,8 +233,8 @@ QString check(const Poker& w)
         return QStringLiteral("the score is %1, not %2").arg(w.score()).arg(total);
 
     // The marks: the card-to-play place shows 1 once the board is full; the stock is always there.
-    const bool over =
-        std::as_const(w).piles().total() > 0 && std::as_const(w).piles().isEmpty(Poker::CardToPlay);
+    const bool over = std::as_const(w).piles().total() > 0 &&
+                      std::as_const(w).piles().isEmpty(PokerSolitaire::CardToPlay);
     if (testing::markAt(w, CardToPlayPlace) != (over ? "mark 1" : "mark 3"))
         return QStringLiteral("the card-to-play place shows %1")
             .arg(testing::markAt(w, CardToPlayPlace));
@@ -246,20 +257,20 @@ using testing::records;
 using testing::release;
 
 // Everything a move could change: the model, the records, the table and the words.
-QList<int> snapshot(const Poker& w)
+QList<int> snapshot(const PokerSolitaire& w)
 {
     QList<int> s = testing::model(w) + testing::records() + testing::shownCards(w);
     s << w.score() << w.dealIndex();
     return s;
 }
-QStringList words(const Poker& w)
+QStringList words(const PokerSolitaire& w)
 {
     QStringList all{scoreText(w)};
     for (int i = 1; i <= 5; ++i) all << across(w, i) << down(w, i);
     return all;
 }
 
-using Game = testing::Dealt<Poker>;
+using Game = testing::Dealt<PokerSolitaire>;
 
 // A board of 25 cards by value and suit, row by row: Deck(k) is the k-th cell in that order.
 using Board = std::vector<std::pair<int, int>>;
@@ -303,7 +314,7 @@ const QPoint Strip(30, 8);
 const QPoint LowerRight(70, 95);
 const QPoint UpperLeft(0, 0);
 
-void act(Poker& w, int action, QPoint grab, QPoint to)
+void act(PokerSolitaire& w, int action, QPoint grab, QPoint to)
 {
     switch (action) {
         case ClickAt: click(w, to); break;
@@ -344,7 +355,7 @@ struct WinnerAnswers {
     std::function<void()> onShown;
 };
 
-void placeByClicks(Poker& w, const QList<Cell>& cells)
+void placeByClicks(PokerSolitaire& w, const QList<Cell>& cells)
 {
     for (Cell c : cells) click(w, cellPoint(c));
 }
@@ -355,6 +366,40 @@ class TestPoker : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("cell 1,1") << 1 << QRect(QPoint(50, 1), QPoint(121, 94));
+        QTest::newRow("cell 2,1") << 2 << QRect(QPoint(122, 1), QPoint(193, 94));
+        QTest::newRow("cell 3,1") << 3 << QRect(QPoint(194, 1), QPoint(265, 94));
+        QTest::newRow("cell 4,1") << 4 << QRect(QPoint(266, 1), QPoint(337, 94));
+        QTest::newRow("cell 5,1") << 5 << QRect(QPoint(338, 1), QPoint(409, 94));
+        QTest::newRow("cell 1,2") << 6 << QRect(QPoint(50, 95), QPoint(121, 188));
+        QTest::newRow("cell 2,2") << 7 << QRect(QPoint(122, 95), QPoint(193, 188));
+        QTest::newRow("cell 3,2") << 8 << QRect(QPoint(194, 95), QPoint(265, 188));
+        QTest::newRow("cell 4,2") << 9 << QRect(QPoint(266, 95), QPoint(337, 188));
+        QTest::newRow("cell 5,2") << 10 << QRect(QPoint(338, 95), QPoint(409, 188));
+        QTest::newRow("cell 1,3") << 11 << QRect(QPoint(50, 189), QPoint(121, 282));
+        QTest::newRow("cell 2,3") << 12 << QRect(QPoint(122, 189), QPoint(193, 282));
+        QTest::newRow("cell 3,3") << 13 << QRect(QPoint(194, 189), QPoint(265, 282));
+        QTest::newRow("cell 4,3") << 14 << QRect(QPoint(266, 189), QPoint(337, 282));
+        QTest::newRow("cell 5,3") << 15 << QRect(QPoint(338, 189), QPoint(409, 282));
+        QTest::newRow("cell 1,4") << 16 << QRect(QPoint(50, 283), QPoint(121, 376));
+        QTest::newRow("cell 2,4") << 17 << QRect(QPoint(122, 283), QPoint(193, 376));
+        QTest::newRow("cell 3,4") << 18 << QRect(QPoint(194, 283), QPoint(265, 376));
+        QTest::newRow("cell 4,4") << 19 << QRect(QPoint(266, 283), QPoint(337, 376));
+        QTest::newRow("cell 5,4") << 20 << QRect(QPoint(338, 283), QPoint(409, 376));
+        QTest::newRow("cell 1,5") << 21 << QRect(QPoint(50, 377), QPoint(121, 470));
+        QTest::newRow("cell 2,5") << 22 << QRect(QPoint(122, 377), QPoint(193, 470));
+        QTest::newRow("cell 3,5") << 23 << QRect(QPoint(194, 377), QPoint(265, 470));
+        QTest::newRow("cell 4,5") << 24 << QRect(QPoint(266, 377), QPoint(337, 470));
+        QTest::newRow("cell 5,5") << 25 << QRect(QPoint(338, 377), QPoint(409, 470));
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<PokerSolitaire>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -364,7 +409,9 @@ private slots:
     {
         frame::setFirstDealDelay(0);  // the default second
         testing::arrangeDeck({});     // Deck(i) = i
-        Poker window;
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        PokerSolitaire window;
         window.load();
         window.show();
         QVERIFY(window.table()->cards().empty());
@@ -376,9 +423,8 @@ private slots:
         // A click on the board before the deal places nothing.
         click(window, cellPoint(Cell(3, 3)));
         QVERIFY(window.table()->cards().empty());
-        QTest::qWait(800);
-        QVERIFY(window.table()->cards().empty());
         QTRY_VERIFY_WITH_TIMEOUT(!window.table()->cards().empty(), DealWaitMs);
+        QCOMPARE_GE(sinceLoad.elapsed(), testing::FirstDealEarliestMs);
 
         QCOMPARE(int(window.table()->cards().size()), 1);
         QCOMPARE(cardToPlay(window), 1);
@@ -388,8 +434,8 @@ private slots:
             QCOMPARE(GetCardStatus(card), -1);
             if (card != 1) QCOMPARE(GetCardBlocked(card), 1);
         }
-        QCOMPARE(std::as_const(window).piles().count(Poker::Stock), 24);
-        QCOMPARE(std::as_const(window).piles().count(Poker::Unused), 27);
+        QCOMPARE(std::as_const(window).piles().count(PokerSolitaire::Stock), 24);
+        QCOMPARE(std::as_const(window).piles().count(PokerSolitaire::Unused), 27);
         QCOMPARE(window.dealIndex(), 1);
         QCOMPARE(scoreText(window), QString("Score:  0"));
         QCOMPARE(check(window), QString());
@@ -469,7 +515,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, geometry);
         Game game;
-        Poker& w = game.window;
+        PokerSolitaire& w = game.window;
         QCOMPARE(w.windowTitle(), QString("Poker Solitaire"));
         QCOMPARE(w.objectName(), QString("Poker"));
         QCOMPARE(w.tableWidget()->size(), QSize(635, 483));
@@ -620,7 +666,7 @@ private slots:
         QFETCH(QPoint, to);
         QFETCH(QPoint, cell);
         Game game;
-        Poker& w = game.window;
+        PokerSolitaire& w = game.window;
         placeByClicks(w, setUp);
         QCOMPARE(w.dealIndex(), int(setUp.size()) + 1);
         QCOMPARE(check(w), QString());
@@ -749,7 +795,7 @@ private slots:
         const int sevenH = cardOf(7, Hearts), sevenS = cardOf(7, Spades);
         const int twoC = cardOf(2, Clubs);
         Game game({{1, sevenC}, {2, sevenD}, {3, twoC}, {4, sevenH}, {5, sevenS}});
-        Poker& w = game.window;
+        PokerSolitaire& w = game.window;
         click(w, cellPoint(Cell(1, 1)));
         QCOMPARE(scoreText(w), QString("Score:  0"));
         QCOMPARE(across(w, 1), QString());
@@ -786,29 +832,49 @@ private slots:
         QTest::addColumn<bool>("lastByDrag");
         QTest::addColumn<bool>("quit");
         QTest::addColumn<int>("score");
-        QTest::newRow("200 points, last card clicked, New Game") << true << false << false << 200;
-        QTest::newRow("200 points, last card dragged, New Game") << true << true << false << 200;
-        QTest::newRow("200 points, last card clicked, Quit") << true << false << true << 200;
-        QTest::newRow("200 points, last card dragged, Quit") << true << true << true << 200;
-        QTest::newRow("199 points, last card clicked") << false << false << false << 199;
-        QTest::newRow("199 points, last card dragged") << false << true << false << 199;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("200 points, last card clicked, New Game")
+            << true << false << false << 200 << false;
+        QTest::newRow("200 points, last card clicked, New Game, by keys")
+            << true << false << false << 200 << true;
+        QTest::newRow("200 points, last card dragged, New Game")
+            << true << true << false << 200 << false;
+        QTest::newRow("200 points, last card dragged, New Game, by keys")
+            << true << true << false << 200 << true;
+        QTest::newRow("200 points, last card clicked, Quit")
+            << true << false << true << 200 << false;
+        QTest::newRow("200 points, last card clicked, Quit, by keys")
+            << true << false << true << 200 << true;
+        QTest::newRow("200 points, last card dragged, Quit")
+            << true << true << true << 200 << false;
+        QTest::newRow("200 points, last card dragged, Quit, by keys")
+            << true << true << true << 200 << true;
+        QTest::newRow("199 points, last card clicked") << false << false << false << 199 << false;
+        QTest::newRow("199 points, last card clicked, by keys")
+            << false << false << false << 199 << true;
+        QTest::newRow("199 points, last card dragged") << false << true << false << 199 << false;
+        QTest::newRow("199 points, last card dragged, by keys")
+            << false << true << false << 199 << true;
     }
 
     void fullBoard()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(bool, wins);
         QFETCH(bool, lastByDrag);
         QFETCH(bool, quit);
         QFETCH(int, score);
         const Board& board = wins ? Board200 : Board199;
         auto game = std::make_unique<Game>(boardLayout(board));
-        Poker& w = game->window;
-        QPointer<Poker> alive(&w);
+        PokerSolitaire& w = game->window;
+        QPointer<PokerSolitaire> alive(&w);
         int placedAtWin = -1;
         WinnerAnswers winner(quit ? "Command2" : "Command1");
         winner.onShown = [&] {
-            placedAtWin =
-                25 - std::as_const(w).piles().count(Poker::Stock) - (cardToPlay(w) ? 1 : 0);
+            placedAtWin = 25 - std::as_const(w).piles().count(PokerSolitaire::Stock) -
+                          (cardToPlay(w) ? 1 : 0);
         };
         for (int k = 0; k < 24; ++k) {
             if (k % 3 == 1) {
@@ -885,7 +951,7 @@ private slots:
     void fullBoardLabels()
     {
         Game game(boardLayout(Board200));
-        Poker& w = game.window;
+        PokerSolitaire& w = game.window;
         for (int k = 0; k < 24; ++k) click(w, cellPoint(rowMajor(k)));
         const QStringList rows{"Royal Flush", "", "", "Flush", "2 Pair"};
         const QStringList columns{"3 of a Kind", "3 of a Kind", "2 Pair", "Full House",
@@ -896,7 +962,7 @@ private slots:
         QCOMPARE(across(w, 5), QString("Pair"));
         QCOMPARE(w.score(), 200 - 25 - 5 + 10 + 2);
         WinnerAnswers winner("Command2");
-        QPointer<Poker> alive(&w);
+        QPointer<PokerSolitaire> alive(&w);
         press(w, cellPoint(Cell(5, 5)));
         QVERIFY(alive);
         for (int i = 1; i <= 5; ++i) {
@@ -910,7 +976,7 @@ private slots:
     void cardBacksMidGame()
     {
         Game game;
-        Poker& w = game.window;
+        PokerSolitaire& w = game.window;
         placeByClicks(w, {Cell(3, 3), Cell(4, 4), Cell(2, 2)});
         const int chosen = app::CardBack % BackDesigns + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
@@ -933,7 +999,7 @@ private slots:
     void commandButtons()
     {
         testing::arrangeDeck({});
-        Poker w;
+        PokerSolitaire w;
         w.load();
         w.show();
         w.findChild<QPushButton*>("Command1")->click();  // before the timer: the first deal
@@ -943,7 +1009,7 @@ private slots:
         w.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(int(w.table()->cards().size()), 1);
         QCOMPARE(w.dealIndex(), 1);
-        for (int pile = Poker::FirstCell; pile <= Poker::LastCell; ++pile)
+        for (int pile = PokerSolitaire::FirstCell; pile <= PokerSolitaire::LastCell; ++pile)
             QVERIFY(std::as_const(w).piles().isEmpty(pile));
         QCOMPARE(check(w), QString());
         QTest::qWait(testing::TestDealDelayMs + 1100);
@@ -960,13 +1026,16 @@ private slots:
     void guidedPlay()
     {
         QFETCH(quint64, seed);
-        testing::Guided<Poker> guide(seed, check);
-        Poker& w = guide.window;
+        testing::Guided<PokerSolitaire> guide(seed, check);
+        PokerSolitaire& w = guide.window;
         int finished = 0;
         int wins = 0;
         for (guide.step = 0; finished < GuidedGames && guide.ok() && guide.step < GuidedStepLimit;
              ++guide.step) {
-            const QPoint anywhere(guide.pick(-10, 644), guide.pick(-10, 492));
+            // Anywhere but on the command buttons, which would quit or deal.
+            QPoint anywhere(guide.pick(-10, 644), guide.pick(-10, 492));
+            while (qobject_cast<QPushButton*>(w.childAt(w.tableWidget()->mapTo(&w, anywhere))))
+                anywhere = QPoint(guide.pick(-10, 644), guide.pick(-10, 492));
             const QPoint onBoard = cellPoint(Cell(guide.pick(1, 5), guide.pick(1, 5))) +
                                    QPoint(guide.pick(-36, 35), guide.pick(-47, 46));
             const QPoint at = guide.pick(0, 3) ? onBoard : anywhere;
@@ -981,9 +1050,10 @@ private slots:
                 finished += guide.answerer.answered() - wins;
                 wins = guide.answerer.answered();
                 if (w.dealIndex() != 1) guide.fail(QStringLiteral("no new deal after a win"));
-            } else if (w.dealIndex() > Poker::BoardCards) {
+            } else if (w.dealIndex() > PokerSolitaire::BoardCards) {
                 ++finished;
-                if (w.score() >= Poker::WinningScore) guide.fail(QStringLiteral("a win not told"));
+                if (w.score() >= PokerSolitaire::WinningScore)
+                    guide.fail(QStringLiteral("a win not told"));
                 w.newGameCommand();
             }
         }
@@ -996,7 +1066,7 @@ private slots:
     void storm()
     {
         QFETCH(quint64, seed);
-        testing::verifyStorm<Poker>(seed, check);
+        testing::verifyStorm<PokerSolitaire>(seed, check);
     }
 };
 

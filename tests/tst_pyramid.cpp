@@ -78,6 +78,14 @@ std::pair<int, int> rowColumnOf(int pile)
 QString check(const Pyramid& w)
 {
     testing::Oracle oracle;
+    // The pyramid row by row from the apex, the waste heap, the discards.
+    oracle.position = [](games::Place at) {
+        if (at.pile == 1) return WastePlace;
+        if (at.pile == 30) return DiscardsPlace;
+        int row = 1;
+        while (at.pile - 2 >= row * (row + 1) / 2) ++row;
+        return placeAt(row, at.pile - 2 - row * (row - 1) / 2 + 1);
+    };
     // Free: a pyramid card whose two overlapping places of the next row are empty (all of row 7
     // at first), and the top of the waste heap. Stock and discards are never free.
     oracle.free = [](const games::Piles& p, games::Place place) {
@@ -311,6 +319,25 @@ class TestPyramid : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every press and release area, from the rules: first and last pixels inside on every
+    // side, and the first outside.
+    void placeEdges_data()
+    {
+        testing::addPlaceEdgeColumns();
+        QTest::newRow("stock") << 0 << QRect(QPoint(10, 10), QPoint(81, 106));
+    }
+
+    // A click at the stock place's first and last pixels inside turns it; one pixel outside
+    // does not.
+    void stockPlaceEdges()
+    {
+        testing::Dealt<Pyramid> game;
+        Pyramid& w = game.window;
+        QCOMPARE(testing::stockEdgeClicks(w, 0, QRect(QPoint(10, 10), QPoint(81, 106))), QString());
+    }
+
+    void placeEdges() { testing::verifyPlaceEdges<Pyramid>(); }
+
     void initTestCase() { testing::prepareGameTests(1); }
 
     void cleanup() { testing::finishGameTest(); }
@@ -685,6 +712,7 @@ private slots:
         w.show();
         for (QPoint p : {StockPoint, WastePoint, at(7, 1), DiscardsPoint}) testing::click(w, p);
         QVERIFY(w.table()->cards().empty());
+        QCOMPARE(testing::markAt(w, StockPlace), QString("mark 2"));
         QCOMPARE(labels(w), QString("Stock (28)|Waste Heap (0)|Discards Pile (0)"));
         QCOMPARE(check(w), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DealWaitMs);
@@ -786,13 +814,20 @@ private slots:
     void wonByMouse_data()
     {
         QTest::addColumn<int>("ending");
-        QTest::newRow("last King pressed") << 0;
-        QTest::newRow("last pair dropped") << 1;
-        QTest::newRow("last pair turned from the stock") << 2;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("last King pressed") << 0 << false;
+        QTest::newRow("last King pressed, by keys") << 0 << true;
+        QTest::newRow("last pair dropped") << 1 << false;
+        QTest::newRow("last pair dropped, by keys") << 1 << true;
+        QTest::newRow("last pair turned from the stock") << 2 << false;
+        QTest::newRow("last pair turned from the stock, by keys") << 2 << true;
     }
 
     void wonByMouse()
     {
+        QFETCH(bool, byKeys);
+        // By keys, every click, drag and double-click below is played from the keyboard.
+        testing::ByKeys keys(byKeys);
         QFETCH(int, ending);
         const Layout layout = winningDeal(ending == 1);
         Game game(layout);
@@ -816,7 +851,8 @@ private slots:
                 QCOMPARE(labels(w), counts(0, 0, 51));
                 QCOMPARE(winners, 0);
                 testing::press(w, at(1, 1));
-                QCOMPARE(winners, 0);  // not at the press
+                // Not at the press; by keys the press and release are one key.
+                if (!byKeys) QCOMPARE(winners, 0);
                 testing::release(w, at(1, 1));
                 break;
             case 1:

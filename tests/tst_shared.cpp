@@ -107,7 +107,16 @@ private slots:
             << sep + "opt" + sep + "game" + sep << sep + "opt" + sep + "game";
         QTest::newRow("only one separator dropped") << sep + "opt" + sep + sep << sep + "opt" + sep;
         QTest::newRow("root folder") << sep << QString();
-        QTest::newRow("blanks both ends") << "  " + sep + "opt" + sep + "  " << sep + "opt";
+        QTest::newRow("folder name ends in a blank")
+            << sep + "Games " + sep + "quintara" << sep + "Games " + sep + "quintara";
+        QTest::newRow("program folder ends in a blank")
+            << sep + "opt" + sep + "quintara " << sep + "opt" + sep + "quintara ";
+        QTest::newRow("blank then separator")
+            << sep + "opt" + sep + "quintara " + sep << sep + "opt" + sep + "quintara ";
+        QTest::newRow("leading blank kept") << " " + sep + "opt"
+                                            << " " + sep + "opt";
+        QTest::newRow("separator then blank kept")
+            << sep + "opt" + sep + " " << sep + "opt" + sep + " ";
         QTest::newRow("blank inside kept") << sep + "my games" << sep + "my games";
         QTest::newRow("empty") << QString() << QString();
     }

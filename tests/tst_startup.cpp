@@ -236,6 +236,46 @@ private slots:
         QCOMPARE(made, 2);
         QVERIFY(wasModal);
     }
+
+    // From the keyboard: Tab goes through the nine game buttons and the three pictures row by
+    // row, left to right, and Enter opens the focused game.
+    void chooserFromTheKeyboard()
+    {
+        int made = 0;
+        setWindowFactory("Golf", [&] {
+            ++made;
+            auto* window = new QDialog;
+            QTimer::singleShot(50, window, [window] { window->close(); });
+            return window;
+        });
+        QStringList order;
+        QList<QPoint> places;
+        StartupRun start;
+        start.run([&](Opening& opening) {
+            QWidget* first = opening.focusWidget();
+            QWidget* w = first;
+            do {
+                order << w->objectName();
+                places << w->pos();
+                w = w->nextInFocusChain();
+                while (w != first && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            } while (w != first && order.size() < 20);
+            auto* golf = opening.findChild<QPushButton*>("Command6");
+            golf->setFocus();
+            QTest::keyClick(&opening, Qt::Key_Return);  // returns once the game window closed
+            opening.close();
+        });
+        setWindowFactory("Golf", {});
+        QVERIFY(!start.timedOut);
+        QCOMPARE(made, 1);
+        QCOMPARE(order.size(), 12);
+        for (int i = 1; i < places.size(); ++i) {
+            const QPoint a = places[i - 1], b = places[i];
+            QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()),
+                     qPrintable(order[i - 1] + " before " + order[i]));
+        }
+        QCOMPARE(order.mid(9), QStringList({"Image4", "Image1", "Image2"}));
+    }
 };
 
 QTEST_MAIN(TestStartup)

@@ -1,13 +1,9 @@
 #include "canf.h"
 
-#include <QLabel>
-#include <QPainter>
-#include <QWidget>
-
 #include "canfwindow.h"
 #include "rules.h"
 #include "shared.h"
-#include "tablelabel.h"
+#include "tablewords.h"
 
 using namespace games;
 
@@ -18,10 +14,6 @@ constexpr int TableTop = 120;
 constexpr int PileStep = 80;  // from one column (or foundation) to the next
 constexpr int FanStep = 16;
 constexpr int FoundationTop = TableTop - 110;
-// A press or a release counts over a place 72 pixels wide and 95 high, bounds included.
-constexpr int PlaceWidth = 71;
-constexpr int PlaceHeight = 94;
-constexpr QPoint MarkOffset(-2, -2);  // the reserve's and the stock's marks stand out a little
 constexpr QPoint StockPlace(TableLeft + 400, TableTop);
 constexpr QPoint WastePlace(TableLeft + 480, TableTop);
 constexpr int TurnPerClick = 3;
@@ -40,138 +32,71 @@ const QString FoundationRuleText = QStringLiteral(
     "If it is possible to play a foundation card on the tableau to the foundation row, you must "
     "play it immediately!");
 
-constexpr QColor LineWhite(255, 255, 255);
-
 int columnX(int column) { return TableLeft + PileStep * column; }
 int foundationX(int foundation) { return TableLeft + PileStep * (foundation - 4); }
 
-QRect placeAt(int x, int y) { return area(x, y, x + PlaceWidth, y + PlaceHeight); }
-
 std::vector<PileDeclaration> canfieldPiles()
 {
-    std::vector<PileDeclaration> piles(Canf::Stock + 1);
-    piles[Canf::Reserve] = {.role = Role::Reserve,
-                            .origin = {TableLeft, TableTop},
-                            .mark = cardlib::EmptyPlace,
-                            .markOffset = MarkOffset};
-    for (int c = Canf::FirstColumn; c <= Canf::LastColumn; ++c) {
+    std::vector<PileDeclaration> piles(Canfield::Stock + 1);
+    // The reserve's and the stock's marks stand out a little from their cards.
+    piles[Canfield::Reserve] = {.role = Role::Reserve,
+                                .origin = {TableLeft, TableTop},
+                                .mark = cardlib::EmptyPlace,
+                                .markOffset = MarkOffset};
+    for (int c : Canfield::Columns) {
         // A card released over a column's first card place may fill it when it is empty.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), TableTop},
                     .fan = {0, FanStep},
-                    .area = placeAt(columnX(c), TableTop)};
+                    .area = cardArea({columnX(c), TableTop})};
     }
-    for (int f = Canf::FirstFoundation; f <= Canf::LastFoundation; ++f) {
+    for (int f : Canfield::Foundations) {
         // A base card released here may open an empty foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), FoundationTop},
-                    .area = placeAt(foundationX(f), FoundationTop),
+                    .area = cardArea({foundationX(f), FoundationTop}),
                     .mark = cardlib::EmptyPlace};
     }
-    piles[Canf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
-    // A press here turns the stock.
-    piles[Canf::Stock] = {.role = Role::Stock,
-                          .origin = StockPlace,
-                          .area = placeAt(StockPlace.x(), StockPlace.y()),
-                          .mark = cardlib::StockTurnable,
-                          .markOffset = MarkOffset,
-                          .onTable = false};
+    piles[Canfield::Waste] = {
+        .role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
+    // A press here turns the stock: any number of passes, until stock and waste are both empty.
+    piles[Canfield::Stock] = {.role = Role::Stock,
+                              .origin = StockPlace,
+                              .area = cardArea(StockPlace),
+                              .mark = cardlib::StockTurnable,
+                              .markOffset = MarkOffset,
+                              .onTable = false,
+                              .passes = Passes::Any,
+                              .turn = TurnPerClick,
+                              .waste = Canfield::Waste};
     return piles;
 }
 
-struct LabelEntry {
-    const char* name;
-    const char* text;
-    QRect geometry;
-};
-constexpr LabelEntry Labels[] = {
-    {"Label1", "Foundation Row", QRect(0, 40, 81, 33)},
-    {"Label4", "Reserve Pile", QRect(12, 218, 65, 33)},
-    {"Label3", "Stock Pile", QRect(412, 218, 65, 33)},
-    {"Label2", "Waste Heap", QRect(488, 218, 81, 33)},
-};
-// The white line between the foundation row and the tableau: 5 pixels wide around y = 112.
-constexpr int LineWidth = 5;
-constexpr QRect LineGeometry(QPoint(8, 112 - LineWidth / 2), QPoint(563, 112 + LineWidth / 2));
-
-// Painted over the table rather than cut out of it: an opaque child would make every paint of
-// the table clip around it.
-class Line : public QWidget {
-public:
-    explicit Line(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Line1"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), LineWhite); }
-};
-
 }  // namespace
 
-Canf::Canf() : CardGame(CanfWindow, canfieldPiles())
-{
-    const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
-    for (const LabelEntry& entry : Labels)
-        addLabel(tableWidget(), entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
-    new Line(tableWidget());
-}
+Canfield::Canfield() : CardGame(CanfWindow, canfieldPiles()) { addTableWords(tableWidget()); }
 
-void Canf::setUp()
-{
-    for (const LabelEntry& entry : Labels) {
-        if (auto* label = tableWidget()->findChild<QLabel*>(QString::fromLatin1(entry.name)))
-            label->setGeometry(entry.geometry);
-    }
-    if (auto* line = tableWidget()->findChild<QWidget*>(QStringLiteral("Line1")))
-        line->setGeometry(LineGeometry);
-}
+void Canfield::setUp() { placeTableWords(tableWidget()); }
 
-void Canf::newDeal()
+void Canfield::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    stockUsedUp_ = false;
+    startDeal();
     int position = 0;
     while (position < HiddenReserve) piles().deal(app::Deck[++position], Reserve, false);
     piles().deal(app::Deck[++position], Reserve);
-    for (int c = FirstColumn; c <= LastColumn; ++c) piles().deal(app::Deck[++position], c);
+    for (int c : Columns) piles().deal(app::Deck[++position], c);
     const int base = app::Deck[BaseCardPosition];
     piles().deal(base, FirstFoundation);
     baseRank_ = valueOf(base);
     // Deck(19) is turned first, so it lies on top of the stock.
-    for (position = app::DeckSize; position > BaseCardPosition; --position)
-        piles().deal(app::Deck[position], Stock);
+    dealRestTo(Stock, BaseCardPosition + 1);
     refresh();
     // The deal marks the reserve's place as one to be used up; a repaint marks it as a place.
     const QPoint reserveMark = piles().declaration(Reserve).origin + MarkOffset;
     cardlib::DrawSymbol(table(), cardlib::StockUsedUp, reserveMark.x(), reserveMark.y());
 }
 
-void Canf::paintPlaces() { paintStock(); }
-
-void Canf::paintStock()
-{
-    using namespace cardlib;
-    if (stockUsedUp_) {
-        DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
-    } else if (piles().isEmpty(Stock)) {
-        // The pass is finished: the next click turns the waste over.
-        DrawSymbol(table(), StockTurnable, StockPlace.x(), StockPlace.y());
-    } else {
-        DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-    }
-}
-
-void Canf::turnStock()
-{
-    // Any number of passes; once stock and waste are both empty, for good.
-    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
-    paintStock();
-}
-
-bool Canf::isTakeable(Place at) const
+bool Canfield::isTakeable(Place at) const
 {
     switch (piles().role(at.pile)) {
         case Role::Stock: return false;
@@ -181,17 +106,20 @@ bool Canf::isTakeable(Place at) const
     }
 }
 
-bool Canf::reserveRuleHolds() const
+bool Canfield::reserveRuleHolds() const
 {
     if (piles().isEmpty(Reserve)) return false;
-    for (int c = FirstColumn; c <= LastColumn; ++c)
+    for (int c : Columns)
         if (piles().isEmpty(c)) return true;
     return false;
 }
 
-bool Canf::reserveRuleForbids(Place at) const { return reserveRuleHolds() && at.pile != Reserve; }
+bool Canfield::reserveRuleForbids(Place at) const
+{
+    return reserveRuleHolds() && at.pile != Reserve;
+}
 
-bool Canf::isBaseCardAvailable() const
+bool Canfield::isBaseCardAvailable() const
 {
     for (int pile : {FirstColumn, FirstColumn + 1, FirstColumn + 2, LastColumn, Reserve, Waste}) {
         const int top = piles().top(pile);
@@ -200,7 +128,7 @@ bool Canf::isBaseCardAvailable() const
     return false;
 }
 
-bool Canf::hasOpenFoundation() const
+bool Canfield::hasOpenFoundation() const
 {
     // The first foundation is never opened by a drop; it receives its card at the deal.
     for (int f = FirstFoundation + 1; f <= LastFoundation; ++f)
@@ -208,28 +136,28 @@ bool Canf::hasOpenFoundation() const
     return false;
 }
 
-bool Canf::foundationRuleHolds() const
+bool Canfield::foundationRuleHolds() const
 {
     // A base card that has no foundation left to go to does not hold up the game.
     return !reserveRuleHolds() && isBaseCardAvailable() && hasOpenFoundation();
 }
 
-bool Canf::foundationRuleForbids(Place at) const
+bool Canfield::foundationRuleForbids(Place at) const
 {
     return foundationRuleHolds() && valueOf(piles().card(at.pile, at.depth)) != baseRank_;
 }
 
-bool Canf::mayFillVacancy(int from) const
+bool Canfield::mayFillVacancy(int from) const
 {
     return from == Reserve || (from == Waste && piles().isEmpty(Reserve));
 }
 
-bool Canf::mayLift(Place at) const
+bool Canfield::mayLift(Place at) const
 {
     return isTakeable(at) && !reserveRuleForbids(at) && !foundationRuleForbids(at);
 }
 
-bool Canf::pressedOnCard(Place at)
+bool Canfield::cardPressed(Place at)
 {
     if (!isTakeable(at)) return false;
     if (reserveRuleForbids(at)) {
@@ -243,7 +171,7 @@ bool Canf::pressedOnCard(Place at)
     return false;
 }
 
-void Canf::pressedOnPlace(int pile)
+void Canfield::placePressed(int pile)
 {
     if (pile != Stock) return;
     if (reserveRuleHolds()) {
@@ -251,15 +179,15 @@ void Canf::pressedOnPlace(int pile)
     } else if (foundationRuleHolds()) {
         warnFoundationRule();
     } else {
-        turnStock();
+        piles().turnStock(Stock);
     }
 }
 
-void Canf::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
+void Canfield::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
 
-void Canf::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
+void Canfield::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
 
-bool Canf::acceptsOnCard(const Lift& lift, int pile) const
+bool Canfield::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     // A whole column goes only onto another column, exactly one lower: no King on an Ace.
@@ -272,7 +200,7 @@ bool Canf::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Canf::acceptsOnPlace(const Lift& lift, int pile) const
+bool Canfield::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (lift.count != 1 || !piles().isEmpty(pile)) return false;
     switch (piles().role(pile)) {
@@ -284,15 +212,15 @@ bool Canf::acceptsOnPlace(const Lift& lift, int pile) const
     }
 }
 
-void Canf::placeOnCard(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+void Canfield::placeOnCard(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
 
-void Canf::placeOnPlace(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
+void Canfield::placeOnPlace(const Lift& lift, int pile) { moveAndUncover(lift, pile); }
 
-void Canf::moveAndUncover(const Lift& lift, int pile)
+void Canfield::moveAndUncover(const Lift& lift, int pile)
 {
     piles().move(lift.from.pile, lift.count, pile);
     if (lift.from.pile == Reserve && !piles().isEmpty(Reserve))
         piles().turn(piles().top(Reserve), true);
 }
 
-bool Canf::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool Canfield::isWon() const { return isAllOn(Role::Foundation); }

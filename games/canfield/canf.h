@@ -7,7 +7,7 @@
 
 #include "cardgame.h"
 
-class Canf : public games::CardGame {
+class Canfield : public games::CardGame {
 public:
     // Piles: the reserve, the four columns, the four foundations (the first one receives the
     // base card at the deal), the waste, and the stock, whose cards are off the table.
@@ -18,24 +18,25 @@ public:
     static constexpr int LastFoundation = 8;
     static constexpr int Waste = 9;
     static constexpr int Stock = 10;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
-    Canf();
+    Canfield();
 
     // The value every foundation starts with; 0 before the first deal.
     int baseRank() const { return baseRank_; }
 
 protected:
     void setUp() override;
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
     void placeOnPlace(const games::Lift& lift, int pile) override;
-    bool pressedOnCard(games::Place at) override;
-    void pressedOnPlace(int pile) override;
+    bool cardPressed(games::Place at) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -56,12 +57,8 @@ private:
 
     // Moves the lifted cards and turns up the reserve's new top card.
     void moveAndUncover(const games::Lift& lift, int pile);
-    void turnStock();
-    void paintStock();
     void warnReserveRule();
     void warnFoundationRule();
 
     int baseRank_ = 0;
-    // Set once a click has found the stock and the waste both empty, and before the first deal.
-    bool stockUsedUp_ = true;
 };

@@ -3,6 +3,7 @@
 #include "castlewindow.h"
 #include "rules.h"
 #include "shared.h"
+#include "table.h"
 
 using namespace games;
 
@@ -14,50 +15,48 @@ constexpr int RightRowsOffset = 350;   // from the left rows to the right rows
 constexpr int FoundationOffset = 250;  // from the left rows to the foundation column
 constexpr int RowPitch = 100;          // from one row (or foundation) to the next below
 constexpr QPoint RowFan(16, 0);
-// A release here fills the row while it is empty: its first place, as wide as a card and one
-// pixel more, a pixel less high than a card.
-constexpr int FirstPlaceRight = 71;
-constexpr int FirstPlaceBottom = 94;
 
 std::vector<PileDeclaration> castlePiles()
 {
-    std::vector<PileDeclaration> piles(castle::LastFoundation + 1);
-    for (int r = castle::FirstRow; r <= castle::LastRow; ++r) {
-        const QPoint at = castle::rowPlace(r);
-        piles[r] = {
-            .role = Role::Column,
-            .origin = at,
-            .fan = RowFan,
-            .area = area(at.x(), at.y(), at.x() + FirstPlaceRight, at.y() + FirstPlaceBottom),
-            .mark = cardlib::EmptyPlace};
+    std::vector<PileDeclaration> piles(BeleagueredCastle::LastFoundation + 1);
+    for (int r : BeleagueredCastle::Rows) {
+        const QPoint at = BeleagueredCastle::rowPlace(r);
+        // A release over its first place fills the row while it is empty.
+        piles[r] = {.role = Role::Column,
+                    .origin = at,
+                    .fan = RowFan,
+                    .area = cardArea(at),
+                    .mark = cardlib::EmptyPlace};
     }
-    for (int f = castle::FirstFoundation; f <= castle::LastFoundation; ++f)
-        piles[f] = {.role = Role::Foundation, .origin = castle::foundationPlace(f)};
+    // A release over a foundation's card means the foundation, where a long left row covers it.
+    for (int f : BeleagueredCastle::Foundations) {
+        const QPoint at = BeleagueredCastle::foundationPlace(f);
+        piles[f] = {.role = Role::Foundation, .origin = at, .area = cardlib::cardRect(at)};
+    }
     return piles;
 }
 
 }  // namespace
 
-castle::castle() : CardGame(CastleWindow, castlePiles()) {}
+BeleagueredCastle::BeleagueredCastle() : CardGame(CastleWindow, castlePiles()) {}
 
-QPoint castle::rowPlace(int row)
+QPoint BeleagueredCastle::rowPlace(int row)
 {
     const int side = (row - 1) / RowsPerSide;  // 0 left, 1 right
     const int fromTop = (row - 1) % RowsPerSide;
     return QPoint(TableLeft + RightRowsOffset * side, TableTop + RowPitch * fromTop);
 }
 
-QPoint castle::foundationPlace(int foundation)
+QPoint BeleagueredCastle::foundationPlace(int foundation)
 {
     return QPoint(TableLeft + FoundationOffset,
                   TableTop + RowPitch * (foundation - FirstFoundation));
 }
 
-void castle::newDeal()
+void BeleagueredCastle::deal()
 {
-    app::ShuffleDeck();
     // Takes the old layout off the table; every card is face up.
-    piles().clear();
+    startDeal();
     piles().drawMarks();
     // The Aces open the foundations from top to bottom as they come; the other cards go to the
     // rows 1 to 8 in turn, six times over.
@@ -74,33 +73,30 @@ void castle::newDeal()
     static_assert(DealtPerRow * LastRow + 4 == cardlib::CardCount);
 }
 
-bool castle::isRow(int pile) const { return pile >= FirstRow && pile <= LastRow; }
-
 // Only a row's last card moves; a card on a foundation stays there.
-bool castle::mayLift(Place at) const
+bool BeleagueredCastle::mayLift(Place at) const
 {
-    return isRow(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
+    return Rows.contains(at.pile) && piles().isFree(piles().card(at.pile, at.depth));
 }
 
-bool castle::acceptsOnCard(const Lift& lift, int pile) const
+// A row builds down, whatever the suit; a foundation builds up in its Ace's suit.
+bool BeleagueredCastle::acceptsOnCard(const Lift& lift, int pile) const
 {
-    if (isRow(pile)) return acceptsOnRow(lift.card, pile);
-    if (piles().role(pile) == Role::Foundation) return acceptsOnFoundation(lift.card, pile);
-    return false;
+    if (Rows.contains(pile)) return isOneLower(lift.card, piles().top(pile));
+    return acceptsOnFoundation(lift.card, pile);
 }
 
-// A row builds down, whatever the suit.
-bool castle::acceptsOnRow(int card, int pile) const { return isOneLower(card, piles().top(pile)); }
-
-// A foundation builds up in its Ace's suit.
-bool castle::acceptsOnFoundation(int card, int pile) const
+bool BeleagueredCastle::acceptsOnFoundation(int card, int pile) const
 {
-    return isSameSuitOneHigher(card, piles().top(pile));
+    return Foundations.contains(pile) && isSameSuitOneHigher(card, piles().top(pile));
 }
 
-// Any card fills an empty row, released over its first place.
-bool castle::acceptsOnPlace(const Lift& /*lift*/, int pile) const { return isEmptyRow(pile); }
+// Any card fills an empty row, released over its first place; a card released over a
+// foundation's card builds on it there, even where a long left row covers it.
+bool BeleagueredCastle::acceptsOnPlace(const Lift& lift, int pile) const
+{
+    if (Rows.contains(pile)) return piles().isEmpty(pile);
+    return acceptsOnFoundation(lift.card, pile);
+}
 
-bool castle::isEmptyRow(int pile) const { return isRow(pile) && piles().isEmpty(pile); }
-
-bool castle::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool BeleagueredCastle::isWon() const { return isAllOn(Role::Foundation); }

@@ -6,7 +6,7 @@
 
 #include "cardgame.h"
 
-class castle : public games::CardGame {
+class BeleagueredCastle : public games::CardGame {
 public:
     // Piles: the left rows from top to bottom, the right rows from top to bottom, the
     // foundations from top to bottom. Slot 0 is unused.
@@ -15,19 +15,21 @@ public:
     static constexpr int LastRow = 8;
     static constexpr int FirstFoundation = 9;
     static constexpr int LastFoundation = 12;
+    static constexpr games::PileRange Rows{FirstRow, LastRow};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
     // The layout origin.
     static constexpr int TableLeft = 10;
     static constexpr int TableTop = 10;
 
-    castle();
+    BeleagueredCastle();
 
     // Where a row's first card lies, and where a foundation's cards lie.
     static QPoint rowPlace(int row);
     static QPoint foundationPlace(int foundation);
 
 protected:
-    void newDeal() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
@@ -35,8 +37,5 @@ protected:
     bool isWon() const override;
 
 private:
-    bool isRow(int pile) const;
-    bool acceptsOnRow(int card, int pile) const;
     bool acceptsOnFoundation(int card, int pile) const;
-    bool isEmptyRow(int pile) const;
 };

@@ -1,5 +1,8 @@
 #include "cardgame.h"
 
+#include "namedpiles.h"
+#include "shared.h"
+
 namespace games {
 
 CardGame::CardGame(const frame::WindowDeclaration& window, std::vector<PileDeclaration> piles)
@@ -21,16 +24,46 @@ std::vector<std::int32_t> CardGame::cardsToLift(int card)
     return std::vector<std::int32_t>(pile.begin() + (at.depth - 1), pile.end());
 }
 
+void CardGame::newDeal()
+{
+    const Piles::Batch batch(piles_);
+    deal();
+}
+
+void CardGame::startDeal()
+{
+    app::ShuffleDeck();
+    piles_.clear();
+}
+
+void CardGame::dealRestTo(int pile, int fromPosition)
+{
+    for (int position = app::DeckSize; position >= fromPosition; --position)
+        piles_.deal(app::Deck[position], pile);
+}
+
+void CardGame::discardPair(const Lift& lift, int onto, int discards)
+{
+    piles_.moveTop(onto, discards);
+    piles_.moveTop(lift.from.pile, discards);
+}
+
 bool CardGame::pressedOnCard(int card)
 {
     const Place at = piles_.place(card);
-    return at.pile != NoPile && pressedOnCard(at);
+    const Piles::Batch batch(piles_);
+    return at.pile != NoPile && cardPressed(at);
 }
 
-void CardGame::pressedOnPlace(QPoint at) { pressedOnPlace(piles_.pileAt(at)); }
+void CardGame::pressedOnPlace(QPoint at)
+{
+    const Piles::Batch batch(piles_);
+    placePressed(piles_.pileAt(at));
+}
 
 bool CardGame::dropped(const std::vector<std::int32_t>& cards, int target, QPoint at)
 {
+    const Piles::Batch batch(piles_);
     const Lift lift{cards.front(), piles_.place(cards.front()), int(cards.size())};
     if (lift.from.pile == NoPile) return false;
     const int onto = target != 0 ? piles_.pileOf(target) : NoPile;
@@ -49,14 +82,17 @@ bool CardGame::dropped(const std::vector<std::int32_t>& cards, int target, QPoin
 void CardGame::doubleClicked(int card)
 {
     if (card == 0 || !piles_.isFree(card)) return;
+    const Piles::Batch batch(piles_);
     const int home = homeFor(card);
     if (home != NoPile && home != piles_.pileOf(card)) piles_.moveTop(piles_.pileOf(card), home);
 }
 
+frame::TablePiles CardGame::namedPiles() const { return nameTablePiles(piles_); }
+
 void CardGame::paint()
 {
     clearWindow();
-    piles_.drawMarks();
+    piles_.drawPlaces();
     paintPlaces();
     piles_.drawCards();
 }

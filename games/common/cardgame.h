@@ -42,19 +42,35 @@ protected:
         piles_.move(lift.from.pile, lift.count, pile);
     }
     // A press on a card that may not be lifted; true when it did something (turned it up, say).
-    virtual bool pressedOnCard(Place /*at*/) { return false; }
+    virtual bool cardPressed(Place /*at*/) { return false; }
     // A press that took no card, on a pile's area (or NoPile).
-    virtual void pressedOnPlace(int /*pile*/) {}
+    virtual void placePressed(int /*pile*/) {}
     // Where a double-click sends a free card, else NoPile.
     virtual int homeFor(int /*card*/) const { return NoPile; }
-    // Draws what the pile declarations do not: a stock's back or mark, say. Runs between the
-    // marks and the cards.
+    // Shuffles and deals a new game; the card library's flags and the places follow once it is
+    // done.
+    virtual void deal() = 0;
+    // Draws what the pile declarations do not. Runs between the places and the cards.
     virtual void paintPlaces() {}
 
     // Every paint: the whole table from the model.
     void paint() final;
+    // The piles named by role and number, for the keyboard and screen readers.
+    frame::TablePiles namedPiles() const final;
+
+    // What opens every deal: a shuffled deck and empty piles.
+    void startDeal();
+    // Deals the deck from this position to its end to a pile, the last card first, so that the
+    // card at the position lies on top: the order in which a stock is turned.
+    void dealRestTo(int pile, int fromPosition);
+    // Sends a pair to a pile (the discards): the dropped-on card first, so that the dragged one
+    // shows on top.
+    void discardPair(const Lift& lift, int onto, int discards);
+    // Whether every card lies on piles of the role.
+    bool isAllOn(Role role) const { return piles_.total(role) == cardlib::CardCount; }
 
 private:
+    void newDeal() final;
     std::vector<std::int32_t> cardsToLift(int card) final;
     bool pressedOnCard(int card) final;
     void pressedOnPlace(QPoint at) final;

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "shared.h"
+#include "table.h"
+
 namespace games {
 
-Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations) : table_(table)
+namespace {
+
+// How far from a stock's origin, or from its mark, whatever its place showed may lie: the marks
+// a little off the card.
+constexpr int StockDrawingReach = 2;
+
+QRect reachAround(QPoint at)
+{
+    return QRect(at, at).adjusted(-StockDrawingReach, -StockDrawingReach, StockDrawingReach,
+                                  StockDrawingReach);
+}
+
+}  // namespace
+
+Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations)
+    : table_(table), usedUp_(declarations.size(), true), stockChanged_(declarations.size(), false)
 {
     for (PileDeclaration& declaration : declarations) piles_.push_back({declaration, {}});
     faceUp_.fill(true);
@@ -23,6 +41,11 @@ int Piles::total() const
     int cards = 0;
     for (const Pile& pile : piles_) cards += int(pile.cards.size());
     return cards;
+}
+
+bool Piles::isUsedUp(int stock) const
+{
+    return declaration(stock).passes == Passes::Any ? bool(usedUp_[stock]) : isEmpty(stock);
 }
 
 bool Piles::isTop(int card) const
@@ -74,6 +97,31 @@ void Piles::updateFreedom() const
         cardlib::AdjustCardBlocked(card, isFree(card) ? 0 : -1);
 }
 
+void Piles::changed(int pile)
+{
+    freedomChanged_ = true;
+    if (pile != NoPile && role(pile) == Role::Stock && !dealing_) stockChanged_[pile] = true;
+    if (batches_ == 0) update();
+}
+
+void Piles::update()
+{
+    if (freedomChanged_) updateFreedom();
+    freedomChanged_ = false;
+    for (int pile = 0; pile < size(); ++pile) {
+        if (!stockChanged_[pile]) continue;
+        stockChanged_[pile] = false;
+        drawStock(pile);
+    }
+}
+
+void Piles::setUsedUp(int stock, bool usedUp)
+{
+    if (usedUp_[stock] == usedUp) return;
+    usedUp_[stock] = usedUp;
+    changed(stock);
+}
+
 void Piles::clear()
 {
     for (Pile& pile : piles_) {
@@ -84,8 +132,11 @@ void Piles::clear()
     }
     places_.fill(Place());
     faceUp_.fill(true);
+    std::fill(usedUp_.begin(), usedUp_.end(), true);
+    // The deal that follows draws the places.
+    std::fill(stockChanged_.begin(), stockChanged_.end(), false);
     for (int card = 1; card <= cardlib::CardCount; ++card) cardlib::SetCardStatus(card, -1);
-    updateFreedom();
+    changed(NoPile);
 }
 
 void Piles::deal(int card, int pile, bool faceUp)
@@ -95,7 +146,11 @@ void Piles::deal(int card, int pile, bool faceUp)
     places_[card] = {pile, count(pile)};
     faceUp_[card] = faceUp;
     show(card);
-    updateFreedom();
+    // A deal draws its places itself, once it is done.
+    dealing_ = true;
+    usedUp_[pile] = false;
+    changed(pile);
+    dealing_ = false;
 }
 
 void Piles::move(int from, int n, int to)
@@ -111,7 +166,8 @@ void Piles::move(int from, int n, int to)
         places_[card] = {to, count(to)};
         show(card);
     }
-    updateFreedom();
+    changed(from);
+    changed(to);
 }
 
 int Piles::turnCards(int from, int n, int to)
@@ -121,13 +177,18 @@ int Piles::turnCards(int from, int n, int to)
     return moved;
 }
 
-bool Piles::turnStock(int stock, int waste, int n)
+bool Piles::turnStock(int stock)
 {
+    const PileDeclaration& declared = declaration(stock);
+    if (declared.passes == Passes::Never) return false;
     if (isEmpty(stock)) {
-        if (isEmpty(waste)) return false;
-        turnPileOver(waste, stock);
+        if (declared.passes != Passes::Any || isEmpty(declared.waste)) {
+            if (declared.passes == Passes::Any) setUsedUp(stock, true);
+            return false;
+        }
+        turnPileOver(declared.waste, stock);
     }
-    turnCards(stock, n, waste);
+    turnCards(stock, declared.turn, declared.waste);
     return true;
 }
 
@@ -137,16 +198,42 @@ void Piles::turn(int card, bool faceUp)
     faceUp_[card] = faceUp;
     unshow(card);
     show(card);
-    updateFreedom();
+    changed(places_[card].pile);
 }
 
 void Piles::drawMarks() const
 {
     for (const Pile& pile : piles_) {
         const PileDeclaration& declared = pile.declaration;
-        if (declared.mark == 0) continue;
+        // A stock's mark is part of its place, which drawStocks draws.
+        if (declared.mark == 0 || declared.role == Role::Stock) continue;
         const QPoint at = declared.origin + declared.markOffset;
         cardlib::DrawSymbol(table_, declared.mark, at.x(), at.y());
+    }
+}
+
+void Piles::drawStocks() const
+{
+    for (int pile = 0; pile < size(); ++pile)
+        if (role(pile) == Role::Stock) drawStock(pile);
+}
+
+void Piles::drawStock(int stock) const
+{
+    const PileDeclaration& declared = declaration(stock);
+    const QPoint at = declared.origin;
+    const QPoint markAt = at + declared.markOffset;
+    // What the place showed before goes first, so that it shows one thing.
+    table_->takeMarks(reachAround(at) | reachAround(markAt));
+    if (declared.mark != 0) cardlib::DrawSymbol(table_, declared.mark, markAt.x(), markAt.y());
+    if (!isEmpty(stock) || declared.passes == Passes::Never) {
+        cardlib::DrawBack(table_, app::CardBack, at.x(), at.y());
+    } else if (isUsedUp(stock)) {
+        if (declared.mark != declared.usedUpMark)
+            cardlib::DrawSymbol(table_, declared.usedUpMark, at.x(), at.y());
+    } else if (declared.passes == Passes::Any) {
+        // The pass is over: the next turn takes the waste back.
+        cardlib::DrawSymbol(table_, cardlib::StockTurnable, at.x(), at.y());
     }
 }
 

@@ -19,6 +19,10 @@ enum class Role { Unused, Stock, Waste, Column, Foundation, Reserve, Cell, Disca
 // Which cards of a pile may be used: only the top one, or none (a discards pile).
 enum class Freeing { Top, None };
 
+// How a player goes through a stock: never (it is dealt from by the game, and its back shows
+// for as long as the game lasts), once, or any number of times, the waste turned back over.
+enum class Passes { Never, One, Any };
+
 struct PileDeclaration {
     Role role = Role::Unused;
     QPoint origin{};  // where the bottom card lies
@@ -34,6 +38,13 @@ struct PileDeclaration {
     // Piles of a lower layer are drawn first, so that their cards lie under those of the others
     // (a card kept under another pile at the same place).
     int layer = 0;
+    // A stock: how often it is gone through, how many cards a turn takes, and onto which pile.
+    // Its place shows a back at its origin while it holds cards; once a pass is over (any
+    // passes) the turnable mark; once used up `usedUpMark`, unless its own mark is that.
+    Passes passes = Passes::Never;
+    int turn = 1;
+    int waste = NoPile;
+    int usedUpMark = cardlib::StockUsedUp;
 };
 
 // An area from its left, top, right and bottom bounds, all included.
@@ -41,6 +52,38 @@ constexpr QRect area(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
+
+// The usual press and release area of a card place whose card lies at `at`: a card's width and
+// one pixel less than its height, bounds included.
+constexpr QRect cardArea(QPoint at)
+{
+    return area(at.x(), at.y(), at.x() + cardlib::CardWidth, at.y() + cardlib::CardHeight - 2);
+}
+
+// Where a mark drawn a little off its card stands from the card.
+inline constexpr QPoint MarkOffset(-2, -2);
+
+// A run of a game's piles, first to last, both included.
+struct PileRange {
+    int first = NoPile;
+    int last = NoPile;
+
+    constexpr bool contains(int pile) const { return pile >= first && pile <= last; }
+    constexpr int size() const { return last - first + 1; }
+
+    struct Iterator {
+        int pile;
+        constexpr int operator*() const { return pile; }
+        constexpr Iterator& operator++()
+        {
+            ++pile;
+            return *this;
+        }
+        constexpr bool operator==(const Iterator&) const = default;
+    };
+    constexpr Iterator begin() const { return {first}; }
+    constexpr Iterator end() const { return {last + 1}; }
+};
 
 struct Place {
     int pile = NoPile;
@@ -91,16 +134,46 @@ public:
     int turnCards(int from, int n, int to);
     // Turns a whole pile over onto another, one card at a time (a waste back into the stock).
     void turnPileOver(int from, int to) { turnCards(from, count(from), to); }
-    // Turns up to `n` cards of a stock onto its waste. A stock that has run out first takes the
-    // waste back, turned over, so that its cards come again in the same order, and the same call
-    // turns the first of them. False when stock and waste are both empty.
-    bool turnStock(int stock, int waste, int n);
+    // Turns a stock onto its waste as declared. A stock of any passes that has run out first
+    // takes the waste back, turned over, so that its cards come again in the same order, and the
+    // same call turns the first of them; once stock and waste are both empty it is used up.
+    // False when nothing was turned.
+    bool turnStock(int stock);
+    // Whether the stock is used up: empty, once it is gone through once; with any passes, empty
+    // before its first deal or since a turn found it and its waste both empty.
+    bool isUsedUp(int stock) const;
     // Turns a card face up or face down where it lies.
     void turn(int card, bool faceUp);
 
-    // Draws the piles' marks, then every card bottom first, pile by pile, lower layers first.
+    // Draws the piles' marks but the stocks', then every card bottom first, pile by pile, lower
+    // layers first.
     void drawMarks() const;
     void drawCards() const;
+    // Draws what each stock's place shows from the stock's state; a stock's place is drawn again
+    // by itself after every change of its state.
+    void drawStocks() const;
+    // The marks and the stocks' places, as a deal leaves them.
+    void drawPlaces() const
+    {
+        drawMarks();
+        drawStocks();
+    }
+
+    // While a batch lives, the card library's free flags and the stocks' places are brought up
+    // to date once, when it ends, instead of after every card.
+    class Batch {
+    public:
+        explicit Batch(Piles& piles) : piles_(piles) { ++piles_.batches_; }
+        ~Batch()
+        {
+            if (--piles_.batches_ == 0) piles_.update();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Piles& piles_;
+    };
 
 private:
     struct Pile {
@@ -111,11 +184,23 @@ private:
     void unshow(int card) const;
     // Sets the card library's blocked flags from the model.
     void updateFreedom() const;
+    // After a change: the flags and the changed stocks' places now, or when the batch ends.
+    void changed(int pile);
+    void update();
+    void drawStock(int stock) const;
+    void setUsedUp(int stock, bool usedUp);
 
     cardlib::Table* table_;
     std::vector<Pile> piles_;
     std::array<Place, cardlib::CardCount + 1> places_{};  // slot 0 unused
+    // Which card lies where and face up is kept here; the card library's records and the table's
+    // cards are its output, set from it at every change.
     std::array<bool, cardlib::CardCount + 1> faceUp_{};
+    std::vector<bool> usedUp_;
+    std::vector<bool> stockChanged_;
+    bool freedomChanged_ = false;
+    bool dealing_ = false;
+    int batches_ = 0;
 };
 
 }  // namespace games

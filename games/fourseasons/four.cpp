@@ -17,15 +17,9 @@ constexpr int GridColumnStep = 100;
 constexpr int GridRowStep = 120;
 // The stock and the waste stand in a column to the right of the grid.
 constexpr int StockColumnOffset = 350;
-// A place a release (or a press on the stock) finds: from the card position to 71 pixels right
-// and 94 down, both ends included.
-constexpr int PlaceWidth = 71;
-constexpr int PlaceHeight = 94;
-// Every mark stands up and to the left of its card position.
-constexpr QPoint MarkOffset(-2, -2);
 
 // Cards dealt to the table, in the deck's order, and the pile each goes to.
-constexpr int DealtPiles[] = {1, 2, 3, 4, 5, Four::BaseFoundation, Four::Waste};
+constexpr int DealtPiles[] = {1, 2, 3, 4, 5, FourSeasons::BaseFoundation, FourSeasons::Waste};
 
 constexpr QPoint gridCell(int row, int column)
 {
@@ -34,17 +28,6 @@ constexpr QPoint gridCell(int row, int column)
 constexpr QPoint StockPlace = TableOrigin + QPoint(StockColumnOffset, 0);
 constexpr QPoint WastePlace = TableOrigin + QPoint(StockColumnOffset, GridRowStep);
 
-QRect placeArea(QPoint at)
-{
-    return area(at.x(), at.y(), at.x() + PlaceWidth, at.y() + PlaceHeight);
-}
-
-bool isTableau(int pile) { return pile >= Four::FirstTableau && pile <= Four::LastTableau; }
-bool isFoundation(int pile)
-{
-    return pile >= Four::FirstFoundation && pile <= Four::LastFoundation;
-}
-
 std::vector<PileDeclaration> fourSeasonsPiles()
 {
     struct Cell {
@@ -52,97 +35,81 @@ std::vector<PileDeclaration> fourSeasonsPiles()
     };
     constexpr Cell Grid[] = {{6, 1, 1}, {1, 1, 2}, {7, 1, 3}, {2, 2, 1}, {3, 2, 2},
                              {4, 2, 3}, {8, 3, 1}, {5, 3, 2}, {9, 3, 3}};
-    std::vector<PileDeclaration> piles(Four::Stock + 1);
+    std::vector<PileDeclaration> piles(FourSeasons::Stock + 1);
+    // Every mark stands up and to the left of its card position.
     for (const Cell& cell : Grid) {
         const QPoint at = gridCell(cell.row, cell.column);
-        piles[cell.pile] = {.role = isTableau(cell.pile) ? Role::Column : Role::Foundation,
-                            .origin = at,
-                            .area = placeArea(at),
-                            .mark = cardlib::EmptyPlace,
-                            .markOffset = MarkOffset};
+        piles[cell.pile] = {
+            .role = FourSeasons::Tableau.contains(cell.pile) ? Role::Column : Role::Foundation,
+            .origin = at,
+            .area = cardArea(at),
+            .mark = cardlib::EmptyPlace,
+            .markOffset = MarkOffset};
     }
     // Foundation 6 holds its base card from the deal on: a release there never means the place.
-    piles[Four::BaseFoundation].area = QRect();
+    piles[FourSeasons::BaseFoundation].area = QRect();
     // The waste takes no card by a release.
-    piles[Four::Waste] = {.role = Role::Waste,
-                          .origin = WastePlace,
-                          .mark = cardlib::EmptyPlace,
-                          .markOffset = MarkOffset};
-    // Its mark shows once the stock's back is no longer drawn over it.
-    piles[Four::Stock] = {.role = Role::Stock,
-                          .origin = StockPlace,
-                          .area = placeArea(StockPlace),
-                          .mark = cardlib::StockUsedUp,
-                          .markOffset = MarkOffset,
-                          .onTable = false};
+    piles[FourSeasons::Waste] = {.role = Role::Waste,
+                                 .origin = WastePlace,
+                                 .mark = cardlib::EmptyPlace,
+                                 .markOffset = MarkOffset};
+    // Gone through once, one card at a time. Its mark shows once the stock's back is no longer
+    // drawn over it.
+    piles[FourSeasons::Stock] = {.role = Role::Stock,
+                                 .origin = StockPlace,
+                                 .area = cardArea(StockPlace),
+                                 .mark = cardlib::StockUsedUp,
+                                 .markOffset = MarkOffset,
+                                 .onTable = false,
+                                 .passes = Passes::One,
+                                 .waste = FourSeasons::Waste};
     return piles;
 }
 
 }  // namespace
 
-Four::Four() : CardGame(FourWindow, fourSeasonsPiles()) {}
+FourSeasons::FourSeasons() : CardGame(FourWindow, fourSeasonsPiles()) {}
 
-int Four::baseRank() const
+int FourSeasons::baseRank() const
 {
     return piles().isEmpty(BaseFoundation) ? 0 : valueOf(piles().card(BaseFoundation, 1));
 }
 
-void Four::newDeal()
+void FourSeasons::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    piles().drawMarks();
+    startDeal();
     // Deck(8) lies on top of the stock, so it is turned first.
     constexpr int Dealt = int(std::size(DealtPiles));
-    for (int position = app::DeckSize; position > Dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    paintStock();
+    dealRestTo(Stock, Dealt + 1);
+    piles().drawPlaces();
     for (int position = 1; position <= Dealt; ++position)
         piles().deal(app::Deck[position], DealtPiles[position - 1]);
 }
 
-void Four::paintPlaces() { paintStock(); }
-
-void Four::paintStock()
+void FourSeasons::placePressed(int pile)
 {
-    if (!piles().isEmpty(Stock))
-        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
-void Four::turnStock()
-{
-    if (piles().isEmpty(Stock)) return;
-    piles().moveTop(Stock, Waste);
-    // The last card turned: the stock's place is drawn again without the back, so its used-up
-    // mark shows at its own place. Drawn where the back lay, it would stand 2 pixels off the
-    // mark already there, a blurred double outline.
-    if (piles().isEmpty(Stock)) refresh();
-}
+bool FourSeasons::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
 
-void Four::pressedOnPlace(int pile)
-{
-    if (pile == Stock) turnStock();
-}
-
-bool Four::isBaseRank(int card) const { return valueOf(card) == baseRank(); }
-
-bool Four::mayLift(Place at) const
+bool FourSeasons::mayLift(Place at) const
 {
     // Only top cards move; foundation cards never do.
-    return CardGame::mayLift(at) && !isFoundation(at.pile);
+    return CardGame::mayLift(at) && !Foundations.contains(at.pile);
 }
 
-bool Four::buildsOnTableau(int card, int onto) const
+bool FourSeasons::buildsOnTableau(int card, int onto) const
 {
     return isOneLower(card, onto, Wrap::KingAce);
 }
 
-bool Four::buildsOnFoundation(int card, int onto) const
+bool FourSeasons::buildsOnFoundation(int card, int onto) const
 {
     return isSameSuitOneHigher(card, onto, Wrap::KingAce);
 }
 
-bool Four::acceptsOnCard(const Lift& lift, int pile) const
+bool FourSeasons::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     switch (piles().role(pile)) {
@@ -152,17 +119,20 @@ bool Four::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Four::opensFoundation(int card, int pile) const
+bool FourSeasons::opensFoundation(int card, int pile) const
 {
-    return isFoundation(pile) && pile != BaseFoundation && isBaseRank(card);
+    return Foundations.contains(pile) && pile != BaseFoundation && isBaseRank(card);
 }
 
-bool Four::fillsTableau(int card, int pile) const { return isTableau(pile) && !isBaseRank(card); }
+bool FourSeasons::fillsTableau(int card, int pile) const
+{
+    return Tableau.contains(pile) && !isBaseRank(card);
+}
 
-bool Four::acceptsOnPlace(const Lift& lift, int pile) const
+bool FourSeasons::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (!piles().isEmpty(pile)) return false;
     return opensFoundation(lift.card, pile) || fillsTableau(lift.card, pile);
 }
 
-bool Four::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool FourSeasons::isWon() const { return isAllOn(Role::Foundation); }

@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class Four : public games::CardGame {
+class FourSeasons : public games::CardGame {
 public:
     // Piles: the waste, the tableau (top, left, centre, right, bottom), the foundations (top
     // left, top right, bottom left, bottom right), and the stock, whose cards are off the table.
@@ -17,21 +17,22 @@ public:
     static constexpr int FirstFoundation = 6;
     static constexpr int LastFoundation = 9;
     static constexpr int Stock = 10;
+    static constexpr games::PileRange Tableau{FirstTableau, LastTableau};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
-    Four();
+    FourSeasons();
 
     // The value every foundation begins with: that of the card at the bottom of foundation 6;
     // 0 before the first deal.
     int baseRank() const;
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -44,6 +45,4 @@ private:
     // fills an empty tableau pile.
     bool opensFoundation(int card, int pile) const;
     bool fillsTableau(int card, int pile) const;
-    void turnStock();
-    void paintStock();
 };

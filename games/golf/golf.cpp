@@ -11,9 +11,9 @@ namespace {
 
 constexpr int Rows = 5;
 constexpr QPoint WastePlace(350, 200);
+constexpr QPoint StockPlace(218, 198);
 // The deal draws the stock's back and the waste's mark two pixels right of and below where a
 // repaint draws them.
-constexpr QPoint StockMark(218, 198);
 constexpr QPoint DealtStockBack(220, 200);
 constexpr QPoint DealtWasteMark(348, 198);
 
@@ -23,13 +23,16 @@ std::vector<PileDeclaration> golfPiles()
 {
     std::vector<PileDeclaration> piles(Golf::Stock + 1);
     piles[Golf::Waste] = {.role = Role::Waste, .origin = WastePlace, .mark = EmptyPlace};
-    for (int c = Golf::FirstColumn; c <= Golf::LastColumn; ++c)
+    for (int c : Golf::Columns)
         piles[c] = {.role = Role::Column, .origin = {columnX(c), 10}, .fan = {0, 16}};
-    // A click here turns the stock; 94 pixels high, not the card's 96.
+    // A click here turns the stock, once through, one card at a time.
     piles[Golf::Stock] = {.role = Role::Stock,
-                          .origin = StockMark,
-                          .area = area(220, 200, 291, 294),
-                          .onTable = false};
+                          .origin = StockPlace,
+                          .area = cardArea(DealtStockBack),
+                          .mark = StockUsedUp,
+                          .onTable = false,
+                          .passes = Passes::One,
+                          .waste = Golf::Waste};
     return piles;
 }
 
@@ -43,28 +46,21 @@ bool Golf::playsOnto(int card, int onto)
     return onto != 0 && valueOf(onto) != King && isOneApart(card, onto);
 }
 
-void Golf::newDeal()
+void Golf::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
+    startDeal();
+    // The deal's own look of the stock and waste places; a repaint and every turn of the stock
+    // draw the stock's place where the layout puts it, and take this back away.
+    DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
     DrawSymbol(table(), EmptyPlace, DealtWasteMark.x(), DealtWasteMark.y());
     DrawBack(table(), app::CardBack, DealtStockBack.x(), DealtStockBack.y());
     // Row by row: Deck(1) to Deck(7) are the top row, Deck(29) to Deck(35) the playable cards.
     int dealt = 0;
     for (int row = 1; row <= Rows; ++row)
-        for (int column = FirstColumn; column <= LastColumn; ++column)
-            piles().deal(app::Deck[++dealt], column);
+        for (int column : Columns) piles().deal(app::Deck[++dealt], column);
     piles().deal(app::Deck[++dealt], Waste);
     // Deck(37) is turned first, so it lies on top of the stock.
-    for (int position = app::DeckSize; position > dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-}
-
-void Golf::paintPlaces()
-{
-    DrawSymbol(table(), StockUsedUp, StockMark.x(), StockMark.y());
-    if (!piles().isEmpty(Stock)) DrawBack(table(), app::CardBack, StockMark.x(), StockMark.y());
+    dealRestTo(Stock, dealt + 1);
 }
 
 bool Golf::mayLift(Place at) const
@@ -78,13 +74,9 @@ bool Golf::acceptsOnCard(const Lift& lift, int pile) const
     return pile == Waste && playsOnto(lift.card, piles().top(Waste));
 }
 
-void Golf::pressedOnPlace(int pile)
+void Golf::placePressed(int pile)
 {
-    if (pile != Stock || piles().isEmpty(Stock)) return;
-    piles().moveTop(Stock, Waste);
-    // The last card turned: the stock place shows its cross, as every repaint draws it, and
-    // nothing of the back the deal drew beside it.
-    if (piles().isEmpty(Stock)) refresh();
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
 bool Golf::isWon() const { return piles().count(Waste) == CardCount; }

@@ -11,6 +11,7 @@ public:
     static constexpr int FirstColumn = 1;
     static constexpr int LastColumn = 7;
     static constexpr int Stock = 8;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
 
     Golf();
 
@@ -18,11 +19,10 @@ public:
     static bool playsOnto(int card, int onto);
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 };

@@ -4,26 +4,11 @@
 #include "rules.h"
 #include "shared.h"
 
-// games::King, the value, would clash with the window's name: the names are taken one by one.
-using games::Ace;
-using games::area;
-using games::Freeing;
-using games::isOneLower;
-using games::isSameSuit;
-using games::isSameSuitPairOf;
-using games::Jack;
-using games::Lift;
-using games::PileDeclaration;
-using games::Place;
-using games::Queen;
-using games::Role;
-using games::suitOf;
-using games::valueOf;
+using namespace games;
 
 namespace {
 
-constexpr int AudienceCount = King::LastAudience - King::FirstAudience + 1;
-constexpr int WasteDealt = AudienceCount + 1;  // Deck(17) starts the waste
+constexpr int WasteDealt = KingsAudience::Audience.size() + 1;  // Deck(17) starts the waste
 // The last audience place of the top row, the left side and the bottom row.
 constexpr int TopRowEnd = 4;
 constexpr int LeftSideEnd = 8;
@@ -35,14 +20,11 @@ constexpr int BottomRow = 340;
 constexpr int SideBottom = 320;
 constexpr int RightSide = 450;
 constexpr int FoundationRow = 110;
-// An audience place takes a drop with the pointer up to this far right of and below its corner.
-constexpr int DropWidth = 71;
-constexpr int DropHeight = 94;
-constexpr QPoint MarkOffset(-2, -2);
 constexpr int AcesLayer = -1;  // drawn before the foundations, so each Ace lies under its Jack
+constexpr int WasteLayer = 1;
 
 // A King and a Queen of one suit, either on the other.
-bool isKingAndQueen(int card, int onto) { return isSameSuitPairOf(card, onto, games::King, Queen); }
+bool isKingAndQueen(int card, int onto) { return isSameSuitPairOf(card, onto, King, Queen); }
 
 // A Jack and an Ace of one suit, either on the other.
 bool isJackAndAce(int card, int onto) { return isSameSuitPairOf(card, onto, Jack, Ace); }
@@ -55,45 +37,47 @@ bool buildsOnFoundation(int card, int onto)
 
 std::vector<PileDeclaration> kingPiles()
 {
-    std::vector<PileDeclaration> piles(King::Stock + 1);
-    piles[King::Waste] = {.role = Role::Waste,
-                          .origin = King::WastePlace,
-                          .mark = cardlib::EmptyPlace,
-                          .markOffset = MarkOffset};
-    for (int p = King::FirstAudience; p <= King::LastAudience; ++p) {
-        const QPoint at = King::audiencePlace(p);
+    std::vector<PileDeclaration> piles(KingsAudience::Stock + 1);
+    // Drawn after the others, as the turns of the stock leave it.
+    piles[KingsAudience::Waste] = {.role = Role::Waste,
+                                   .origin = KingsAudience::WastePlace,
+                                   .mark = cardlib::EmptyPlace,
+                                   .markOffset = MarkOffset,
+                                   .layer = WasteLayer};
+    for (int p : KingsAudience::Audience) {
+        const QPoint at = KingsAudience::audiencePlace(p);
         // The top card of the waste released over this place fills it when it is empty.
         piles[p] = {.role = Role::Reserve,
                     .origin = at,
-                    .area = area(at.x(), at.y(), at.x() + DropWidth, at.y() + DropHeight),
+                    .area = cardArea(at),
                     .mark = cardlib::EmptyPlace,
                     .markOffset = MarkOffset};
     }
     for (int suit = 1; suit <= 4; ++suit) {
-        const QPoint at = King::foundationPlace(suit);
-        piles[King::foundationOf(suit)] = {
+        const QPoint at = KingsAudience::foundationPlace(suit);
+        piles[KingsAudience::foundationOf(suit)] = {
             .role = Role::Foundation, .origin = at, .mark = cardlib::EmptyPlace};
         // The suit's Ace lies under the Jack at the same place, blocked, and counts for nothing.
-        piles[King::aceUnder(suit)] = {
+        piles[KingsAudience::aceUnder(suit)] = {
             .role = Role::OutOfPlay, .origin = at, .freeing = Freeing::None, .layer = AcesLayer};
     }
-    piles[King::Departed] = {.role = Role::Discards, .onTable = false};
-    // A press here with no card under it turns the next card; the used-up mark shows once the
-    // back is no longer drawn over it.
-    const QPoint stock = King::StockPlace;
-    piles[King::Stock] = {
-        .role = Role::Stock,
-        .origin = stock,
-        .area = area(stock.x(), stock.y(), stock.x() + DropWidth, stock.y() + DropHeight),
-        .mark = cardlib::StockUsedUp,
-        .markOffset = MarkOffset,
-        .onTable = false};
+    piles[KingsAudience::Departed] = {.role = Role::Discards, .onTable = false};
+    // A press here with no card under it turns the next card, once through; the used-up mark
+    // shows once the back is no longer drawn over it.
+    piles[KingsAudience::Stock] = {.role = Role::Stock,
+                                   .origin = KingsAudience::StockPlace,
+                                   .area = cardArea(KingsAudience::StockPlace),
+                                   .mark = cardlib::StockUsedUp,
+                                   .markOffset = MarkOffset,
+                                   .onTable = false,
+                                   .passes = Passes::One,
+                                   .waste = KingsAudience::Waste};
     return piles;
 }
 
 }  // namespace
 
-QPoint King::audiencePlace(int pile)
+QPoint KingsAudience::audiencePlace(int pile)
 {
     // The top row from the left, the left side downwards, the bottom row from the left, the
     // right side upwards.
@@ -105,69 +89,52 @@ QPoint King::audiencePlace(int pile)
     return {TableLeft + RightSide, TableTop + SideBottom - SideStep * (pile - BottomRowEnd - 1)};
 }
 
-QPoint King::foundationPlace(int suit)
+QPoint KingsAudience::foundationPlace(int suit)
 {
     return {TableLeft + AudienceStep * suit, TableTop + FoundationRow};
 }
 
-King::King() : CardGame(KingWindow, kingPiles()) {}
+KingsAudience::KingsAudience() : CardGame(KingWindow, kingPiles()) {}
 
-void King::newDeal()
+void KingsAudience::deal()
 {
-    app::ShuffleDeck();
     // Every card leaves the table, the Aces under the Jacks too, so that nothing of the last
     // game is left showing.
-    piles().clear();
-    for (int p = FirstAudience; p <= LastAudience; ++p) piles().deal(app::Deck[p], p);
+    startDeal();
+    for (int p : Audience) piles().deal(app::Deck[p], p);
     piles().deal(app::Deck[WasteDealt], Waste);
     // Deck(18) is turned first, so it lies on top of the stock.
-    for (int position = app::DeckSize; position > WasteDealt; --position)
-        piles().deal(app::Deck[position], Stock);
+    dealRestTo(Stock, WasteDealt + 1);
     refresh();
 }
 
-void King::paintPlaces()
+void KingsAudience::placePressed(int pile)
 {
-    if (!piles().isEmpty(Stock))
-        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
-void King::turnStock()
-{
-    if (piles().isEmpty(Stock)) return;  // one pass only
-    piles().moveTop(Stock, Waste);
-    // The last card turned: the back goes and the used-up mark shows where every repaint draws
-    // it. (Drawn at the back's own place, two pixels off, it would show a doubled outline.)
-    if (piles().isEmpty(Stock)) refresh();
-}
-
-void King::pressedOnPlace(int pile)
-{
-    if (pile == Stock) turnStock();
-}
-
-bool King::mayLift(Place at) const
+bool KingsAudience::mayLift(Place at) const
 {
     // The audience cards and the top card of the waste; foundation cards never move.
     const Role role = piles().role(at.pile);
     return (role == Role::Reserve || role == Role::Waste) && CardGame::mayLift(at);
 }
 
-bool King::acceptsOnCard(const Lift& lift, int pile) const
+bool KingsAudience::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     if (isJackAndAce(lift.card, onto) || isKingAndQueen(lift.card, onto)) return true;
     return piles().role(pile) == Role::Foundation && buildsOnFoundation(lift.card, onto);
 }
 
-bool King::acceptsOnPlace(const Lift& lift, int pile) const
+bool KingsAudience::acceptsOnPlace(const Lift& lift, int pile) const
 {
     // An empty audience place is filled only from the waste.
     return piles().role(pile) == Role::Reserve && piles().isEmpty(pile) &&
            piles().role(lift.from.pile) == Role::Waste;
 }
 
-void King::placeOnCard(const Lift& lift, int pile)
+void KingsAudience::placeOnCard(const Lift& lift, int pile)
 {
     const int onto = piles().top(pile);
     if (isJackAndAce(lift.card, onto)) {
@@ -188,4 +155,4 @@ void King::placeOnCard(const Lift& lift, int pile)
     CardGame::placeOnCard(lift, pile);
 }
 
-bool King::isWon() const { return piles().total(Role::Foundation) == WinningCount; }
+bool KingsAudience::isWon() const { return piles().total(Role::Foundation) == WinningCount; }

@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class King : public games::CardGame {
+class KingsAudience : public games::CardGame {
 public:
     // Piles: the waste, the sixteen audience places, the foundations of suits 1 to 4. Then the
     // piles kept apart from the play: the Aces that lie under the Jacks, one per suit, the King
@@ -19,6 +19,7 @@ public:
     static constexpr int LastAceUnder = 24;
     static constexpr int Departed = 25;
     static constexpr int Stock = 26;
+    static constexpr games::PileRange Audience{FirstAudience, LastAudience};
 
     // The layout origin; every place lies at an offset from it.
     static constexpr int TableLeft = 60;
@@ -36,19 +37,15 @@ public:
     // The foundations full: the Jack down to the Two of every suit.
     static constexpr int WinningCount = 40;
 
-    King();
+    KingsAudience();
 
 protected:
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
-
-private:
-    void turnStock();
 };

@@ -1,37 +1,32 @@
 #include "klon.h"
 
-#include <QPainter>
-#include <QWidget>
-
-#include "cardart.h"
 #include "klonwindow.h"
 #include "rules.h"
 #include "shared.h"
-#include "table.h"
+#include "suitpictures.h"
 
 using namespace games;
 
 namespace {
 
 constexpr int TurnPerClick = 3;
-constexpr QPoint StockPlace(10, 10);
 
 int columnX(int column) { return 80 * (column - 1) + 10; }
 int foundationX(int foundation) { return 80 * (foundation - 7) + 170; }
-int foundationOfSuit(int suit) { return Klon::FirstFoundation + suit - 1; }
+int foundationOfSuit(int suit) { return Klondike::FirstFoundation + suit - 1; }
 
 std::vector<PileDeclaration> klondikePiles()
 {
-    std::vector<PileDeclaration> piles(Klon::Stock + 1);
-    piles[Klon::Waste] = {.role = Role::Waste, .origin = {95, 13}};
-    for (int c = Klon::FirstColumn; c <= Klon::LastColumn; ++c) {
+    std::vector<PileDeclaration> piles(Klondike::Stock + 1);
+    piles[Klondike::Waste] = {.role = Role::Waste, .origin = {95, 13}};
+    for (int c : Klondike::Columns) {
         // A King released over this band may fill the empty column.
         piles[c] = {.role = Role::Column,
                     .origin = {columnX(c), 136},
                     .fan = {0, 16},
                     .area = area(columnX(c), 136, columnX(c) + 70, 230)};
     }
-    for (int f = Klon::FirstFoundation; f <= Klon::LastFoundation; ++f) {
+    for (int f : Klondike::Foundations) {
         // An Ace released here may open its own foundation.
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), 10},
@@ -39,82 +34,33 @@ std::vector<PileDeclaration> klondikePiles()
                     .mark = cardlib::EmptyPlace};
     }
     // A press here with no card under it turns the stock.
-    piles[Klon::Stock] = {
-        .role = Role::Stock, .origin = StockPlace, .area = area(10, 10, 85, 110), .onTable = false};
+    // Any number of passes; once stock and waste are both empty, for good.
+    piles[Klondike::Stock] = {.role = Role::Stock,
+                              .origin = {10, 10},
+                              .area = area(10, 10, 85, 110),
+                              .mark = cardlib::StockTurnable,
+                              .onTable = false,
+                              .passes = Passes::Any,
+                              .turn = TurnPerClick,
+                              .waste = Klondike::Waste};
     return piles;
 }
 
-// The foundations' suit pictures, under each foundation on the table's green.
-struct SuitPictureEntry {
-    const char* name;
-    int suit;
-    bool red;
-    QRect geometry;
-};
-constexpr SuitPictureEntry SuitPictures[] = {
-    {"Image4", 1, false, QRect(278, 106, 16, 18)},
-    {"Image2", 2, true, QRect(358, 106, 16, 17)},
-    {"Image3", 3, true, QRect(438, 106, 15, 16)},
-    {"Image1", 4, false, QRect(518, 106, 18, 17)},
-};
-constexpr QColor SuitRed(220, 0, 0);
-constexpr QColor SuitBlack(0, 0, 0);
-constexpr qreal SuitMargin = 1.0;  // green edge around a suit picture
-
-// Painted as a shape, so it stays crisp at every device pixel ratio.
-class SuitPicture : public QWidget {
-public:
-    SuitPicture(const SuitPictureEntry& entry, QWidget* parent) : QWidget(parent), entry_(entry)
-    {
-        setObjectName(QString::fromLatin1(entry.name));
-        // Not marked opaque: the table's repaints then stay one rectangle instead of a
-        // rectangle with holes, which costs far more to clip.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), cardlib::TableGreen);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(SuitMargin, SuitMargin);
-        p.scale(width() - 2 * SuitMargin, height() - 2 * SuitMargin);
-        p.setPen(Qt::NoPen);
-        p.setBrush(entry_.red ? SuitRed : SuitBlack);
-        p.drawPath(cardlib::suitShape(entry_.suit));
-    }
-
-private:
-    SuitPictureEntry entry_;
-};
-
 }  // namespace
 
-Klon::Klon() : CardGame(KlonWindow, klondikePiles())
-{
-    for (const SuitPictureEntry& entry : SuitPictures) new SuitPicture(entry, tableWidget());
-}
+Klondike::Klondike() : CardGame(KlonWindow, klondikePiles()) { addSuitPictures(tableWidget()); }
 
-void Klon::setUp()
-{
-    for (const SuitPictureEntry& entry : SuitPictures) {
-        if (auto* picture = tableWidget()->findChild<QWidget*>(QString::fromLatin1(entry.name)))
-            picture->setGeometry(entry.geometry);
-    }
-}
+void Klondike::setUp() { placeSuitPictures(tableWidget()); }
 
-void Klon::newGame()
+void Klondike::newGame()
 {
     cardlib::SetDefaultValues();
     CardGame::newGame();
 }
 
-void Klon::newDeal()
+void Klondike::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
-    stockUsedUp_ = false;
+    startDeal();
     // Row by row: Deck(1) to Deck(7) form the bottom row, Deck(28) tops column 7.
     int dealt = 0;
     for (int row = 1; row <= LastColumn; ++row) {
@@ -122,40 +68,18 @@ void Klon::newDeal()
             piles().deal(app::Deck[++dealt], column, row == column);
     }
     // Deck(29) is turned first, so it lies on top of the stock.
-    for (int position = app::DeckSize; position > dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    piles().drawMarks();
-    paintStock();
+    dealRestTo(Stock, dealt + 1);
+    piles().drawPlaces();
 }
 
-void Klon::paintPlaces() { paintStock(); }
-
-void Klon::paintStock()
-{
-    using namespace cardlib;
-    if (stockUsedUp_) {
-        DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
-        return;
-    }
-    DrawSymbol(table(), StockTurnable, StockPlace.x(), StockPlace.y());
-    if (!piles().isEmpty(Stock)) DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
-}
-
-void Klon::turnStock()
-{
-    // Any number of passes; once stock and waste are both empty, for good.
-    stockUsedUp_ = !piles().turnStock(Stock, Waste, TurnPerClick);
-    paintStock();
-}
-
-bool Klon::mayLift(Place at) const
+bool Klondike::mayLift(Place at) const
 {
     // A face-up card with cards on it lifts them too; that happens only in a column.
     const int card = piles().card(at.pile, at.depth);
     return piles().isFaceUp(card) && (piles().isTop(card) || piles().role(at.pile) == Role::Column);
 }
 
-bool Klon::pressedOnCard(Place at)
+bool Klondike::cardPressed(Place at)
 {
     // A face-down card on top of its column turns up; that takes no drag.
     const int card = piles().card(at.pile, at.depth);
@@ -164,12 +88,12 @@ bool Klon::pressedOnCard(Place at)
     return true;
 }
 
-void Klon::pressedOnPlace(int pile)
+void Klondike::placePressed(int pile)
 {
-    if (pile == Stock) turnStock();
+    if (pile == Stock) piles().turnStock(Stock);
 }
 
-bool Klon::acceptsOnCard(const Lift& lift, int pile) const
+bool Klondike::acceptsOnCard(const Lift& lift, int pile) const
 {
     const int onto = piles().top(pile);
     switch (piles().role(pile)) {
@@ -179,7 +103,7 @@ bool Klon::acceptsOnCard(const Lift& lift, int pile) const
     }
 }
 
-bool Klon::acceptsOnPlace(const Lift& lift, int pile) const
+bool Klondike::acceptsOnPlace(const Lift& lift, int pile) const
 {
     if (!piles().isEmpty(pile)) return false;
     switch (piles().role(pile)) {
@@ -194,11 +118,11 @@ bool Klon::acceptsOnPlace(const Lift& lift, int pile) const
     }
 }
 
-int Klon::homeFor(int card) const
+int Klondike::homeFor(int card) const
 {
     if (piles().role(piles().pileOf(card)) == Role::Foundation) return NoPile;
     const int foundation = foundationOfSuit(suitOf(card));
     return valueOf(card) == piles().count(foundation) + 1 ? foundation : NoPile;
 }
 
-bool Klon::isWon() const { return piles().total(Role::Foundation) == cardlib::CardCount; }
+bool Klondike::isWon() const { return isAllOn(Role::Foundation); }

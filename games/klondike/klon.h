@@ -4,7 +4,7 @@
 
 #include "cardgame.h"
 
-class Klon : public games::CardGame {
+class Klondike : public games::CardGame {
 public:
     // Piles: the waste, the seven columns, the four foundations (clubs, diamonds, hearts,
     // spades), and the stock, whose cards are off the table.
@@ -14,27 +14,21 @@ public:
     static constexpr int FirstFoundation = 8;
     static constexpr int LastFoundation = 11;
     static constexpr int Stock = 12;
+    static constexpr games::PileRange Columns{FirstColumn, LastColumn};
+    static constexpr games::PileRange Foundations{FirstFoundation, LastFoundation};
 
-    Klon();
+    Klondike();
 
 protected:
     void setUp() override;
-    void newDeal() override;
+    void deal() override;
     void newGame() override;
-    void paintPlaces() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
-    bool pressedOnCard(games::Place at) override;
-    void pressedOnPlace(int pile) override;
+    bool cardPressed(games::Place at) override;
+    void placePressed(int pile) override;
     int homeFor(int card) const override;
     bool isWon() const override;
-
-private:
-    void turnStock();
-    void paintStock();
-
-    // Set once a click has found the stock and the waste both empty, and before the first deal.
-    bool stockUsedUp_ = true;
 };

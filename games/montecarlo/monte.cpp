@@ -12,7 +12,6 @@ using namespace games;
 namespace {
 
 constexpr QPoint DiscardPlace(450, 55);
-constexpr QPoint StockMarkPlace(450, 200);
 constexpr QPoint StockCardPlace(452, 202);
 constexpr QRect StockClickArea = area(450, 200, 521, 296);
 constexpr QSize LabelSize(81, 15);
@@ -24,21 +23,23 @@ constexpr int slotY(int row) { return 100 * row - 95; }
 
 std::vector<PileDeclaration> monteCarloPiles()
 {
-    std::vector<PileDeclaration> piles(Monte::Stock + 1);
-    for (int s = Monte::FirstSlot; s <= Monte::LastSlot; ++s) {
+    std::vector<PileDeclaration> piles(MonteCarlo::Stock + 1);
+    for (int s : MonteCarlo::Grid) {
         piles[s] = {.role = Role::Cell,
-                    .origin = {slotX(Monte::columnOf(s)), slotY(Monte::rowOf(s))},
+                    .origin = {slotX(MonteCarlo::columnOf(s)), slotY(MonteCarlo::rowOf(s))},
                     .mark = cardlib::EmptyPlace};
     }
     // Every discarded card lies at one place; only the top one shows and none is ever used.
-    piles[Monte::Discards] = {
+    piles[MonteCarlo::Discards] = {
         .role = Role::Discards, .origin = DiscardPlace, .freeing = Freeing::None};
-    // A press here with no card under it consolidates the grid.
-    piles[Monte::Stock] = {.role = Role::Stock,
-                           .origin = StockMarkPlace,
-                           .area = StockClickArea,
-                           .mark = cardlib::StockTurnable,
-                           .onTable = false};
+    // A press here with no card under it consolidates the grid; the stock is gone through once.
+    piles[MonteCarlo::Stock] = {.role = Role::Stock,
+                                .origin = StockCardPlace,
+                                .area = StockClickArea,
+                                .mark = cardlib::StockTurnable,
+                                .markOffset = MarkOffset,
+                                .onTable = false,
+                                .passes = Passes::One};
     return piles;
 }
 
@@ -46,7 +47,7 @@ const LabelStyle PlaceLabel{.colour = LabelYellow, .alignment = Qt::AlignHCenter
 
 }  // namespace
 
-Monte::Monte() : CardGame(MonteWindow, monteCarloPiles())
+MonteCarlo::MonteCarlo() : CardGame(MonteWindow, monteCarloPiles())
 {
     addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"), QRect(QPoint(), LabelSize),
              PlaceLabel);
@@ -54,7 +55,7 @@ Monte::Monte() : CardGame(MonteWindow, monteCarloPiles())
              PlaceLabel);
 }
 
-void Monte::setUp()
+void MonteCarlo::setUp()
 {
     if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label1")))
         label->move(DiscardsLabelPlace);
@@ -62,68 +63,46 @@ void Monte::setUp()
         label->move(StockLabelPlace);
 }
 
-void Monte::newDeal()
+void MonteCarlo::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();  // every card face up and blocked
+    startDeal();  // every card face up and blocked
     // The stock is Deck(21) to Deck(52), taken in that order: Deck(21) lies on top.
-    constexpr int Dealt = LastSlot;
-    for (int position = app::DeckSize; position > Dealt; --position)
-        piles().deal(app::Deck[position], Stock);
-    piles().drawMarks();
-    paintStock();
+    dealRestTo(Stock, LastSlot + 1);
+    piles().drawPlaces();
     // Row by row, each from left to right: Deck(1) to Deck(5) fill row 1.
-    for (int s = FirstSlot; s <= LastSlot; ++s) piles().deal(app::Deck[s], s);
+    for (int s : Grid) piles().deal(app::Deck[s], s);
 }
 
-void Monte::paintPlaces() { paintStock(); }
-
-void Monte::paintStock()
-{
-    if (isStockExhausted()) {
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
-    } else {
-        cardlib::DrawBack(table(), app::CardBack, StockCardPlace.x(), StockCardPlace.y());
-    }
-}
-
-bool Monte::isStockExhausted() const { return piles().isEmpty(Stock); }
-
-bool Monte::isAdjacent(int slot, int other)
+bool MonteCarlo::isAdjacent(int slot, int other)
 {
     if (!isGridSlot(slot) || !isGridSlot(other)) return false;
     return std::abs(rowOf(slot) - rowOf(other)) < 2 &&
            std::abs(columnOf(slot) - columnOf(other)) < 2;
 }
 
-bool Monte::isPair(int dragged, int dropped) const
+bool MonteCarlo::isPair(int dragged, int dropped) const
 {
     // Suits do not matter.
     return dropped != 0 && isSameValue(dragged, dropped) &&
            isAdjacent(piles().pileOf(dragged), piles().pileOf(dropped));
 }
 
-bool Monte::acceptsOnCard(const Lift& lift, int pile) const
+bool MonteCarlo::acceptsOnCard(const Lift& lift, int pile) const
 {
     return isGridSlot(pile) && isPair(lift.card, piles().top(pile));
 }
 
-void Monte::placeOnCard(const Lift& lift, int pile)
-{
-    // The dropped-on card goes first, so that the dragged one tops the discards.
-    piles().moveTop(pile, Discards);
-    piles().moveTop(lift.from.pile, Discards);
-}
+void MonteCarlo::placeOnCard(const Lift& lift, int pile) { discardPair(lift, pile, Discards); }
 
-void Monte::pressedOnPlace(int pile)
+void MonteCarlo::placePressed(int pile)
 {
     if (pile == Stock) consolidate();
 }
 
-void Monte::consolidate()
+void MonteCarlo::consolidate()
 {
     std::vector<int> remaining;  // the slots still holding a card, in reading order
-    for (int s = FirstSlot; s <= LastSlot; ++s)
+    for (int s : Grid)
         if (!piles().isEmpty(s)) remaining.push_back(s);
     if (int(remaining.size()) == LastSlot) return;
     // Each card moves to the j-th slot, which is empty by then or its own.
@@ -132,10 +111,7 @@ void Monte::consolidate()
         if (from != next) piles().moveTop(from, next);
         ++next;
     }
-    for (; next <= LastSlot && !isStockExhausted(); ++next) piles().moveTop(Stock, next);
-    // The stock place never shows a back once its last card is dealt.
-    if (isStockExhausted())
-        cardlib::DrawSymbol(table(), cardlib::StockUsedUp, StockCardPlace.x(), StockCardPlace.y());
+    for (; next <= LastSlot && !piles().isEmpty(Stock); ++next) piles().moveTop(Stock, next);
 }
 
-bool Monte::isWon() const { return piles().count(Discards) == cardlib::CardCount; }
+bool MonteCarlo::isWon() const { return piles().count(Discards) == cardlib::CardCount; }

@@ -5,7 +5,7 @@
 
 #include "cardgame.h"
 
-class Monte : public games::CardGame {
+class MonteCarlo : public games::CardGame {
 public:
     // Piles: the twenty grid slots in reading order (slot 0 unused), the discards, and the
     // stock, whose cards are off the table.
@@ -19,18 +19,18 @@ public:
     static constexpr int slot(int row, int column) { return Columns * (row - 1) + column; }
     static constexpr int rowOf(int slot) { return (slot - 1) / Columns + 1; }
     static constexpr int columnOf(int slot) { return (slot - 1) % Columns + 1; }
-    static constexpr bool isGridSlot(int pile) { return pile >= FirstSlot && pile <= LastSlot; }
+    static constexpr games::PileRange Grid{FirstSlot, LastSlot};
+    static constexpr bool isGridSlot(int pile) { return Grid.contains(pile); }
 
-    Monte();
+    MonteCarlo();
 
 protected:
     void setUp() override;
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -40,6 +40,4 @@ private:
     bool isPair(int dragged, int dropped) const;
     // Closes up the grid in reading order and fills the slots left at its end from the stock.
     void consolidate();
-    void paintStock();
-    bool isStockExhausted() const;
 };

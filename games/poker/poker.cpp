@@ -1,14 +1,11 @@
 #include "poker.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <algorithm>
 
 #include "pokerhands.h"
 #include "pokerwindow.h"
 #include "shared.h"
-#include "tablelabel.h"
 
 using namespace games;
 
@@ -23,8 +20,7 @@ constexpr int ColumnPitch = 72;
 constexpr int RowPitch = 95;
 constexpr int PressRowPitch = 94;
 constexpr QPoint CardToPlayPlace(430, 200);
-constexpr QPoint StockMarkPlace(530, 200);
-constexpr QPoint StockBackPlace(532, 202);
+constexpr QPoint StockPlace(532, 202);
 
 constexpr QPoint cellPlace(int column, int row)
 {
@@ -42,90 +38,46 @@ constexpr QRect cellArea(int column, int row)
 
 std::vector<PileDeclaration> pokerPiles()
 {
-    std::vector<PileDeclaration> piles(Poker::Unused + 1);
+    std::vector<PileDeclaration> piles(PokerSolitaire::Unused + 1);
     // Its place's mark tells whether the game goes on, so it is drawn with the stock's back.
-    piles[Poker::CardToPlay] = {.role = Role::Reserve, .origin = CardToPlayPlace};
-    for (int row = 1; row <= Poker::Lines; ++row) {
-        for (int column = 1; column <= Poker::Lines; ++column) {
-            piles[Poker::cellPile(column, row)] = {.role = Role::Cell,
-                                                   .origin = cellPlace(column, row),
-                                                   .area = cellArea(column, row),
-                                                   .mark = cardlib::EmptyPlace,
-                                                   .freeing = Freeing::None};
+    piles[PokerSolitaire::CardToPlay] = {.role = Role::Reserve, .origin = CardToPlayPlace};
+    for (int row = 1; row <= PokerSolitaire::Lines; ++row) {
+        for (int column = 1; column <= PokerSolitaire::Lines; ++column) {
+            piles[PokerSolitaire::cellPile(column, row)] = {.role = Role::Cell,
+                                                            .origin = cellPlace(column, row),
+                                                            .area = cellArea(column, row),
+                                                            .mark = cardlib::EmptyPlace,
+                                                            .freeing = Freeing::None};
         }
     }
-    piles[Poker::Stock] = {.role = Role::Stock,
-                           .origin = StockMarkPlace,
-                           .mark = cardlib::StockTurnable,
-                           .onTable = false};
-    piles[Poker::Unused] = {.role = Role::OutOfPlay, .onTable = false};
+    // The cards come from it one by one with no turn by the player: its back always shows.
+    piles[PokerSolitaire::Stock] = {.role = Role::Stock,
+                                    .origin = StockPlace,
+                                    .mark = cardlib::StockTurnable,
+                                    .markOffset = MarkOffset,
+                                    .onTable = false};
+    piles[PokerSolitaire::Unused] = {.role = Role::OutOfPlay, .onTable = false};
     return piles;
 }
 
-// The words on the table.
-constexpr double HandPoints = 8.25;
-constexpr double ScorePoints = 18;
-constexpr QRect ScoreGeometry(464, 8, 145, 33);
-constexpr QRect AcrossGeometry(464, 56, 65, 17);
-constexpr QRect DownGeometry(544, 56, 81, 17);
-constexpr QRect CardToPlayGeometry(416, 184, 97, 15);
-constexpr int HandLabelsTop = 80;
-constexpr int HandLabelsPitch = 16;
-constexpr int LineNumbersLeft = 432;
-constexpr QSize LineNumberSize(25, 17);
-constexpr int AcrossLeft = 464;
-constexpr int DownLeft = 544;
-constexpr QSize HandLabelSize(73, 17);
-
-QRect handGeometry(int left, int index)
-{
-    return QRect(QPoint(left, HandLabelsTop + HandLabelsPitch * index), HandLabelSize);
-}
-
-const QString ScorePrefix = QStringLiteral("Score:  ");
-
 }  // namespace
 
-Poker::Poker() : CardGame(PokerWindow, pokerPiles())
+PokerSolitaire::PokerSolitaire()
+    : CardGame(PokerWindow, pokerPiles()), labels_(addBoardLabels(tableWidget()))
 {
-    QWidget* t = tableWidget();
-    const LabelStyle red{.colour = LabelRed, .points = HandPoints};
-    scoreLabel_ = addLabel(t, "Label2", ScorePrefix + QString::number(0), ScoreGeometry,
-                           {.colour = LabelRed, .points = ScorePoints});
-    addLabel(t, "Label3", QStringLiteral("Across"), AcrossGeometry);
-    addLabel(t, "Label4", QStringLiteral("Down"), DownGeometry);
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    for (int i = 0; i < Lines; ++i) {
-        const QByteArray name = "Label" + QByteArray::number(5 + i);
-        addLabel(
-            t, name.constData(), QString::number(i + 1),
-            QRect(QPoint(LineNumbersLeft, HandLabelsTop + HandLabelsPitch * i), LineNumberSize),
-            {.colour = windowText, .alignment = Qt::AlignHCenter | Qt::AlignTop});
-        acrossLabels_[i] = addLabel(t, ("Label10_" + QByteArray::number(i)).constData(), {},
-                                    handGeometry(AcrossLeft, i), red);
-        downLabels_[i] = addLabel(t, ("Label11_" + QByteArray::number(i)).constData(), {},
-                                  handGeometry(DownLeft, i), red);
-    }
-    addLabel(t, "Label1", QStringLiteral("Card to Play"), CardToPlayGeometry,
-             {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = HandPoints});
 }
 
-void Poker::setUp()
-{
-    if (auto* label = tableWidget()->findChild<QLabel*>(QStringLiteral("Label1")))
-        label->setGeometry(CardToPlayGeometry);
-}
+void PokerSolitaire::setUp() { placeBoardLabels(tableWidget()); }
 
-void Poker::newDeal()
+void PokerSolitaire::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
+    startDeal();
     dealIndex_ = 0;
     score_ = 0;
     winTold_ = false;
     for (int i = 0; i < Lines; ++i) {
-        acrossLabels_[i]->clear();
-        downLabels_[i]->clear();
+        labels_.across[i]->clear();
+        labels_.down[i]->clear();
     }
     // Deck(1) is the first card to play and Deck(2) to Deck(25) follow it in order; Deck(26)
     // to Deck(52) are never used.
@@ -137,22 +89,21 @@ void Poker::newDeal()
     refresh();
 }
 
-void Poker::paintPlaces()
+void PokerSolitaire::paintPlaces()
 {
     using namespace cardlib;
     DrawSymbol(table(), isOver() ? StockUsedUp : EmptyPlace, CardToPlayPlace.x(),
                CardToPlayPlace.y());
-    DrawBack(table(), app::CardBack, StockBackPlace.x(), StockBackPlace.y());
 }
 
-int Poker::cardAt(int column, int row) const
+int PokerSolitaire::cardAt(int column, int row) const
 {
     if (column < 1 || column > Lines || row < 1 || row > Lines) return 0;
     return piles().top(cellPile(column, row));
 }
 
 // Any of the eight cells around, corners included.
-bool Poker::touchesACard(int column, int row) const
+bool PokerSolitaire::touchesACard(int column, int row) const
 {
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
@@ -161,23 +112,26 @@ bool Poker::touchesACard(int column, int row) const
 }
 
 // An empty cell touching a card already placed; the first card goes anywhere.
-bool Poker::canPlace(int cell) const
+bool PokerSolitaire::canPlace(int cell) const
 {
     if (!isPlaying() || !piles().isEmpty(cell)) return false;
     return dealIndex_ == 1 || touchesACard(columnOf(cell), rowOf(cell));
 }
 
-bool Poker::mayLift(Place at) const { return at.pile == CardToPlay && CardGame::mayLift(at); }
+bool PokerSolitaire::mayLift(Place at) const
+{
+    return at.pile == CardToPlay && CardGame::mayLift(at);
+}
 
-bool Poker::acceptsOnPlace(const Lift& lift, int pile) const
+bool PokerSolitaire::acceptsOnPlace(const Lift& lift, int pile) const
 {
     return lift.from.pile == CardToPlay && isCell(pile) && canPlace(pile);
 }
 
-void Poker::placeOnPlace(const Lift& /*lift*/, int pile) { placeCard(pile); }
+void PokerSolitaire::placeOnPlace(const Lift& /*lift*/, int pile) { placeCard(pile); }
 
 // A click on an allowed empty cell places the card to play there without a drag.
-void Poker::pressedOnPlace(int pile)
+void PokerSolitaire::placePressed(int pile)
 {
     if (!isCell(pile) || !canPlace(pile)) return;
     placeCard(pile);
@@ -187,7 +141,7 @@ void Poker::pressedOnPlace(int pile)
     }
 }
 
-void Poker::placeCard(int cell)
+void PokerSolitaire::placeCard(int cell)
 {
     piles().moveTop(CardToPlay, cell);
     scoreLines();
@@ -201,11 +155,11 @@ void Poker::placeCard(int cell)
     dealIndex_ = BoardCards + 1;
 }
 
-bool Poker::isWon() const { return isOver() && score_ >= WinningScore && !winTold_; }
+bool PokerSolitaire::isWon() const { return isOver() && score_ >= WinningScore && !winTold_; }
 
 // Every row and column from scratch. A line's label names its best hand; a line without one
 // keeps its label, which the deal left empty.
-void Poker::scoreLines()
+void PokerSolitaire::scoreLines()
 {
     score_ = 0;
     auto scoreLine = [this](auto cellOf, QLabel* label) {
@@ -222,17 +176,10 @@ void Poker::scoreLines()
         label->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
     };
     for (int row = 1; row <= Lines; ++row)
-        scoreLine([row](int i) { return std::pair{i, row}; }, acrossLabels_[row - 1]);
+        scoreLine([row](int i) { return std::pair{i, row}; }, labels_.across[row - 1]);
     for (int column = 1; column <= Lines; ++column)
-        scoreLine([column](int i) { return std::pair{column, i}; }, downLabels_[column - 1]);
+        scoreLine([column](int i) { return std::pair{column, i}; }, labels_.down[column - 1]);
     showScore();
 }
 
-void Poker::showScore()
-{
-    scoreLabel_->setText(ScorePrefix + QString::number(score_));
-    // The stand-in font is wider than the one the layout was made for: a score of three digits
-    // would lose its last one, so the label grows to the right to show all of it.
-    scoreLabel_->resize(std::max(ScoreGeometry.width(), scoreLabel_->sizeHint().width()),
-                        ScoreGeometry.height());
-}
+void PokerSolitaire::showScore() { showBoardScore(labels_, score_); }

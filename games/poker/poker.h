@@ -5,11 +5,10 @@
 
 #include <array>
 
+#include "boardlabels.h"
 #include "cardgame.h"
 
-class QLabel;
-
-class Poker : public games::CardGame {
+class PokerSolitaire : public games::CardGame {
 public:
     static constexpr int Lines = 5;        // rows and columns of the board
     static constexpr int BoardCards = 25;  // one game places this many
@@ -25,11 +24,12 @@ public:
     static constexpr int Unused = 27;
 
     static constexpr int cellPile(int column, int row) { return Lines * (row - 1) + column; }
-    static constexpr bool isCell(int pile) { return pile >= FirstCell && pile <= LastCell; }
+    static constexpr games::PileRange Board{FirstCell, LastCell};
+    static constexpr bool isCell(int pile) { return Board.contains(pile); }
     static constexpr int columnOf(int cell) { return (cell - 1) % Lines + 1; }
     static constexpr int rowOf(int cell) { return (cell - 1) / Lines + 1; }
 
-    Poker();
+    PokerSolitaire();
 
     int score() const { return score_; }
     // Cards brought up to play in this game: 1 after the deal, 26 once the board is full.
@@ -37,13 +37,13 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
+    void deal() override;
     void paintPlaces() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnPlace(const games::Lift& lift, int pile) const override;
     void placeOnPlace(const games::Lift& lift, int pile) override;
-    void pressedOnPlace(int pile) override;
+    void placePressed(int pile) override;
     bool isWon() const override;
 
 private:
@@ -62,7 +62,5 @@ private:
     // The win was told at the press that placed the last card; the release after it must not
     // tell it again.
     bool winTold_ = false;
-    QLabel* scoreLabel_;
-    std::array<QLabel*, Lines> acrossLabels_{};  // rows 1 to 5
-    std::array<QLabel*, Lines> downLabels_{};    // columns 1 to 5
+    BoardLabels labels_;
 };

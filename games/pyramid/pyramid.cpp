@@ -37,12 +37,18 @@ bool isPair(int a, int b) { return a != 0 && b != 0 && valueOf(a) + valueOf(b) =
 std::vector<PileDeclaration> pyramidPiles()
 {
     std::vector<PileDeclaration> piles(Pyramid::Discards + 1);
-    // A press here with no card under it turns the stock; it lies 5 pixels above the stock.
+    // A press here with no card under it turns the stock, one card at a time, any number of
+    // passes; it lies 5 pixels above the stock.
     piles[Pyramid::Stock] = {.role = Role::Stock,
                              .origin = StockPlace,
                              .area = area(10, 10, 81, 106),
                              .mark = cardlib::StockTurnable,
-                             .onTable = false};
+                             .onTable = false,
+                             .passes = Passes::Any,
+                             .waste = Pyramid::Waste,
+                             // The heap turns back without end: the stock never looks used up,
+                             // not even before the first deal.
+                             .usedUpMark = cardlib::StockTurnable};
     piles[Pyramid::Waste] = {
         .role = Role::Waste, .origin = WastePlace, .mark = cardlib::EmptyPlace};
     for (int row = 1; row <= Pyramid::Rows; ++row) {
@@ -90,10 +96,9 @@ void Pyramid::setUp()
     discardLabel_->setGeometry(DiscardLabelRect);
 }
 
-void Pyramid::newDeal()
+void Pyramid::deal()
 {
-    app::ShuffleDeck();
-    piles().clear();
+    startDeal();
     // Deck(1) is the apex, Deck(2) and Deck(3) form row 2, Deck(22) to Deck(28) row 7.
     int dealt = 0;
     for (int row = 1; row <= Rows; ++row)
@@ -101,19 +106,9 @@ void Pyramid::newDeal()
             piles().deal(app::Deck[++dealt], position(row, column));
     piles().deal(app::Deck[++dealt], Waste);
     // The stock turns Deck(30) first, so it lies on top.
-    for (int at = app::DeckSize; at > dealt; --at) piles().deal(app::Deck[at], Stock);
+    dealRestTo(Stock, dealt + 1);
     updateCounts();
     refresh();
-}
-
-void Pyramid::paintPlaces() { paintStock(); }
-
-void Pyramid::paintStock()
-{
-    // The stock's mark, and a back over it while it holds cards.
-    cardlib::DrawSymbol(table(), cardlib::StockTurnable, StockPlace.x(), StockPlace.y());
-    if (!piles().isEmpty(Stock))
-        cardlib::DrawBack(table(), app::CardBack, StockPlace.x(), StockPlace.y());
 }
 
 bool Pyramid::mayLift(Place at) const
@@ -130,13 +125,11 @@ bool Pyramid::acceptsOnCard(const Lift& lift, int pile) const
 
 void Pyramid::placeOnCard(const Lift& lift, int pile)
 {
-    // The dropped-on card goes first, so the dragged one shows on the discards pile.
-    piles().moveTop(pile, Discards);
-    piles().moveTop(lift.from.pile, Discards);
+    discardPair(lift, pile, Discards);
     refresh();
 }
 
-bool Pyramid::pressedOnCard(Place at)
+bool Pyramid::cardPressed(Place at)
 {
     const int card = piles().card(at.pile, at.depth);
     if (!piles().isFree(card) || !isKing(card)) return false;
@@ -145,7 +138,7 @@ bool Pyramid::pressedOnCard(Place at)
     return true;
 }
 
-void Pyramid::pressedOnPlace(int pile)
+void Pyramid::placePressed(int pile)
 {
     if (pile == Stock) turnStock();
     updateCounts();
@@ -163,15 +156,12 @@ void Pyramid::turnStock()
         } else {
             piles().moveTop(Stock, Waste);
         }
-        if (piles().isEmpty(Stock)) paintStock();
         return;
     }
-    if (piles().isEmpty(Waste)) return;
     // Turned over one by one, the cards come back in the order they were first turned; the
-    // first of them is turned again at once, with no pairing.
-    piles().turnPileOver(Waste, Stock);
-    piles().moveTop(Stock, Waste);
-    paintStock();
+    // first of them is turned again at once, with no pairing. With no waste heap to turn over,
+    // nothing happens: the stock never shows itself used up.
+    if (!piles().isEmpty(Waste)) piles().turnStock(Stock);
 }
 
 void Pyramid::released() { updateCounts(); }

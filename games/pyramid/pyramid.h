@@ -30,20 +30,18 @@ public:
 
 protected:
     void setUp() override;
-    void newDeal() override;
-    void paintPlaces() override;
+    void deal() override;
 
     bool mayLift(games::Place at) const override;
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;
     void placeOnCard(const games::Lift& lift, int pile) override;
-    bool pressedOnCard(games::Place at) override;
-    void pressedOnPlace(int pile) override;
+    bool cardPressed(games::Place at) override;
+    void placePressed(int pile) override;
     void released() override;
     bool isWon() const override;
 
 private:
     void turnStock();
-    void paintStock();
     void updateCounts();
     bool isDealt() const { return piles().total() > 0; }
 

@@ -1,0 +1,368 @@
+#include "tableaccessible.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <map>
+
+#include "cursorframe.h"
+#include "gamewindow.h"
+
+namespace frame {
+
+namespace {
+
+const char* const TableClass = "cardlib::TableWidget";
+
+class TableAccessible;
+
+// Something the table tells that is no widget of its own: what every such part shares. By
+// default it has no children.
+class TablePart : public QAccessibleInterface {
+public:
+    explicit TablePart(TableAccessible* table) : table_(table) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    TableAccessible* table_;
+};
+
+// A pile: a list of its cards.
+class PileAccessible : public TablePart {
+public:
+    PileAccessible(TableAccessible* table, int pile) : TablePart(table), pile_(pile) {}
+    bool isValid() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override;
+
+private:
+    int pile_;
+};
+
+// A card lying on the table: an item of its pile.
+class CardAccessible : public TablePart {
+public:
+    CardAccessible(TableAccessible* table, int card) : TablePart(table), card_(card) {}
+    bool isValid() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+private:
+    // The card's pile and its index there; pile -1 when it is not on the table.
+    std::pair<int, int> where(const TablePiles& piles) const;
+    int card_;
+};
+
+// What the table said last, as a line of text whose every change is told.
+class AnnouncementAccessible : public TablePart {
+public:
+    using TablePart::TablePart;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// The table: its piles, then the line of announcements, then its own widgets (labels, buttons).
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(QWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {}
+    ~TableAccessible() override
+    {
+        for (auto& [pile, id] : piles_) QAccessible::deleteAccessibleInterface(id);
+        for (auto& [card, id] : cards_) QAccessible::deleteAccessibleInterface(id);
+        if (announcementId_) QAccessible::deleteAccessibleInterface(announcementId_);
+    }
+
+    GameWindow* game() const { return qobject_cast<GameWindow*>(widget()->parentWidget()); }
+    TablePiles piles() const { return game() ? game()->tablePiles() : TablePiles(); }
+    QRect onScreen(const QRect& onTable) const
+    {
+        return QRect(widget()->mapToGlobal(onTable.topLeft()), onTable.size());
+    }
+
+    QAccessibleInterface* pile(int index) const
+    {
+        return cached(piles_, index, [&] { return new PileAccessible(self(), index); });
+    }
+    QAccessibleInterface* card(int number) const
+    {
+        return cached(cards_, number, [&] { return new CardAccessible(self(), number); });
+    }
+    QAccessibleInterface* announcement() const
+    {
+        if (!announcementId_)
+            announcementId_ =
+                QAccessible::registerAccessibleInterface(new AnnouncementAccessible(self()));
+        return QAccessible::accessibleInterface(announcementId_);
+    }
+    // The interface of the cursor's place, or null while no cursor shows.
+    QAccessibleInterface* cursorPlace() const
+    {
+        const GameWindow* window = game();
+        if (!window || !window->isCursorShown()) return nullptr;
+        const CursorPlace* at = window->keyboardCursor().current();
+        if (!at) return nullptr;
+        return at->card != 0 ? card(at->card) : pile(at->pile);
+    }
+    bool isCursorOn(int cardNumber) const
+    {
+        const GameWindow* window = game();
+        const CursorPlace* at = window ? window->keyboardCursor().current() : nullptr;
+        return at && window->isCursorShown() && at->card == cardNumber;
+    }
+
+    QString said;
+
+    // The piles that are places of the table (those with a name), in reading order.
+    std::vector<int> told() const { return readingOrder(piles(), false); }
+
+    // The table's own widgets as assistive technology sees them: all but the cursor's ring,
+    // which the focus already tells.
+    std::vector<QAccessibleInterface*> widgets() const
+    {
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !qobject_cast<CursorFrame*>(child->object())) all.push_back(child);
+        }
+        return all;
+    }
+
+    int childCount() const override { return int(told().size()) + 1 + int(widgets().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<int> shown = told();
+        const int n = int(shown.size());
+        if (index < 0) return nullptr;
+        if (index < n) return pile(shown[index]);
+        if (index == n) return announcement();
+        const std::vector<QAccessibleInterface*> own = widgets();
+        return index - n - 1 < int(own.size()) ? own[index - n - 1] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<int> shown = told();
+        const int n = int(shown.size());
+        for (auto& [index, id] : piles_) {
+            if (QAccessible::accessibleInterface(id) != child) continue;
+            const auto at = std::find(shown.begin(), shown.end(), index);
+            return at == shown.end() ? -1 : int(at - shown.begin());
+        }
+        if (announcementId_ && QAccessible::accessibleInterface(announcementId_) == child) return n;
+        const std::vector<QAccessibleInterface*> own = widgets();
+        const auto at = std::find(own.begin(), own.end(), child);
+        return at == own.end() ? -1 : int(at - own.begin()) + n + 1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (QAccessibleInterface* place = cursorPlace()) return place;
+        return QAccessibleWidget::focusChild();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return GameWindow::tr("Table");
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    TableAccessible* self() const { return const_cast<TableAccessible*>(this); }
+    template <class Make>
+    static QAccessibleInterface* cached(std::map<int, QAccessible::Id>& ids, int key, Make make)
+    {
+        auto it = ids.find(key);
+        if (it == ids.end())
+            it = ids.emplace(key, QAccessible::registerAccessibleInterface(make())).first;
+        return QAccessible::accessibleInterface(it->second);
+    }
+
+    mutable std::map<int, QAccessible::Id> piles_;
+    mutable std::map<int, QAccessible::Id> cards_;
+    mutable QAccessible::Id announcementId_ = 0;
+};
+
+bool TablePart::isValid() const { return table_->isValid(); }
+QWindow* TablePart::window() const { return table_->window(); }
+QAccessibleInterface* TablePart::parent() const { return table_; }
+
+bool PileAccessible::isValid() const
+{
+    return table_->isValid() && pile_ < int(table_->piles().size());
+}
+QAccessibleInterface* PileAccessible::child(int index) const
+{
+    const TablePiles piles = table_->piles();
+    if (pile_ >= int(piles.size()) || index < 0 || index >= int(piles[pile_].cards.size()))
+        return nullptr;
+    return table_->card(piles[pile_].cards[index].card);
+}
+int PileAccessible::childCount() const
+{
+    const TablePiles piles = table_->piles();
+    return pile_ < int(piles.size()) ? int(piles[pile_].cards.size()) : 0;
+}
+int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        if (this->child(i) == child) return i;
+    return -1;
+}
+QString PileAccessible::text(QAccessible::Text t) const
+{
+    const TablePiles piles = table_->piles();
+    if (t != QAccessible::Name || pile_ >= int(piles.size())) return {};
+    return piles[pile_].name;
+}
+QRect PileAccessible::rect() const
+{
+    const TablePiles piles = table_->piles();
+    if (pile_ >= int(piles.size())) return {};
+    QRect all = piles[pile_].place;
+    for (const TableCard& card : piles[pile_].cards) all |= card.rect;
+    return table_->onScreen(all);
+}
+QAccessible::State PileAccessible::state() const
+{
+    QAccessible::State s;
+    s.focusable = true;
+    const GameWindow* window = table_->game();
+    const CursorPlace* at = window ? window->keyboardCursor().current() : nullptr;
+    s.focused = at && window->isCursorShown() && at->card == 0 && at->pile == pile_;
+    return s;
+}
+
+std::pair<int, int> CardAccessible::where(const TablePiles& piles) const
+{
+    for (int p = 0; p < int(piles.size()); ++p)
+        for (int i = 0; i < int(piles[p].cards.size()); ++i)
+            if (piles[p].cards[i].card == card_) return {p, i};
+    return {-1, -1};
+}
+bool CardAccessible::isValid() const
+{
+    return table_->isValid() && where(table_->piles()).first >= 0;
+}
+QAccessibleInterface* CardAccessible::parent() const
+{
+    const int pile = where(table_->piles()).first;
+    return pile >= 0 ? table_->pile(pile) : table_;
+}
+QString CardAccessible::text(QAccessible::Text t) const
+{
+    const TablePiles piles = table_->piles();
+    const auto [pile, index] = where(piles);
+    if (pile < 0) return {};
+    const TableCard& card = piles[pile].cards[index];
+    if (t == QAccessible::Name) return cardName(card);
+    if (t == QAccessible::Description)
+        return card.free ? GameWindow::tr("%1, free").arg(piles[pile].name) : piles[pile].name;
+    return {};
+}
+QRect CardAccessible::rect() const
+{
+    const TablePiles piles = table_->piles();
+    const auto [pile, index] = where(piles);
+    return pile < 0 ? QRect() : table_->onScreen(piles[pile].cards[index].rect);
+}
+QAccessible::State CardAccessible::state() const
+{
+    QAccessible::State s;
+    const TablePiles piles = table_->piles();
+    const auto [pile, index] = where(piles);
+    if (pile < 0) {
+        s.invalid = true;
+        return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    s.focused = table_->isCursorOn(card_);
+    const GameWindow* window = table_->game();
+    const auto& lifted = window->draggedCards();
+    s.selected =
+        window->isKeyLift() && std::find(lifted.begin(), lifted.end(), card_) != lifted.end();
+    s.disabled = !piles[pile].cards[index].free;
+    return s;
+}
+
+QString AnnouncementAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? table_->said : QString();
+}
+
+QAccessibleInterface* tableFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TableClass) || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (!qobject_cast<GameWindow*>(widget->parentWidget())) return nullptr;
+    return new TableAccessible(widget);
+}
+
+TableAccessible* tableInterface(QWidget* table)
+{
+    return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(table));
+}
+
+}  // namespace
+
+void installTableAccessibility()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(tableFactory);
+}
+
+void tellTableFocus(QWidget* table)
+{
+    TableAccessible* iface = tableInterface(table);
+    QAccessibleInterface* place = iface ? iface->cursorPlace() : nullptr;
+    if (!place) return;
+    QAccessibleEvent event(place, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceOnTable(QWidget* table, const QString& text)
+{
+    TableAccessible* iface = tableInterface(table);
+    if (!iface) return;
+    iface->said = text;
+    QAccessibleInterface* line = iface->announcement();
+    QAccessibleEvent changed(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(line, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString lastAnnouncement(QWidget* table)
+{
+    TableAccessible* iface = tableInterface(table);
+    return iface ? iface->said : QString();
+}
+
+}  // namespace frame

@@ -1,0 +1,62 @@
+#include "tablewords.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include "tablelabel.h"
+
+using namespace games;
+
+namespace {
+
+constexpr QColor LineWhite(255, 255, 255);
+
+struct LabelEntry {
+    const char* name;
+    const char* text;
+    QRect geometry;
+};
+constexpr LabelEntry Labels[] = {
+    {"Label1", "Foundation Row", QRect(0, 40, 81, 33)},
+    {"Label4", "Reserve Pile", QRect(12, 218, 65, 33)},
+    {"Label3", "Stock Pile", QRect(412, 218, 65, 33)},
+    {"Label2", "Waste Heap", QRect(488, 218, 81, 33)},
+};
+// The white line between the foundation row and the tableau: 5 pixels wide around y = 112.
+constexpr int LineWidth = 5;
+constexpr QRect LineGeometry(QPoint(8, 112 - LineWidth / 2), QPoint(563, 112 + LineWidth / 2));
+
+// Painted over the table rather than cut out of it: an opaque child would make every paint of
+// the table clip around it.
+class Line : public QWidget {
+public:
+    explicit Line(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Line1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), LineWhite); }
+};
+
+}  // namespace
+
+void addTableWords(QWidget* table)
+{
+    const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
+    for (const LabelEntry& entry : Labels)
+        addLabel(table, entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
+    new Line(table);
+}
+
+void placeTableWords(QWidget* table)
+{
+    for (const LabelEntry& entry : Labels) {
+        if (auto* label = table->findChild<QLabel*>(QString::fromLatin1(entry.name)))
+            label->setGeometry(entry.geometry);
+    }
+    if (auto* line = table->findChild<QWidget*>(QStringLiteral("Line1")))
+        line->setGeometry(LineGeometry);
+}

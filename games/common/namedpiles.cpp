@@ -1,0 +1,64 @@
+#include "namedpiles.h"
+
+#include <QCoreApplication>
+#include <map>
+
+#include "table.h"
+
+namespace games {
+
+namespace {
+
+QString roleName(Role role)
+{
+    switch (role) {
+        case Role::Stock: return QStringLiteral("Stock");
+        case Role::Waste: return QStringLiteral("Waste");
+        case Role::Column: return QStringLiteral("Column");
+        case Role::Foundation: return QStringLiteral("Foundation");
+        case Role::Reserve: return QStringLiteral("Reserve");
+        case Role::Cell: return QStringLiteral("Cell");
+        case Role::Discards: return QStringLiteral("Discards");
+        case Role::Unused:
+        case Role::OutOfPlay: break;
+    }
+    return {};
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("games", text); }
+
+}  // namespace
+
+frame::TablePiles nameTablePiles(const Piles& piles)
+{
+    std::map<Role, int> ofRole, numbered;
+    for (int p = 0; p < piles.size(); ++p) ++ofRole[piles.role(p)];
+    frame::TablePiles named(piles.size());
+    for (int p = 0; p < piles.size(); ++p) {
+        const PileDeclaration& declared = piles.declaration(p);
+        frame::TablePile& pile = named[p];
+        const int number = ++numbered[declared.role];
+        pile.name = roleName(declared.role);
+        pile.stock = declared.role == Role::Stock;
+        pile.visited = !pile.name.isEmpty() && (declared.onTable || pile.stock);
+        if (pile.name.isEmpty()) continue;
+        if (ofRole[declared.role] > 1) pile.name += QLatin1Char(' ') + QString::number(number);
+        // A pile whose cards are off the table is told with its count.
+        if (!declared.onTable) {
+            const int n = piles.count(p);
+            pile.name += n == 0 ? tr(", empty") : n == 1 ? tr(", 1 card") : tr(", %1 cards").arg(n);
+        }
+        pile.place = cardlib::cardRect(declared.origin);
+        pile.point = declared.area.isEmpty() ? pile.place.center() : declared.area.center();
+        for (int card : piles.cards(p)) {
+            frame::TableCard told;
+            told.card = card;
+            told.faceUp = piles.isFaceUp(card);
+            told.free = piles.isFree(card);
+            pile.cards.push_back(told);
+        }
+    }
+    return named;
+}
+
+}  // namespace games

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Opens a dealt game under its own X server and accessibility bus and reads it through AT-SPI.
+# Exits 77 (skipped) when the X server, the bus or pyatspi is missing.
+# Usage: atspi.sh OPENGAME WINDOW SEED
+set -uo pipefail
+opengame=$1 window=$2 seed=$3
+here=$(dirname "$0")
+for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is missing"; exit 77; }
+export -n QT_QPA_PLATFORM
+exec dbus-run-session -- bash -c '
+    set -u
+    opengame=$1 window=$2 seed=$3 here=$4
+    exec 3>&1
+    display=$( { Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>&1 >/dev/null 2>&1 & echo "pid $!" >&2; } 2>/tmp/xvfb.$$ | head -n1)
+    xvfb=$(sed -n "s/pid //p" /tmp/xvfb.$$); rm -f /tmp/xvfb.$$
+    export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+    sleep 1
+    out=$(mktemp)
+    "$opengame" "$window" "$seed" > "$out" & game=$!
+    for _ in $(seq 100); do grep -q "^cursor:" "$out" && break; sleep 0.1; done
+    cursor=$(sed -n "s/^cursor: //p" "$out")
+    /usr/bin/python3 "$here/readtable.py" opengame "$cursor"; status=$?
+    kill $game $bus $xvfb 2>/dev/null; wait 2>/dev/null; rm -f "$out"
+    exit $status
+' bash "$opengame" "$window" "$seed" "$here"

@@ -1,0 +1,48 @@
+// Opens one game window, dealt from a seeded deck, with the keyboard cursor shown on its last
+// place, for reading it through the desktop's accessibility bus. Prints the cursor's card, then
+// runs until it is closed.
+#include <QApplication>
+#include <QKeySequence>
+#include <QTextStream>
+#include <memory>
+
+#include "games.h"
+#include "gametable.h"
+#include "gamewindow.h"
+#include "harness.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: opengame WINDOW SEED [KEY,KEY,...]\n";
+        return 2;
+    }
+    testing::prepareGameTests(1);
+    registerGames();
+    testing::arrangeShuffledDecks(QByteArray(argv[2]).toULongLong());
+    std::unique_ptr<QDialog> dialog(app::createGameWindow(argv[1]));
+    auto* window = dynamic_cast<frame::GameWindow*>(dialog.get());
+    if (!window) return 2;
+    window->show();
+    window->newGameCommand();
+    // The keys to press, by name; by default the first shows the cursor on the first place and
+    // End takes it to the last.
+    const QStringList keys =
+        QString::fromLatin1(argc > 3 ? argv[3] : "Tab,End").split(QLatin1Char(','));
+    for (const QString& name : keys) {
+        const QKeySequence sequence = QKeySequence::fromString(name);
+        if (!sequence.isEmpty()) testing::key(*window, sequence[0].key());
+    }
+    const frame::CursorPlace* at = window->keyboardCursor().current();
+    QString focus;
+    if (at) {
+        const frame::TablePiles piles = window->tablePiles();
+        focus = piles[at->pile].name;
+        for (const frame::TableCard& card : piles[at->pile].cards)
+            if (card.card == at->card) focus = frame::cardName(card);
+    }
+    QTextStream(stdout) << "cursor: " << focus << "\n";
+    QTextStream(stdout).flush();
+    return application.exec();
+}

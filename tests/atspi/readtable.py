@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Reads a game window through AT-SPI: prints the tree of its table and checks that every pile
+is a named list, every card is named, and the cursor's place alone has the focus."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def find(node, test):
+    if test(node):
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        found = find(child, test)
+        if found:
+            return found
+    return None
+
+
+def states(node):
+    s = node.getState()
+    names = []
+    for state, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_SELECTED, "selected"),
+                        (pyatspi.STATE_SENSITIVE, "sensitive")):
+        if s.contains(state):
+            names.append(word)
+    return names
+
+
+def dump(node, depth=0, out=None):
+    line = "  " * depth + f"[{node.getRoleName()}] {node.name!r}"
+    if node.description:
+        line += f" ({node.description})"
+    st = states(node)
+    if st:
+        line += " {" + ", ".join(st) + "}"
+    out.append(line)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            dump(child, depth + 1, out)
+
+
+def main():
+    app_name, cursor_place = sys.argv[1], sys.argv[2]
+    app = find_app(app_name)
+    if app is None:
+        print("the program is not on the accessibility bus")
+        return 1
+    table = None
+    end = time.time() + 20
+    while table is None and time.time() < end:
+        table = find(app, lambda n: n.name == "Table")
+        time.sleep(0.2)
+    if table is None:
+        print("no table in the window")
+        return 1
+    lines = []
+    dump(table, 0, lines)
+    print("\n".join(lines))
+    lists = [table.getChildAtIndex(i) for i in range(table.childCount)]
+    lists = [n for n in lists if n is not None and n.getRole() == pyatspi.ROLE_LIST]
+    faults = []
+    if not lists:
+        faults.append("no piles")
+    named = 0
+    focused = []
+    for pile in lists:
+        if not pile.name:
+            faults.append("a pile without a name")
+        if pile.getState().contains(pyatspi.STATE_FOCUSED):
+            focused.append(pile.name)
+        for i in range(pile.childCount):
+            card = pile.getChildAtIndex(i)
+            if not card.name or (card.name != "Face-down card" and " of " not in card.name):
+                faults.append(f"a card named {card.name!r} in {pile.name}")
+            named += 1
+            if card.getState().contains(pyatspi.STATE_FOCUSED):
+                focused.append(card.name)
+    if named == 0:
+        faults.append("no cards")
+    if focused != [cursor_place]:
+        faults.append(f"focused {focused}, the cursor stands on {cursor_place!r}")
+    for fault in faults:
+        print("FAULT:", fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
