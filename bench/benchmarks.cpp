@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
+#include <vector>
 
 #include "cardart.h"
 #include "cardlib.h"
@@ -51,10 +53,13 @@ void BM_ComposeFullTable(benchmark::State& state)
 }
 BENCHMARK(BM_ComposeFullTable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// A DoDrag and the paint of the area it changes, through the widget's real update path.
+// One frame of a drag and the paint of the area it changes, delivered as the event loop
+// delivers it. state.range(0) cards lie dealt; the top state.range(1) of the last column are
+// lifted, one card by DoDrag, several by BlockDrag.
 void BM_DragFrame(benchmark::State& state)
 {
     const int count = int(state.range(0));
+    const int lifted = int(state.range(1));
     cardlib::TableWidget widget;
     widget.resize(TableSize);
     widget.show();
@@ -62,19 +67,32 @@ void BM_DragFrame(benchmark::State& state)
     dealCards(table, count);
     warmArt(widget.devicePixelRatioF());
     QCoreApplication::processEvents();
-    const int card = count;
-    const QPoint grab(cardlib::GetCardX(card) + 30, cardlib::GetCardY(card) + 40);
+    std::vector<std::int32_t> block;
+    for (int card = count - 7 * (lifted - 1); card <= count; card += 7) {
+        cardlib::SetCardStatus(card, -1);
+        block.push_back(card);
+    }
+    const QPoint grab(cardlib::GetCardX(block.front()) + 30, cardlib::GetCardY(block.front()) + 8);
     cardlib::InitDrag(table, grab.x(), grab.y());
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 200;
-        cardlib::DoDrag(table, 100 + step, 100 + step / 2);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (block.size() == 1) {
+            cardlib::DoDrag(table, 100 + step, 100 + step / 2);
+        } else {
+            cardlib::BlockDrag(table, block.data(), int(block.size()), 100 + step, 100 + step / 2);
+        }
+        QCoreApplication::sendPostedEvents();
     }
     cardlib::AbortDrag();
     table->clear();
 }
-BENCHMARK(BM_DragFrame)->Arg(1)->Arg(5)->Arg(52)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrame)
+    ->ArgNames({"cards", "lifted"})
+    ->Args({1, 1})
+    ->Args({52, 1})
+    ->Args({52, 4})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// A game's New Game with the paint it causes, the same measure for every game.
+// A game's New Game with the paint it causes, the same measure for every game, the paint
+// delivered as the event loop delivers it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,6 @@ void benchNewGame(benchmark::State& state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         game->newGameCommand();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents();
     }
 }

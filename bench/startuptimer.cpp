@@ -1,20 +1,33 @@
-// Times programs from exec to their first window being mapped, and their peak memory, on the X
-// display in $DISPLAY. It listens for the map on the root window, so no polling adds noise; the
-// programs run in turn, round after round, so that a drift of the machine hits all alike.
-//   startuptimer [-n ROUNDS] NAME=PROGRAM ...
+// Times programs on the X display in $DISPLAY: from exec to their first window mapped and to its
+// first paint, and their peak memory. It listens to the X server (map events on the root window,
+// damage on the mapped window), so no polling adds noise; the programs run in turn, round after
+// round, so that a drift of the machine hits all alike.
+//   startuptimer [-n ROUNDS] [-c X,Y] [-d X,Y,MOTIONS,HZ] [-r] NAME=PROGRAM ...
+// -c clicks at X,Y of the first window once it is painted, and times the click to the next
+//    window of the program mapped and painted.
+// -d then presses at X,Y of that window (after its first deal), moves the pointer MOTIONS times
+//    at HZ per second and releases; the program's CPU time per motion is reported.
+// -r prints one line per figure: NAME FIGURE MEDIAN MIN MAX.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +41,21 @@ constexpr int WarmUpRounds = 2;
 constexpr int MapTimeoutMs = 20000;
 constexpr int ExitTimeoutMs = 5000;
 constexpr int ExitPollMs = 2;
+constexpr int FirstDealWaitMs = 1500;  // a game window deals one second after it opens
+constexpr int SettleMs = 300;
 constexpr double KilobytesPerMegabyte = 1024.0;
+constexpr double DragRadiusX = 120, DragRadiusY = 60;
+constexpr double DragTurnMotions = 200;  // motions per turn of the figure the pointer draws
+
+struct Figure {
+    const char* name;
+    std::vector<double> values;
+};
 
 struct Program {
     std::string name;
     std::string path;
-    std::vector<double> startMs;
-    std::vector<double> peakMb;
+    std::map<std::string, std::vector<double>> figures;
 };
 
 struct Atoms {
@@ -43,13 +64,22 @@ struct Atoms {
     xcb_atom_t deleteWindow = XCB_ATOM_NONE;
 };
 
-struct Run {
-    double startMs = 0;
-    double peakMb = 0;
+struct Options {
+    int rounds = DefaultRounds;
+    bool click = false;
+    int clickX = 0, clickY = 0;
+    bool drag = false;
+    int dragX = 0, dragY = 0, motions = 0, hz = 0;
+    bool raw = false;
 };
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
@@ -86,26 +116,164 @@ pid_t start(const std::string& path)
     _exit(127);
 }
 
-double msSince(Clock::time_point t0)
+// CPU time of every thread of a process so far, in microseconds.
+double cpuMicroseconds(pid_t pid)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return 0;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double ns = 0;
+        if (stat >> ns) total += ns / 1000.0;
+    }
+    closedir(dir);
+    return total;
 }
 
-// Asks the window to close as a window manager would, so that the program ends as when a user
-// closes it (and leaves no lock behind for the next start).
-void askToClose(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms)
+void sleepUntil(Clock::time_point when)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atoms.protocols;
-    message.data.data32[0] = atoms.deleteWindow;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    const auto left = when - Clock::now();
+    if (left <= Clock::duration::zero()) return;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
+    nanosleep(&wait, nullptr);
 }
+
+// One run of one program: its windows as they map and paint.
+class Session {
+public:
+    Session(xcb_connection_t* connection, const Atoms& atoms, std::uint8_t damageEvent)
+        : connection_(connection), atoms_(atoms), damageEvent_(damageEvent)
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    }
+
+    pid_t pid = 0;
+    Clock::time_point t0;
+
+    struct Window {
+        xcb_window_t id;
+        double mappedMs;
+        double paintedMs = -1;
+        xcb_damage_damage_t damage;
+    };
+    std::vector<Window> windows;
+
+    // Handles events until `done` holds or the time runs out; false on a timeout or a death.
+    template <class Done>
+    bool pump(Done done, int timeoutMs)
+    {
+        const Clock::time_point begin = Clock::now();
+        const int fd = xcb_get_file_descriptor(connection_);
+        while (!done()) {
+            if (msSince(begin) > timeoutMs) return false;
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (!event) {
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) {
+                    pid = 0;
+                    return false;
+                }
+                pollfd wait{fd, POLLIN, 0};
+                poll(&wait, 1, 1);
+                continue;
+            }
+            handle(event);
+            std::free(event);
+        }
+        return true;
+    }
+
+    void handle(const xcb_generic_event_t* event)
+    {
+        const double at = msSince(t0);
+        const int type = event->response_type & ~0x80;
+        if (type == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            if (map->override_redirect || windowPid(connection_, map->window, atoms_.pid) != pid)
+                return;
+            Window window{map->window, at, -1, xcb_generate_id(connection_)};
+            xcb_damage_create(connection_, window.damage, map->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection_);
+            windows.push_back(window);
+        } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
+            const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            for (Window& window : windows) {
+                if (window.damage != damage->damage) continue;
+                if (window.paintedMs < 0) window.paintedMs = at;
+                xcb_damage_subtract(connection_, window.damage, XCB_NONE, XCB_NONE);
+                xcb_flush(connection_);
+            }
+        }
+    }
+
+    bool painted(std::size_t index) const
+    {
+        return windows.size() > index && windows[index].paintedMs >= 0;
+    }
+
+    // The root position of a point of a window.
+    std::pair<int, int> onRoot(xcb_window_t window, int x, int y)
+    {
+        Reply<xcb_translate_coordinates_reply_t> reply(
+            xcb_translate_coordinates_reply(
+                connection_,
+                xcb_translate_coordinates(connection_, window, root_, std::int16_t(x),
+                                          std::int16_t(y)),
+                nullptr),
+            &std::free);
+        return reply ? std::pair<int, int>(reply->dst_x, reply->dst_y) : std::pair<int, int>();
+    }
+
+    void fake(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0)
+    {
+        xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, std::int16_t(x),
+                            std::int16_t(y), 0);
+        xcb_flush(connection_);
+    }
+
+    void pointerTo(int x, int y) { fake(XCB_MOTION_NOTIFY, 0, x, y); }
+
+    void click(int x, int y)
+    {
+        pointerTo(x, y);
+        fake(XCB_BUTTON_PRESS, 1);
+        fake(XCB_BUTTON_RELEASE, 1);
+    }
+
+    // Asks a window to close as a window manager would, so that the program ends as when a user
+    // closes it (and leaves no lock behind for the next start).
+    void askToClose(xcb_window_t window)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atoms_.protocols;
+        message.data.data32[0] = atoms_.deleteWindow;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+    void forget()
+    {
+        for (const Window& window : windows) xcb_damage_destroy(connection_, window.damage);
+        xcb_flush(connection_);
+        windows.clear();
+    }
+
+private:
+    xcb_connection_t* connection_;
+    const Atoms& atoms_;
+    std::uint8_t damageEvent_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+};
 
 // Waits for the program to end, ending it by force if it does not; its peak memory in MB.
 double reap(pid_t pid, bool force)
@@ -124,40 +292,67 @@ double reap(pid_t pid, bool force)
     return double(usage.ru_maxrss) / KilobytesPerMegabyte;
 }
 
-// Starts the program, waits for a top-level window of its own to be mapped, then ends it.
-bool timeOnce(xcb_connection_t* connection, const Atoms& atoms, const Program& program, Run& run)
+// Drags with the real pointer from the point, round a figure eight, and back; CPU per motion.
+double dragCpuPerMotion(Session& session, xcb_window_t window, const Options& options)
 {
-    const Clock::time_point t0 = Clock::now();
-    const pid_t pid = start(program.path);
-    if (pid < 0) return false;
-    bool mapped = false;
-    xcb_window_t window = XCB_WINDOW_NONE;
-    const int fd = xcb_get_file_descriptor(connection);
-    while (!mapped && msSince(t0) < MapTimeoutMs) {
-        pollfd wait{fd, POLLIN, 0};
-        xcb_generic_event_t* event = xcb_poll_for_event(connection);
-        if (!event) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return false;  // died before its window
-            poll(&wait, 1, 1);
-            continue;
-        }
-        if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY) {
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (!map->override_redirect) {
-                const double at = msSince(t0);
-                if (windowPid(connection, map->window, atoms.pid) == pid) {
-                    run.startMs = at;
-                    window = map->window;
-                    mapped = true;
-                }
-            }
-        }
-        std::free(event);
+    const auto [x0, y0] = session.onRoot(window, options.dragX, options.dragY);
+    session.pointerTo(x0, y0);
+    session.fake(XCB_BUTTON_PRESS, 1);
+    const auto period = std::chrono::nanoseconds(1000000000LL / options.hz);
+    const double cpu0 = cpuMicroseconds(session.pid);
+    Clock::time_point next = Clock::now();
+    for (int i = 1; i <= options.motions; ++i) {
+        const double turn = 2 * M_PI * i / DragTurnMotions;
+        session.pointerTo(x0 + int(std::lround(DragRadiusX * std::sin(turn))),
+                          y0 + int(std::lround(DragRadiusY * std::sin(2 * turn))));
+        next += period;
+        sleepUntil(next);
     }
-    if (mapped) askToClose(connection, window, atoms);
-    run.peakMb = reap(pid, !mapped);
-    return mapped;
+    // Whatever the last motions asked for is painted before the figure is read.
+    session.pump([] { return false; }, SettleMs);
+    const double cpu = cpuMicroseconds(session.pid) - cpu0;
+    session.pointerTo(x0, y0);
+    session.fake(XCB_BUTTON_RELEASE, 1);
+    return cpu / options.motions;
+}
+
+// One run of a program; false when a window it should show never came.
+bool runOnce(Session& session, const Program& program, const Options& options,
+             std::map<std::string, double>& run, double& peakMb)
+{
+    session.t0 = Clock::now();
+    session.pid = start(program.path);
+    if (session.pid < 0) return false;
+    bool ok = session.pump([&] { return session.painted(0); }, MapTimeoutMs);
+    if (ok) {
+        run["mapped ms"] = session.windows[0].mappedMs;
+        run["painted ms"] = session.windows[0].paintedMs;
+    }
+    if (ok && options.click) {
+        session.pump([] { return false; }, SettleMs);
+        const auto [x, y] = session.onRoot(session.windows[0].id, options.clickX, options.clickY);
+        const double clicked = msSince(session.t0);
+        session.click(x, y);
+        ok = session.pump([&] { return session.painted(1); }, MapTimeoutMs);
+        if (ok) {
+            run["open mapped ms"] = session.windows[1].mappedMs - clicked;
+            run["open painted ms"] = session.windows[1].paintedMs - clicked;
+        }
+    }
+    if (ok && options.click && options.drag) {
+        session.pump([] { return false; }, FirstDealWaitMs);
+        run["drag cpu us/motion"] = dragCpuPerMotion(session, session.windows[1].id, options);
+    }
+    const pid_t pid = session.pid;
+    if (ok) {
+        for (auto it = session.windows.rbegin(); it != session.windows.rend(); ++it) {
+            session.askToClose(it->id);
+            poll(nullptr, 0, ExitPollMs);
+        }
+    }
+    session.forget();
+    if (pid > 0) peakMb = reap(pid, !ok);
+    return ok;
 }
 
 double median(std::vector<double> values)
@@ -167,35 +362,64 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+bool parseInts(const char* text, std::vector<int*> into)
+{
+    std::string rest = text;
+    for (int* value : into) {
+        if (rest.empty()) return false;
+        const auto comma = rest.find(',');
+        *value = std::atoi(rest.substr(0, comma).c_str());
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    return rest.empty();
+}
+
+int usage(const char* self)
+{
+    std::fprintf(
+        stderr, "usage: %s [-n ROUNDS] [-c X,Y] [-d X,Y,MOTIONS,HZ] [-r] NAME=PROGRAM ...\n", self);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int rounds = DefaultRounds;
+    Options options;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-n" && i + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++i]));
-            continue;
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "-c" && i + 1 < argc) {
+            options.click = parseInts(argv[++i], {&options.clickX, &options.clickY});
+            if (!options.click) return usage(argv[0]);
+        } else if (arg == "-d" && i + 1 < argc) {
+            options.drag = parseInts(
+                argv[++i], {&options.dragX, &options.dragY, &options.motions, &options.hz});
+            if (!options.drag || options.motions < 1 || options.hz < 1) return usage(argv[0]);
+        } else if (arg == "-r") {
+            options.raw = true;
+        } else {
+            const auto eq = arg.find('=');
+            if (eq == std::string::npos || eq == 0) return usage(argv[0]);
+            programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}});
         }
-        const auto eq = arg.find('=');
-        if (eq == std::string::npos || eq == 0) {
-            std::fprintf(stderr, "usage: %s [-n ROUNDS] NAME=PROGRAM ...\n", argv[0]);
-            return 2;
-        }
-        programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
     }
-    if (programs.empty()) {
-        std::fprintf(stderr, "usage: %s [-n ROUNDS] NAME=PROGRAM ...\n", argv[0]);
-        return 2;
-    }
+    if (programs.empty()) return usage(argv[0]);
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "No X display: set DISPLAY to a running X server.\n");
         return 1;
     }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "The X server has no DAMAGE extension.\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -205,35 +429,47 @@ int main(int argc, char** argv)
     atoms.deleteWindow = atom(connection, "WM_DELETE_WINDOW");
     xcb_flush(connection);
 
-    for (int round = 0; round < WarmUpRounds + rounds; ++round) {
+    Session session(connection, atoms, damage->first_event);
+    for (int round = 0; round < WarmUpRounds + options.rounds; ++round) {
         for (Program& program : programs) {
-            Run run;
-            if (!timeOnce(connection, atoms, program, run)) {
-                std::fprintf(stderr, "%s: no window was mapped\n", program.name.c_str());
+            std::map<std::string, double> run;
+            double peakMb = 0;
+            if (!runOnce(session, program, options, run, peakMb)) {
+                std::fprintf(stderr, "%s: a window never showed\n", program.name.c_str());
                 return 1;
             }
             if (round < WarmUpRounds) continue;
-            program.startMs.push_back(run.startMs);
-            program.peakMb.push_back(run.peakMb);
+            run["peak MB"] = peakMb;
+            for (const auto& [figure, value] : run) program.figures[figure].push_back(value);
         }
     }
     xcb_disconnect(connection);
 
-    std::printf("%d rounds, programs in turn; whole-process figures, medians\n", rounds);
-    std::printf("%-14s %10s %10s %10s %10s", "program", "start ms", "min ms", "max ms", "peak MB");
-    for (const Program& floor : programs) std::printf("  %14s", ("/ " + floor.name).c_str());
-    std::printf("\n");
-    for (const Program& program : programs) {
-        const double start = median(program.startMs);
-        const double peak = median(program.peakMb);
-        std::printf("%-14s %10.1f %10.1f %10.1f %10.1f", program.name.c_str(), start,
-                    *std::min_element(program.startMs.begin(), program.startMs.end()),
-                    *std::max_element(program.startMs.begin(), program.startMs.end()), peak);
-        for (const Program& floor : programs) {
-            std::printf("  %5.3f %+6.1fMB", start / median(floor.startMs),
-                        peak - median(floor.peakMb));
+    if (options.raw) {
+        for (const Program& program : programs) {
+            for (const auto& [figure, values] : program.figures) {
+                std::printf("%s\t%s\t%.3f\t%.3f\t%.3f\n", program.name.c_str(), figure.c_str(),
+                            median(values), *std::min_element(values.begin(), values.end()),
+                            *std::max_element(values.begin(), values.end()));
+            }
         }
-        std::printf("\n");
+        return 0;
+    }
+    std::printf("%d rounds, programs in turn; whole-process figures, medians [min, max]\n",
+                options.rounds);
+    for (const Program& program : programs) {
+        std::printf("%s\n", program.name.c_str());
+        for (const auto& [figure, values] : program.figures) {
+            const double m = median(values);
+            std::printf("  %-20s %9.2f  [%.2f, %.2f]", figure.c_str(), m,
+                        *std::min_element(values.begin(), values.end()),
+                        *std::max_element(values.begin(), values.end()));
+            const auto floor = programs.front().figures.find(figure);
+            if (&program != &programs.front() && floor != programs.front().figures.end())
+                std::printf("  %.3f x %s", m / median(floor->second),
+                            programs.front().name.c_str());
+            std::printf("\n");
+        }
     }
     return 0;
 }

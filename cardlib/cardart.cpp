@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -388,6 +389,29 @@ QImage markImage(int mark, qreal dpr)
     return image;
 }
 
+// True when every pixel outside the four corner squares is opaque.
+bool hasOpaqueBody(const QImage& image)
+{
+    const int corner = int(std::floor(CardCornerSize * image.devicePixelRatio()));
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool cornerRow = y < corner || y >= h - corner;
+        for (int x = cornerRow ? corner : 0, end = cornerRow ? w - corner : w; x < end; ++x) {
+            if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    return true;
+}
+
+CardPicture pictureOf(const QImage& image)
+{
+    CardPicture picture;
+    picture.pixmap = QPixmap::fromImage(image);
+    picture.opaqueBody = hasOpaqueBody(image);
+    return picture;
+}
+
 }  // namespace
 
 struct CardArt::Impl {
@@ -395,10 +419,10 @@ struct CardArt::Impl {
     // references handed out stay valid until the cache is emptied.
     struct Bank {
         qreal dpr;
-        std::array<QPixmap, CardCount> faces;
-        std::array<QPixmap, BackDesigns> backs;
+        std::array<CardPicture, CardCount> faces;
+        std::array<CardPicture, BackDesigns> backs;
         std::array<QPixmap, MarkCount> marks;
-        QPixmap blank;
+        CardPicture blank;
     };
 
     QString path = DefaultDeckPath;
@@ -458,9 +482,9 @@ struct CardArt::Impl {
         return {};
     }
 
-    const QPixmap& blank(Bank& b)
+    const CardPicture& blank(Bank& b)
     {
-        if (b.blank.isNull()) b.blank = QPixmap::fromImage(canvas(b.dpr));
+        if (b.blank.pixmap.isNull()) b.blank.pixmap = QPixmap::fromImage(canvas(b.dpr));
         return b.blank;
     }
 };
@@ -475,29 +499,33 @@ CardArt& CardArt::instance()
 // application object, and this object lives until the program ends.
 CardArt::CardArt() : d(new Impl) {}
 
-const QPixmap& CardArt::face(int card, qreal dpr)
+const QPixmap& CardArt::face(int card, qreal dpr) { return facePicture(card, dpr).pixmap; }
+
+const QPixmap& CardArt::back(int design, qreal dpr) { return backPicture(design, dpr).pixmap; }
+
+const CardPicture& CardArt::facePicture(int card, qreal dpr)
 {
     Impl::Bank& b = d->bank(dpr);
     if (card < 1 || card > CardCount) return d->blank(b);
-    QPixmap& slot = b.faces[card - 1];
-    if (slot.isNull()) {
+    CardPicture& slot = b.faces[card - 1];
+    if (slot.pixmap.isNull()) {
         QSvgRenderer* renderer = d->deck();
-        slot = QPixmap::fromImage(renderer ? deckImage(*renderer, elementId(card), b.dpr)
-                                           : plainFace(card, b.dpr));
+        slot = pictureOf(renderer ? deckImage(*renderer, elementId(card), b.dpr)
+                                  : plainFace(card, b.dpr));
     }
     return slot;
 }
 
-const QPixmap& CardArt::back(int design, qreal dpr)
+const CardPicture& CardArt::backPicture(int design, qreal dpr)
 {
     Impl::Bank& b = d->bank(dpr);
     if (design < 1 || design > BackDesigns) return d->blank(b);
-    QPixmap& slot = b.backs[design - 1];
-    if (slot.isNull()) {
+    CardPicture& slot = b.backs[design - 1];
+    if (slot.pixmap.isNull()) {
         QSvgRenderer* renderer = design == 1 ? d->deck() : nullptr;
-        slot = QPixmap::fromImage(renderer && d->hasBack
-                                      ? deckImage(*renderer, QStringLiteral("back"), b.dpr)
-                                      : paintedBack(design, b.dpr));
+        slot =
+            pictureOf(renderer && d->hasBack ? deckImage(*renderer, QStringLiteral("back"), b.dpr)
+                                             : paintedBack(design, b.dpr));
     }
     return slot;
 }
@@ -505,10 +533,39 @@ const QPixmap& CardArt::back(int design, qreal dpr)
 const QPixmap& CardArt::mark(int mark, qreal dpr)
 {
     Impl::Bank& b = d->bank(dpr);
-    if (mark < 1 || mark > MarkCount) return d->blank(b);
+    if (mark < 1 || mark > MarkCount) return d->blank(b).pixmap;
     QPixmap& slot = b.marks[mark - 1];
     if (slot.isNull()) slot = QPixmap::fromImage(markImage(mark, b.dpr));
     return slot;
+}
+
+bool CardArt::prepareNext(qreal dpr)
+{
+    if (!d->deckLoaded) {
+        d->deck();
+        return true;
+    }
+    Impl::Bank& b = d->bank(dpr);
+    for (int design = 1; design <= BackDesigns; ++design) {
+        if (b.backs[design - 1].pixmap.isNull()) return !backPicture(design, dpr).pixmap.isNull();
+    }
+    for (int m = 1; m <= MarkCount; ++m) {
+        if (b.marks[m - 1].isNull()) return !mark(m, dpr).isNull();
+    }
+    for (int card = 1; card <= CardCount; ++card) {
+        if (b.faces[card - 1].pixmap.isNull()) return !facePicture(card, dpr).pixmap.isNull();
+    }
+    return false;
+}
+
+bool CardArt::isPrepared(qreal dpr)
+{
+    const Impl::Bank& b = d->bank(dpr);
+    const auto missing = [](const CardPicture& p) { return p.pixmap.isNull(); };
+    return d->deckLoaded && std::none_of(b.backs.begin(), b.backs.end(), missing) &&
+           std::none_of(b.faces.begin(), b.faces.end(), missing) &&
+           std::none_of(b.marks.begin(), b.marks.end(),
+                        [](const QPixmap& p) { return p.isNull(); });
 }
 
 void CardArt::setDeckPath(const QString& path)

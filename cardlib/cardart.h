@@ -8,6 +8,16 @@
 
 namespace cardlib {
 
+// The square at each corner of a card, in logical pixels, that may show what lies under it.
+inline constexpr int CardCornerSize = 5;
+
+// A card's picture, and whether all of it but the corner squares is opaque: what lies under
+// such a body never shows and need not be drawn.
+struct CardPicture {
+    QPixmap pixmap;
+    bool opaqueBody = false;
+};
+
 class CardArt {
 public:
     static CardArt& instance();
@@ -16,6 +26,14 @@ public:
     const QPixmap& face(int card, qreal dpr);
     const QPixmap& back(int design, qreal dpr);
     const QPixmap& mark(int mark, qreal dpr);
+    const CardPicture& facePicture(int card, qreal dpr);
+    const CardPicture& backPicture(int design, qreal dpr);
+
+    // Renders the next picture at this ratio not yet in the cache, the deck read first; false
+    // once every picture is. A window calls it while it waits, so that drawing later only blits.
+    bool prepareNext(qreal dpr);
+    // True when the deck has been read and every picture at this ratio is in the cache.
+    bool isPrepared(qreal dpr);
 
     // Where the deck's SVG file is read from; changing it empties the cache. Tests point it at
     // a missing file to see the plain faces.

@@ -1,7 +1,11 @@
 #include "compose.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,36 +17,121 @@ namespace cardlib {
 
 namespace {
 
-const QPixmap& pictureOf(const PlacedCard& placed, qreal dpr)
+const CardPicture& pictureOf(const PlacedCard& placed, qreal dpr)
 {
     CardArt& art = CardArt::instance();
-    return placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr);
+    return placed.faceUp ? art.facePicture(placed.card, dpr) : art.backPicture(placed.back, dpr);
 }
 
-bool isFlying(const Table& table, int card)
+// A card over others, and how far under its edge what lies beneath may show: no further than
+// its rounded corners when the rest of it is opaque.
+struct Cover {
+    QRect rect;
+    int reach;
+};
+
+Cover coverOf(QPoint at, const CardPicture& picture)
 {
-    for (const Flight& f : table.flights()) {
-        if (f.card == card) return true;
-    }
-    return false;
+    constexpr int UnderTranslucent = 8;
+    return {cardRect(at), picture.opaqueBody ? CardCornerSize : UnderTranslucent};
 }
 
 // Where a card dealt later leaves part of `showing` in sight: nothing when it lies squarely on
-// it; a strip when it is fanned over it to the right or below. A card's rounded corners show
-// what lies under them, so the strip reaches that far under the card above.
-QRect uncovered(QRect showing, const QRect& above)
+// it; a strip when it is fanned over it to the right or below, reaching as far under it as
+// what lies beneath may show.
+QRect uncovered(QRect showing, const Cover& cover)
 {
-    constexpr int UnderCorner = 8;
+    const QRect& above = cover.rect;
+    const int reach = cover.reach;
     if (above.contains(showing)) return QRect();
     const bool sameRows = above.top() <= showing.top() && above.bottom() >= showing.bottom();
     const bool sameColumns = above.left() <= showing.left() && above.right() >= showing.right();
     if (sameRows && above.left() > showing.left() && above.left() <= showing.right() &&
         above.right() >= showing.right())
-        showing.setRight(std::min(showing.right(), above.left() + UnderCorner));
+        showing.setRight(std::min(showing.right(), above.left() + reach));
     else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
              above.bottom() >= showing.bottom())
-        showing.setBottom(std::min(showing.bottom(), above.top() + UnderCorner));
+        showing.setBottom(std::min(showing.bottom(), above.top() + reach));
     return showing;
+}
+
+// The opaque band across a card lying at `at`, between its corners' rows.
+QRect bodyOf(QPoint at)
+{
+    return QRect(at.x(), at.y() + CardCornerSize, CardWidth, CardHeight - 2 * CardCornerSize);
+}
+
+// Draws parts of pictures. At a whole pixel ratio each part is copied in device pixels, with
+// neither a clip nor a scaled copy; at any other ratio the picture is drawn under a clip.
+class Blitter {
+public:
+    Blitter(QPainter& painter, qreal dpr)
+        : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr)), scaled_(whole_ && dpr != 1)
+    {
+        if (!scaled_) return;
+        painter_.save();
+        painter_.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
+    }
+    ~Blitter()
+    {
+        if (scaled_) painter_.restore();
+    }
+    Blitter(const Blitter&) = delete;
+    Blitter& operator=(const Blitter&) = delete;
+
+    void fill(const QRect& target, const QColor& colour)
+    {
+        painter_.fillRect(whole_ ? device(target) : QRectF(target), colour);
+    }
+
+    // The part `target` of a picture whose top left lies at `at`.
+    void draw(const QRect& target, QPoint at, const QPixmap& pixmap)
+    {
+        if (target.isEmpty()) return;
+        if (!whole_) {
+            painter_.setClipRect(target);
+            painter_.drawPixmap(at, pixmap);
+            return;
+        }
+        painter_.drawPixmap(device(target), pixmap, device(target.translated(-at)));
+    }
+
+private:
+    QRectF device(const QRect& r) const
+    {
+        return QRectF(QPointF(r.topLeft()) * dpr_, QSizeF(r.size()) * dpr_);
+    }
+
+    QPainter& painter_;
+    qreal dpr_;
+    bool whole_;
+    bool scaled_;  // painting in device pixels
+};
+
+// Lists kept from one paint to the next, so that a paint allocates nothing.
+struct Scratch {
+    std::vector<const PlacedCard*> lying, lifted;
+    std::vector<Cover> occluders;
+    std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
+    std::vector<QRect> areas, bodies;
+};
+
+// Adds a rectangle to a list, joined with one it extends straight down or across: the cards
+// of a fanned pile become one rectangle, which keeps subtracting them from a region cheap.
+void gather(std::vector<QRect>& rects, const QRect& r)
+{
+    if (r.isEmpty()) return;
+    for (QRect& g : rects) {
+        const bool column = g.left() == r.left() && g.right() == r.right() &&
+                            r.top() <= g.bottom() + 1 && r.bottom() >= g.top() - 1;
+        const bool row = g.top() == r.top() && g.bottom() == r.bottom() &&
+                         r.left() <= g.right() + 1 && r.right() >= g.left() - 1;
+        if (column || row) {
+            g |= r;
+            return;
+        }
+    }
+    rects.push_back(r);
 }
 
 // A place shows one mark: a mark drawn again a little off an earlier one (a deal and a repaint
@@ -66,49 +155,86 @@ bool isRedrawnNearby(const std::vector<TableMark>& marks, std::size_t i)
 
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
 {
-    painter.fillRect(clip, table.background());
     CardArt& art = CardArt::instance();
-    const auto& records = detail::lib().cards;
-    const bool anyFlights = !table.flights().empty();
-    // The cards lying still, bottom first.
-    std::vector<const PlacedCard*> lying;
-    lying.reserve(table.cards().size());
-    for (const PlacedCard& placed : table.cards()) {
-        if (detail::isDragged(&table, placed.card)) continue;
-        if (anyFlights && isFlying(table, placed.card)) continue;
-        lying.push_back(&placed);
+    const detail::Library& library = detail::lib();
+    const auto& records = library.cards;
+    // The cards lying still, bottom first, and the lifted ones (dragged or flying back), which go
+    // over everything.
+    std::array<bool, CardCount + 1> isLifted{};
+    if (library.drag.moving && library.drag.table == &table) {
+        for (int card : library.drag.cards) isLifted[card] = true;
     }
-    // What lies under a card shows only where the cards dealt after it leave it in sight.
+    for (const Flight& f : table.flights()) isLifted[f.card] = true;
+    static Scratch scratch;
+    auto& [lying, lifted, occluders, liftedAtPixels, areas, bodies] = scratch;
+    lying.clear();
+    lifted.clear();
+    occluders.clear();
+    liftedAtPixels.clear();
+    bodies.clear();
+    for (const PlacedCard& placed : table.cards())
+        (isLifted[placed.card] ? lifted : lying).push_back(&placed);
+    for (const PlacedCard* placed : lying)
+        occluders.push_back(coverOf(records[placed->card].pos, pictureOf(*placed, dpr)));
+    // A lifted card at a whole pixel hides what lies under it as a lying card would.
+    for (const PlacedCard* placed : lifted) {
+        const QPointF at = table.shownPosition(placed->card, nowMs);
+        if (at != QPointF(at.toPoint())) continue;
+        liftedAtPixels.push_back({at.toPoint(), placed});
+        occluders.push_back(coverOf(at.toPoint(), pictureOf(*placed, dpr)));
+    }
+    // What lies under a card shows only where the cards above it leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
-        for (std::size_t j = firstAbove; j < lying.size() && !area.isEmpty(); ++j)
-            area = uncovered(area, cardRect(records[lying[j]->card].pos));
+        for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j)
+            area = uncovered(area, occluders[j]);
         return area;
     };
-    const std::vector<TableMark>& marks = table.marks();
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const TableMark& mark = marks[i];
-        if (isRedrawnNearby(marks, i)) continue;
-        const QRect area = showing(cardRect(mark.pos) & clip, 0);
-        if (area.isEmpty()) continue;
-        painter.setClipRect(area);
-        painter.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
-                                                                  : art.mark(mark.id, dpr));
+
+    {
+        Blitter blitter(painter, dpr);
+        areas.resize(occluders.size());
+        for (std::size_t i = 0; i < occluders.size(); ++i) {
+            areas[i] = showing(occluders[i].rect & clip, i + 1);
+            const PlacedCard* placed =
+                i < lying.size() ? lying[i] : liftedAtPixels[i - lying.size()].second;
+            if (pictureOf(*placed, dpr).opaqueBody)
+                gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
+        }
+        // The background goes only where no opaque card body will cover it.
+        // Below about this many device pixels, leaving out the covered background saves less
+        // than working out and filling the region around it costs.
+        constexpr qreal WorthLeavingOut = 20000;
+        qreal covered = 0;
+        for (const QRect& body : bodies) covered += qreal(body.width()) * body.height();
+        if (covered * dpr * dpr < WorthLeavingOut) {
+            blitter.fill(clip, table.background());
+        } else {
+            QRegion background(clip);
+            for (const QRect& body : bodies) background -= body;
+            for (const QRect& part : background) blitter.fill(part, table.background());
+        }
+        const std::vector<TableMark>& marks = table.marks();
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const TableMark& mark = marks[i];
+            if (isRedrawnNearby(marks, i)) continue;
+            blitter.draw(
+                showing(cardRect(mark.pos) & clip, 0), mark.pos,
+                mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
+        }
+        for (std::size_t i = 0; i < lying.size(); ++i)
+            blitter.draw(areas[i], occluders[i].rect.topLeft(), pictureOf(*lying[i], dpr).pixmap);
+        for (std::size_t i = 0; i < liftedAtPixels.size(); ++i) {
+            const auto& [at, placed] = liftedAtPixels[i];
+            blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr).pixmap);
+        }
     }
-    for (std::size_t i = 0; i < lying.size(); ++i) {
-        const QPoint at = records[lying[i]->card].pos;
-        const QRect area = showing(cardRect(at) & clip, i + 1);
-        if (area.isEmpty()) continue;
-        painter.setClipRect(area);
-        painter.drawPixmap(at, pictureOf(*lying[i], dpr));
-    }
+    // Cards in flight between pixels go over everything.
     painter.setClipRect(clip);
-    // Lifted cards go over everything, in deal order among themselves.
-    for (const PlacedCard& placed : table.cards()) {
-        const bool dragged = detail::isDragged(&table, placed.card);
-        if (!dragged && !(anyFlights && isFlying(table, placed.card))) continue;
-        const QPointF at = table.shownPosition(placed.card, nowMs);
+    for (const PlacedCard* placed : lifted) {
+        const QPointF at = table.shownPosition(placed->card, nowMs);
+        if (at == QPointF(at.toPoint())) continue;
         if (QRectF(at, QSizeF(CardWidth, CardHeight)).intersects(clip))
-            painter.drawPixmap(at, pictureOf(placed, dpr));
+            painter.drawPixmap(at, pictureOf(*placed, dpr).pixmap);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "compose.h"
 #include "durations.h"
@@ -33,8 +35,29 @@ void TableWidget::paintEvent(QPaintEvent* event)
 
 static QPoint rounded(const QMouseEvent* event) { return event->position().toPoint(); }
 
+// The time between two frames of the widget's screen, within sane bounds.
+static int frameMs(const QWidget* widget)
+{
+    constexpr qreal FallbackHz = 60;
+    constexpr int FewestMs = 4, MostMs = 50;
+    const QScreen* screen = widget->screen();
+    const qreal hz = screen && screen->refreshRate() > 0 ? screen->refreshRate() : FallbackHz;
+    return std::clamp(qRound(1000 / hz), FewestMs, MostMs);
+}
+
+void TableWidget::passHeldMotion()
+{
+    // What follows a press or release (the first frame of a drag, say) comes at once.
+    motionFrame_.stop();
+    if (!heldMotion_) return;
+    const QPoint p = *heldMotion_;
+    heldMotion_.reset();
+    emit moved(p.x(), p.y());
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
+    passHeldMotion();
     const QPoint p = rounded(event);
     emit pressed(event->button(), p.x(), p.y());
 }
@@ -42,17 +65,26 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = rounded(event);
+    // Motion the program sends itself is passed on at once.
+    if (event->spontaneous() && motionFrame_.isActive()) {
+        heldMotion_ = p;
+        return;
+    }
     emit moved(p.x(), p.y());
+    if (event->spontaneous()) motionFrame_.start(frameMs(this), Qt::PreciseTimer, this);
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The drop lands where the pointer was last seen, without waiting for the frame.
+    passHeldMotion();
     const QPoint p = rounded(event);
     emit released(event->button(), p.x(), p.y());
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    passHeldMotion();
     const QPoint p = rounded(event);
     emit doubleClicked(event->button(), p.x(), p.y());
 }
@@ -66,6 +98,14 @@ QRect TableWidget::flightArea() const
 
 void TableWidget::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == motionFrame_.timerId()) {
+        // A frame with nothing held ends the pacing, so an idle pointer costs no wake-ups.
+        if (!heldMotion_) return motionFrame_.stop();
+        const QPoint p = *heldMotion_;
+        heldMotion_.reset();
+        emit moved(p.x(), p.y());
+        return;
+    }
     if (event->timerId() != flightTimer_.timerId()) return QWidget::timerEvent(event);
     const QRect before = flightArea();
     if (!table_.advanceFlights(detail::nowMs())) flightTimer_.stop();

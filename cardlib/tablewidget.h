@@ -1,6 +1,7 @@
 // The widget that shows one table; the client area of a game window or dialog.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QBasicTimer>
@@ -41,9 +42,16 @@ private:
     void tableChanged(const QRect& area) override;
     void flightsStarted() override;
     QRect flightArea() const;
+    // Passes on a motion held back for the next frame, if any, and ends the pacing.
+    void passHeldMotion();
 
     Table table_;
     QBasicTimer flightTimer_;
+    // Pointer motion from the window system is passed on at most once per screen refresh, the
+    // latest position winning: the first motion after a pause, a press or a release at once, the
+    // others at the frame they fall in.
+    QBasicTimer motionFrame_;
+    std::optional<QPoint> heldMotion_;
     // What has changed since the last paint, as a few rectangles, each gathering the changes that
     // lie close together: many small rectangles cost the paint more in clipping than the pixels
     // they spare, and one rectangle round everything would repaint the words and buttons that lie

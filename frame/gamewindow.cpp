@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "cardart.h"
 #include "changeback.h"
 #include "cursorframe.h"
 #include "help.h"
@@ -80,8 +81,14 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     dealTimer_ = new QTimer(this);
     dealTimer_->setObjectName(QStringLiteral("Timer1"));
     dealTimer_->setInterval(firstDealDelayMs);
+    dealTimer_->setTimerType(Qt::PreciseTimer);
     connect(dealTimer_, &QTimer::timeout, this, &GameWindow::firstDeal);
     dealTimer_->start();
+    // The card pictures are prepared once the table has been painted, so that the window shows
+    // as soon as it would without them.
+    artTimer_ = new QTimer(this);
+    artTimer_->setInterval(0);
+    connect(artTimer_, &QTimer::timeout, this, &GameWindow::prepareNextPicture);
     // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
 }
@@ -154,6 +161,20 @@ void GameWindow::run(Command command)
         case Command::Help: helpCommand(); break;
         case Command::Catalog: catalogCommand(); break;
     }
+}
+
+void GameWindow::tablePainted()
+{
+    if (tablePaintedOnce_) return;
+    tablePaintedOnce_ = true;
+    if (dealTimer_->isActive()) artTimer_->start();
+}
+
+void GameWindow::prepareNextPicture()
+{
+    if (!dealTimer_->isActive() ||
+        !cardlib::CardArt::instance().prepareNext(tableWidget_->devicePixelRatioF()))
+        artTimer_->stop();
 }
 
 void GameWindow::firstDeal()

@@ -138,12 +138,18 @@ private:
     void buildCommandButtons();
     void firstDeal();
     void stopDealTimer();
+    // While the first deal waits: the card pictures it will draw, one per turn of the event loop.
+    void prepareNextPicture();
+    // The table's first paint starts the preparing.
+    void tablePainted();
     // After a modal dialog over the window closes.
     void dialogClosed();
 
     const WindowDeclaration& declaration_;
     cardlib::TableWidget* tableWidget_;
     QTimer* dealTimer_;
+    QTimer* artTimer_;
+    bool tablePaintedOnce_ = false;
     DragSession drag_;
     // The last left press on this table, while no command or dialog came after it: the point a
     // double-click acts at.

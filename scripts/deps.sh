@@ -9,6 +9,8 @@ packages+=(file appstream)
 packages+=(qt6-wayland weston)
 # The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window manager.
 packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
+# The benchmarks: the X server's damage events tell a window's first paint; XTest moves the pointer.
+packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
 # The table read through the desktop's accessibility bus.
 packages+=(at-spi2-core python3-pyatspi)
 missing=()

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 
 #include "cardart.h"
 #include "cardlib.h"
@@ -775,16 +776,79 @@ private slots:
     // Leaving out what lies hidden under other cards changes no pixel but in the rounded
     // corners, where a hidden card's edge no longer darkens the card on it: the table looks as if
     // every mark and card were painted in turn, bottom first.
+    // Pointer motion from the window system reaches the table at most once per frame, the
+    // latest position winning; the first motion, and every press and release, come at once.
+    // Script: m X Y (move), p X Y (press), r X Y (release), w MS (wait).
+    void motionIsPacedToFrames_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one motion, at once") << "m 10 10"
+                                             << "m 10 10";
+        QTest::newRow("motions within a frame: the latest at the frame")
+            << "m 10 10, m 20 20, m 30 30, w 200"
+            << "m 10 10, m 30 30";
+        QTest::newRow("nothing is held back past its frame")
+            << "m 10 10, m 20 20, w 200, m 40 40, w 200"
+            << "m 10 10, m 20 20, m 40 40";
+        QTest::newRow("a release passes on the held motion first")
+            << "m 10 10, w 200, p 10 10, m 20 20, m 30 30, m 40 40, r 40 40"
+            << "m 10 10, p 10 10, m 20 20, m 40 40, r 40 40";
+        QTest::newRow("a press passes on the held motion first") << "m 20 20, m 30 30, p 30 30"
+                                                                 << "m 20 20, m 30 30, p 30 30";
+    }
+
+    void motionIsPacedToFrames()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        TableWidget widget;
+        widget.resize(200, 200);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        // The pointer starts where no step goes, with no frame of its motion still running.
+        QWindow* window = widget.windowHandle();
+        QTest::mouseMove(window, QPoint(190, 190));
+        QTest::qWait(200);
+        QStringList log;
+        auto note = [&log](char kind) {
+            return [&log, kind](auto... args) {
+                const int xy[] = {int(args)...};
+                const int n = int(sizeof...(args));
+                log << QStringLiteral("%1 %2 %3").arg(kind).arg(xy[n - 2]).arg(xy[n - 1]);
+            };
+        };
+        connect(&widget, &TableWidget::moved, this, note('m'));
+        connect(&widget, &TableWidget::pressed, this, note('p'));
+        connect(&widget, &TableWidget::released, this, note('r'));
+        for (const QString& step : script.split(QStringLiteral(", "))) {
+            const QStringList word = step.split(QLatin1Char(' '));
+            const QPoint at =
+                word.size() == 3 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
+            switch (word[0][0].toLatin1()) {
+                case 'm': QTest::mouseMove(window, at); break;
+                case 'p': QTest::mousePress(window, Qt::LeftButton, {}, at); break;
+                case 'r': QTest::mouseRelease(window, Qt::LeftButton, {}, at); break;
+                case 'w': QTest::qWait(word[1].toInt()); break;
+            }
+        }
+        QCOMPARE(log.join(QStringLiteral(", ")), expected);
+    }
+
     void composingSkipsOnlyWhatIsHidden_data()
     {
         QTest::addColumn<qreal>("dpr");
-        QTest::newRow("dpr 1") << 1.0;
-        QTest::newRow("dpr 2") << 2.0;
+        QTest::addColumn<bool>("dragging");
+        QTest::newRow("dpr 1") << 1.0 << false;
+        QTest::newRow("dpr 2") << 2.0 << false;
+        QTest::newRow("dpr 1, a card dragged over the others") << 1.0 << true;
+        QTest::newRow("dpr 2, a card dragged over the others") << 2.0 << true;
     }
 
     void composingSkipsOnlyWhatIsHidden()
     {
         QFETCH(qreal, dpr);
+        QFETCH(bool, dragging);
         DrawSymbol(&table_, EmptyPlace, 10, 10);     // under a column
         DrawSymbol(&table_, EmptyPlace, 300, 10);    // under a squared pile
         DrawSymbol(&table_, StockUsedUp, 198, 198);  // partly under a card 2 pixels off
@@ -799,8 +863,22 @@ private slots:
         for (int d = 0; d < 4; ++d) deal(300, 10, true);            // squared
         deal(320, 30, true);                                        // askew over the stack
         deal(30, 60, true);                                         // across the column
+        const int dragged = card - 1;
+        if (dragging) {
+            // Lifted over the fanned row, squarely on one card and across another.
+            InitDrag(&table_, 40, 70);
+            DoDrag(&table_, 126, 210);
+        }
         const QSize size(480, 320);
-        const QImage image = composed(table_, size, dpr);
+        // Painted over a colour no picture has, so that a pixel left unpainted shows.
+        const QColor unpainted(255, 0, 255);
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(unpainted);
+        {
+            QPainter painter(&image);
+            composeTable(painter, table_, QRect(QPoint(0, 0), size), dpr, 0);
+        }
 
         QImage expected(size * dpr, QImage::Format_ARGB32_Premultiplied);
         expected.setDevicePixelRatio(dpr);
@@ -811,30 +889,37 @@ private slots:
             p.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
                                                                 : art.mark(mark.id, dpr));
         for (const PlacedCard& placed : table_.cards()) {
+            if (dragging && placed.card == dragged) continue;
             p.drawPixmap(QPoint(GetCardX(placed.card), GetCardY(placed.card)),
                          placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr));
         }
+        const QPoint draggedAt = table_.shownPosition(dragged, 0).toPoint();
+        if (dragging) p.drawPixmap(draggedAt, art.face(dragged, dpr));
         p.end();
 
         // The corners of every card, where what lies under it may show through its rounding.
         constexpr int Corner = 5;
         QRegion corners;
         for (const PlacedCard& placed : table_.cards()) {
-            const QRect r = cardRect(QPoint(GetCardX(placed.card), GetCardY(placed.card)));
+            const QRect r = cardRect(dragging && placed.card == dragged
+                                         ? draggedAt
+                                         : QPoint(GetCardX(placed.card), GetCardY(placed.card)));
             for (QPoint c : {r.topLeft(), r.topRight() - QPoint(Corner - 1, 0),
                              r.bottomLeft() - QPoint(0, Corner - 1),
                              r.bottomRight() - QPoint(Corner - 1, Corner - 1)})
                 corners += QRect(c, QSize(Corner, Corner));
         }
-        int differing = 0, outside = 0;
+        int differing = 0, outside = 0, left = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == unpainted.rgb()) ++left;
                 if (image.pixel(x, y) == expected.pixel(x, y)) continue;
                 ++differing;
                 if (!corners.contains(QPoint(int(x / dpr), int(y / dpr)))) ++outside;
             }
         }
         QCOMPARE(outside, 0);
+        QCOMPARE(left, 0);
         QVERIFY(differing < 40 * dpr * dpr * table_.cards().size());
     }
 };

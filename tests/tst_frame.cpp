@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -261,6 +262,24 @@ private slots:
         game.newGameCommand();
         QTest::qWait(1500);
         QCOMPARE(game.deals, 2);  // only the New Game
+    }
+
+    // The wait before the first deal reads the deck and draws the card pictures, once the table
+    // has been painted, so that the deal only blits them.
+    void picturesArePreparedWhileTheFirstDealWaits()
+    {
+        constexpr int LongWaitMs = 20000;
+        CardArt& art = CardArt::instance();
+        art.setDeckPath(art.deckPath());  // an empty cache, the deck unread
+        frame::setFirstDealDelay(LongWaitMs);
+        const auto restore = qScopeGuard([] { frame::setFirstDealDelay(0); });
+        TestGame game;
+        game.load();
+        const qreal dpr = game.tableWidget()->devicePixelRatioF();
+        QVERIFY(!art.isPrepared(dpr));
+        game.show();
+        QTRY_VERIFY_WITH_TIMEOUT(art.isPrepared(dpr), LongWaitMs / 2);
+        QCOMPARE(game.deals, 0);
     }
 
     void newGameBeforeTimerMakesTheFirstDeal()

@@ -1,0 +1,150 @@
+// Times a game window's first deal: from its deal timer firing to the dealt table painted, for
+// the first window of the run (cold: the deck not yet read by the program) and for the same game
+// opened again (warm). "floor" times a window whose one-second timer paints a plain fill.
+//   firstdeal WINDOW|floor
+//   firstdeal --list      (each game's window name and chooser caption, one a line)
+// Prints: NAME cold-ms warm-ms fired-ms (when the cold window's timer fired, from its making).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "games.h"
+#include "gametable.h"
+#include "gamewindow.h"
+
+namespace {
+
+constexpr int FloorDelayMs = 1000;
+constexpr int GiveUpMs = 10000;
+const QSize FloorSize(640, 480);
+
+// Watches a timer and a widget: the moment the timer fires and the end of the widget's first
+// paint after it.
+class DealWatch : public QObject {
+public:
+    DealWatch(const QElapsedTimer& opened, QObject* timer, QWidget* table)
+        : opened_(opened), timer_(timer), table_(table)
+    {
+        timer->installEventFilter(this);
+        table->installEventFilter(this);
+    }
+
+    // Runs the event loop until the dealt table has been painted; false when it never was.
+    bool wait()
+    {
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        giveUp.start(GiveUpMs);
+        loop_.exec();
+        return paintedMs_ >= 0;
+    }
+    double dealMs() const { return paintedMs_ - firedMs_; }
+    double firedMs() const { return firedMs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == timer_ && event->type() == QEvent::Timer && firedMs_ < 0)
+            firedMs_ = opened_.nsecsElapsed() / 1e6;
+        if (watched == table_ && event->type() == QEvent::Paint && firedMs_ >= 0 &&
+            paintedMs_ < 0) {
+            table_->removeEventFilter(this);
+            static_cast<QObject*>(table_)->event(event);
+            paintedMs_ = opened_.nsecsElapsed() / 1e6;
+            loop_.quit();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& opened_;
+    QObject* timer_;
+    QWidget* table_;
+    QEventLoop loop_;
+    double firedMs_ = -1;
+    double paintedMs_ = -1;
+};
+
+class FloorWindow : public QWidget {
+public:
+    FloorWindow()
+    {
+        resize(FloorSize);
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            dealt_ = true;
+            update();
+        });
+        timer.start(FloorDelayMs);
+    }
+    QTimer timer;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), dealt_ ? Qt::darkGreen : Qt::green);
+    }
+
+private:
+    bool dealt_ = false;
+};
+
+// One window's first deal; false when it never came.
+bool timeFirstDeal(const QString& name, double& dealMs, double& firedMs)
+{
+    QElapsedTimer opened;
+    opened.start();
+    if (name == QLatin1String("floor")) {
+        FloorWindow window;
+        DealWatch watch(opened, &window.timer, &window);
+        window.show();
+        if (!watch.wait()) return false;
+        dealMs = watch.dealMs();
+        firedMs = watch.firedMs();
+        return true;
+    }
+    std::unique_ptr<QDialog> dialog(app::createGameWindow(name.toStdString()));
+    auto* window = qobject_cast<frame::GameWindow*>(dialog.get());
+    if (!window) return false;
+    DealWatch watch(opened, window->dealTimer(), window->tableWidget());
+    window->show();
+    if (!watch.wait()) return false;
+    dealMs = watch.dealMs();
+    firedMs = watch.firedMs();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s WINDOW|floor|--list\n", argv[0]);
+        return 2;
+    }
+    if (qstrcmp(argv[1], "--list") == 0) {
+        for (const app::GameEntry& game : app::Games) {
+            std::printf("%.*s\t%.*s\n", int(game.window.size()), game.window.data(),
+                        int(game.buttonCaption.size()), game.buttonCaption.data());
+        }
+        return 0;
+    }
+    registerGames();
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    double cold = 0, warm = 0, fired = 0, unused = 0;
+    if (!timeFirstDeal(name, cold, fired) || !timeFirstDeal(name, warm, unused)) {
+        std::fprintf(stderr, "%s: no first deal\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s %.3f %.3f %.3f\n", argv[1], cold, warm, fired);
+    return 0;
+}
