@@ -36,6 +36,7 @@ readonly Inset=6                 # a card's picture without its rounded corners
 readonly DoubleClickGapMs=600    # Qt's double-click interval is 400 ms
 readonly FlightWatchMs=400       # a fly-back takes 200 ms
 readonly FlightGrabEveryMs=20
+readonly NewGameInFlightS=0.04   # New Game this long after a refused card is let go, while it flies
 readonly FirstDealS=1.4          # the first deal comes one second after the window opens
 readonly FrozenTime="2036-01-01 12:00:00"
 faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
@@ -144,11 +145,13 @@ click()
     xdotool mousemove "$1" "$2" click 1
     lastClick=$(date +%s%3N)
 }
-# Drags from one client point to another with the real pointer, through a few steps.
+# Drags from one client point to another with the real pointer, through a few steps; further
+# arguments are xdotool commands sent in the same breath as the release.
 drag()
 {
     local x1 y1 x2 y2 i steps=6
     x1=$(sx "$1") y1=$(sy "$2") x2=$(sx "$3") y2=$(sy "$4")
+    shift 4
     xdotool mousemove "$x1" "$y1"
     sleep 0.1
     xdotool mousedown 1
@@ -156,18 +159,22 @@ drag()
         xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
         sleep 0.02
     done
-    xdotool mouseup 1
+    xdotool mouseup 1 "$@"
     lastClick=$(date +%s%3N)
 }
 # Keys go to a window only once it has the focus.
-keys()
+focusOn()
 {
     local w=$1
-    shift
     for _ in $(seq 20); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] || xdotool windowfocus --sync "$w"
     for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] || return 1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ]
+}
+keys()
+{
+    focusOn "$1" || return 1
+    shift
     xdotool key "$@"
 }
 # The window painted from scratch: a resize repaints the whole table from the game.
@@ -342,6 +349,18 @@ playGame()
     check "$name: the refused card is back at home" same lifted back
     check "$name: after the fly-back its places show what a full paint shows" \
         noGhost "$from" "$((fx + tox - gx)),$((fy + toy - gy))"
+
+    # New Game while a refused card flies home: the new deal shows no picture of it anywhere on
+    # its way (windows with a File menu; Poker deals again by its button).
+    if [ "$leave" = key ]; then
+        local dropX=$((fx + tox - gx)) dropY=$((fy + toy - gy)) along="" k
+        for k in 1 2 3; do along+=" $((dropX + (fx - dropX) * k / 4)),$((dropY + (fy - dropY) * k / 4))"; done
+        focusOn "$game"
+        drag "$gx" "$gy" "$tox" "$toy" sleep "$NewGameInFlightS" key ctrl+n
+        sleep 0.5
+        check "$name: New Game during a fly-back leaves no picture on its way" \
+            noGhost "$dropX,$dropY"$along
+    fi
 
     if [ "$help" != - ]; then
         keys "$game" F1
