@@ -2,20 +2,28 @@
 // front window forward, through a local socket beside the library's lock.
 #pragma once
 
-#include <QLocalServer>
+#include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 namespace app {
 
 // Listens while this copy holds the card library; each request brings the front window forward.
+// A plain local socket watched by the event loop: the network library would cost start-up time.
 class FrontWindowServer : public QObject {
     Q_OBJECT
 public:
     // `lockFolder` is the folder of the card library's lock; empty means no server.
     explicit FrontWindowServer(const QString& lockFolder, QObject* parent = nullptr);
+    ~FrontWindowServer() override;
 
 private:
-    QLocalServer server_;
+    void accept();
+
+    QString path_;
+    int listening_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 // The window a player sees in front: the modal window on top (a game window over the chooser, or

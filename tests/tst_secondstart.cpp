@@ -4,6 +4,8 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -11,11 +13,13 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontwindow.h"
 #include "games.h"
 #include "opening.h"
 #include "startup.h"
@@ -166,6 +170,35 @@ private slots:
     {
         testing::isolateRuntimeFolder();
         registerGames();
+    }
+
+    // The socket is this user's alone, takes the place of one a gone copy left, is gone with its
+    // server, and a call finds a listening copy and no other.
+    void frontWindowSocket()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = app::frontWindowSocket(folder.path());
+        QVERIFY(!app::askRunningCopyForward(folder.path()));
+        {
+            QFile left(path);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+        }
+        {
+            const app::FrontWindowServer server(folder.path());
+            const QFileInfo socket(path);
+            QVERIFY(socket.exists() && !socket.isFile());
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                              QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(socket.permissions() & others, QFile::Permissions());
+            // The call waits for the hang-up, which this thread's event loop would give; it still
+            // counts as answered.
+            QVERIFY(app::askRunningCopyForward(folder.path()));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!app::askRunningCopyForward(folder.path()));
+        QVERIFY(!app::askRunningCopyForward(QString()));
     }
 
     void frontWindowComesForward_data()
