@@ -169,8 +169,6 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    // The icon is drawn once the window is on its way: drawing it first delays the chooser.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     setHelpContext(this, CollectionHelpTopic);
     setFont(programFont(ButtonFontPoints));
     setBackground(this, OpeningBlue);
@@ -220,6 +218,15 @@ void Opening::showHelp()
 {
     setHelpContext(this, CollectionHelpTopic);
     sendHelpKey(this);
+}
+
+void Opening::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (iconGiven_) return;
+    iconGiven_ = true;
+    // The icon's sizes are drawn once the chooser is on the screen: drawing them first delays it.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
 }
 
 void Opening::keyPressEvent(QKeyEvent* event)

@@ -37,9 +37,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showHelp();
+
+    bool iconGiven_ = false;
 };
 
 constexpr int OpeningWidthTwips = 7110;

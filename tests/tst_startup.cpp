@@ -66,7 +66,9 @@ private slots:
             StartupRun start;
             bool shown = false;
             start.run([&](Opening& opening) {
-                shown = opening.isVisible() && !opening.windowIcon().isNull();
+                // The icon comes once the chooser has been painted.
+                shown = opening.isVisible() &&
+                        QTest::qWaitFor([&] { return !opening.windowIcon().isNull(); });
                 opening.close();
             });
             QVERIFY(!start.timedOut);
