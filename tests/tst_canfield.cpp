@@ -30,7 +30,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int AnswerPollMs = 5;
 
 // Cards placed at positions of the deck, the rest of the deck in order.

@@ -33,7 +33,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int GuidedSteps = 4000;
 constexpr int Rows = 8;
 constexpr int Dealt = 6;  // cards dealt to each row

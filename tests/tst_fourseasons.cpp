@@ -23,7 +23,6 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DefaultDealWaitMs = 3000;
 constexpr int EarliestFirstDealMs = 900;
 constexpr int WinnerPollMs = 10;
 constexpr int Refused = -1;
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(w.helpTopic(), 41005);
         QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
         QCOMPARE(check(w), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), DefaultDealWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.table()->cards().empty(), testing::DealWaitMs);
         // A coarse timer may fire a little early, never much.
         QVERIFY(opened.elapsed() >= EarliestFirstDealMs);
         QVERIFY(!w.dealTimer()->isActive());

@@ -41,7 +41,7 @@ using namespace cardlib;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 
 const frame::WindowDeclaration& declared(const QString& window)
 {

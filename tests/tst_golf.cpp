@@ -21,7 +21,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 
 using testing::Layout;
 

@@ -42,7 +42,7 @@ Q_DECLARE_METATYPE(Step)
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int GuidedSteps = 6000;
 
 // Deck positions: Deck(p) goes to audience place p, Deck(17) to the waste, Deck(17 + i) is the

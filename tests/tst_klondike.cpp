@@ -30,7 +30,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int GuidedSteps = 8000;
 
 using testing::Layout;

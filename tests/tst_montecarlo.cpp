@@ -25,7 +25,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int AnswerPollMs = 10;
 constexpr int GuidedSteps = 6000;
 constexpr int Slots = MonteCarlo::LastSlot;

@@ -34,7 +34,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int GuidedGames = 60;
 constexpr int GuidedStepLimit = 100000;
 constexpr int WinnerPollMs = 5;

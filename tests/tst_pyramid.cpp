@@ -26,7 +26,7 @@ using testing::Spades;
 
 namespace {
 
-constexpr int DealWaitMs = 3000;
+using testing::DealWaitMs;
 constexpr int KingValue = 13;
 
 using testing::Layout;
