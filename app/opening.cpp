@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -225,8 +226,13 @@ void Opening::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     if (iconGiven_) return;
     iconGiven_ = true;
-    // The icon's sizes are drawn once the chooser is on the screen: drawing them first delays it.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    setProgramIconLater(this);
+    // A game window's menu bar reads the style's extension icon, and with it every image
+    // plugin, the first time one is made: that is done now, while the player looks at the
+    // chooser, and not after the click that opens a game.
+    QTimer::singleShot(0, this, [this] {
+        style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
+    });
 }
 
 void Opening::keyPressEvent(QKeyEvent* event)

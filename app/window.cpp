@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
@@ -172,6 +173,12 @@ QIcon programIcon()
 {
     // Each size is drawn only when asked for: nothing is drawn before the chooser shows.
     return QIcon(new ProgramIconEngine);
+}
+
+void setProgramIconLater(QWidget* window)
+{
+    // Sending the icon's sizes to the window system takes about a millisecond and a half.
+    QTimer::singleShot(0, window, [window] { window->setWindowIcon(programIcon()); });
 }
 
 }  // namespace app

@@ -42,6 +42,9 @@ constexpr int ProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // The program's icon, drawn by our code at whatever size is asked for.
 QIcon programIcon();
+// Gives a window the program's icon once the event loop is next idle: called from its first
+// paint, so that the icon does not delay the window's first picture.
+void setProgramIconLater(QWidget* window);
 // The icon drawn into a square image of the given size, for the desktop's icon theme.
 QImage programIconImage(int size);
 

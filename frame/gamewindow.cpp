@@ -39,7 +39,6 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     setObjectName(qstr(declaration_.window));
     setWindowTitle(caption());
     app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
-    setWindowIcon(app::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(app::programFont(declaration_.fontPoints));
@@ -167,6 +166,7 @@ void GameWindow::tablePainted()
 {
     if (tablePaintedOnce_) return;
     tablePaintedOnce_ = true;
+    app::setProgramIconLater(this);
     if (dealTimer_->isActive()) artTimer_->start();
 }
 

@@ -282,6 +282,17 @@ private slots:
         QCOMPARE(game.deals, 0);
     }
 
+    // The program's icon is given once the table has been painted, every size of it.
+    void theWindowShowsTheProgramIcon()
+    {
+        TestGame game;
+        game.load();
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        QTRY_VERIFY(!game.windowIcon().isNull());
+        QCOMPARE(game.windowIcon().availableSizes(), app::programIcon().availableSizes());
+    }
+
     void newGameBeforeTimerMakesTheFirstDeal()
     {
         TestGame game;
