@@ -404,11 +404,32 @@ bool hasOpaqueBody(const QImage& image)
     return true;
 }
 
+// The columns of each row that are opaque from the first opaque pixel to the last; none where
+// a pixel between them is not.
+std::vector<CardPicture::OpaqueRun> opaqueRunsOf(const QImage& image)
+{
+    std::vector<CardPicture::OpaqueRun> runs(std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0, last = image.width();
+        while (first < last && qAlpha(line[first]) != 255) ++first;
+        while (last > first && qAlpha(line[last - 1]) != 255) --last;
+        if (std::all_of(line + first, line + last, [](QRgb c) { return qAlpha(c) == 255; }))
+            runs[std::size_t(y)] = {first, last};
+    }
+    return runs;
+}
+
 CardPicture pictureOf(const QImage& image)
 {
     CardPicture picture;
     picture.pixmap = QPixmap::fromImage(image);
     picture.opaqueBody = hasOpaqueBody(image);
+    const QImage shared = picture.pixmap.toImage();
+    if (picture.opaqueBody && shared.format() == QImage::Format_ARGB32_Premultiplied) {
+        picture.image = shared;
+        picture.opaqueRuns = opaqueRunsOf(shared);
+    }
     return picture;
 }
 

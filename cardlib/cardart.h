@@ -2,9 +2,11 @@
 // device pixel ratio and kept in a cache.
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 namespace cardlib {
 
@@ -16,6 +18,14 @@ inline constexpr int CardCornerSize = 5;
 struct CardPicture {
     QPixmap pixmap;
     bool opaqueBody = false;
+    // For a picture with an opaque body: the pixmap's pixels, shared with it, and for each row
+    // of device pixels the columns [first, last) that are opaque; a row's pixels left and right
+    // of them are the rounded corners'.
+    struct OpaqueRun {
+        int first = 0, last = 0;
+    };
+    QImage image;
+    std::vector<OpaqueRun> opaqueRuns;
 };
 
 class CardArt {

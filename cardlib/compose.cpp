@@ -1,5 +1,6 @@
 #include "compose.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -61,13 +62,62 @@ QRect bodyOf(QPoint at)
     return QRect(at.x(), at.y() + CardCornerSize, CardWidth, CardHeight - 2 * CardCornerSize);
 }
 
+// Source over for one premultiplied pixel, rounded as the toolkit's own blending rounds.
+inline QRgb over(QRgb source, QRgb destination)
+{
+    const uint keep = 255 - qAlpha(source);
+    uint redBlue = (destination & 0xff00ff) * keep;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((destination >> 8) & 0xff00ff) * keep;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return source + (alphaGreen | redBlue);
+}
+
+// The painter's image, where parts of pictures may be copied straight in: a 32-bit image
+// painted at a whole pixel ratio under no more than a move, whose clip from the window system
+// leaves all of the part being composed open. Null where any of that fails.
+struct DirectTarget {
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QPoint origin;  // where the painter's (0, 0) lies in the image, in device pixels
+
+    QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
+};
+
+DirectTarget directTarget(QPainter& painter, qreal dpr, const QRect& clip)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return {};
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if (image->format() != QImage::Format_ARGB32_Premultiplied &&
+        image->format() != QImage::Format_RGB32)
+        return {};
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
+        return {};
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return {};
+    const QPoint origin(int(t.dx()), int(t.dy()));
+    const QRect part(origin + clip.topLeft() * int(dpr), clip.size() * int(dpr));
+    if (!image->rect().contains(part)) return {};
+    const QRegion open = engine->systemClip();
+    if (!open.isEmpty() && !QRegion(part).subtracted(open).isEmpty()) return {};
+    return {image->bits(), image->bytesPerLine(), origin};
+}
+
 // Draws parts of pictures. At a whole pixel ratio each part is copied in device pixels, with
-// neither a clip nor a scaled copy; at any other ratio the picture is drawn under a clip.
+// neither a clip nor a scaled copy: a card with an opaque body straight into the painter's
+// image where it can be, its opaque runs copied and only its corners' pixels blended; at any
+// other ratio the picture is drawn under a clip.
 class Blitter {
 public:
-    Blitter(QPainter& painter, qreal dpr)
+    Blitter(QPainter& painter, qreal dpr, const QRect& clip)
         : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr)), scaled_(whole_ && dpr != 1)
     {
+        if (whole_) direct_ = directTarget(painter, dpr, clip);
         if (!scaled_) return;
         painter_.save();
         painter_.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
@@ -81,7 +131,7 @@ public:
 
     void fill(const QRect& target, const QColor& colour)
     {
-        painter_.fillRect(whole_ ? device(target) : QRectF(target), colour);
+        painter_.fillRect(whole_ ? QRectF(device(target)) : QRectF(target), colour);
     }
 
     // The part `target` of a picture whose top left lies at `at`.
@@ -93,19 +143,43 @@ public:
             painter_.drawPixmap(at, pixmap);
             return;
         }
-        painter_.drawPixmap(device(target), pixmap, device(target.translated(-at)));
+        painter_.drawPixmap(QRectF(device(target)), pixmap, QRectF(device(target.translated(-at))));
+    }
+
+    void draw(const QRect& target, QPoint at, const CardPicture& picture)
+    {
+        if (target.isEmpty()) return;
+        if (!direct_.bits || picture.opaqueRuns.empty()) return draw(target, at, picture.pixmap);
+        const QRect from = device(target.translated(-at));
+        const QPoint to = device(target).topLeft() + direct_.origin;
+        const uchar* pictureBits = picture.image.constBits();
+        const qsizetype pictureLine = picture.image.bytesPerLine();
+        for (int row = 0; row < from.height(); ++row) {
+            const auto* source =
+                reinterpret_cast<const QRgb*>(pictureBits + (from.top() + row) * pictureLine);
+            QRgb* line = direct_.line(to.y() + row) + to.x() - from.left();
+            const auto& run = picture.opaqueRuns[std::size_t(from.top() + row)];
+            const int left = from.left(), right = from.left() + from.width();
+            const int first = std::clamp(run.first, left, right);
+            const int last = std::clamp(run.last, first, right);
+            for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
+            std::copy(source + first, source + last, line + first);
+            for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
+        }
     }
 
 private:
-    QRectF device(const QRect& r) const
+    QRect device(const QRect& r) const
     {
-        return QRectF(QPointF(r.topLeft()) * dpr_, QSizeF(r.size()) * dpr_);
+        const int ratio = int(dpr_);
+        return QRect(r.topLeft() * ratio, r.size() * ratio);
     }
 
     QPainter& painter_;
     qreal dpr_;
     bool whole_;
     bool scaled_;  // painting in device pixels
+    DirectTarget direct_;
 };
 
 // Lists kept from one paint to the next, so that a paint allocates nothing.
@@ -185,13 +259,19 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     }
     // What lies under a card shows only where the cards above it leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
-        for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j)
+        for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j) {
+            const QRect& above = occluders[j].rect;
+            // Most cards above lie elsewhere on the table.
+            if (above.left() > area.right() || above.right() < area.left() ||
+                above.top() > area.bottom() || above.bottom() < area.top())
+                continue;
             area = uncovered(area, occluders[j]);
+        }
         return area;
     };
 
     {
-        Blitter blitter(painter, dpr);
+        Blitter blitter(painter, dpr, clip);
         areas.resize(occluders.size());
         for (std::size_t i = 0; i < occluders.size(); ++i) {
             areas[i] = showing(occluders[i].rect & clip, i + 1);
@@ -222,10 +302,10 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
         }
         for (std::size_t i = 0; i < lying.size(); ++i)
-            blitter.draw(areas[i], occluders[i].rect.topLeft(), pictureOf(*lying[i], dpr).pixmap);
+            blitter.draw(areas[i], occluders[i].rect.topLeft(), pictureOf(*lying[i], dpr));
         for (std::size_t i = 0; i < liftedAtPixels.size(); ++i) {
             const auto& [at, placed] = liftedAtPixels[i];
-            blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr).pixmap);
+            blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr));
         }
     }
     // Cards in flight between pixels go over everything.
