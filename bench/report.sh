@@ -114,13 +114,13 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     echo
     echo "### A real drag (Xvfb, the pointer moved by XTest)"
     echo
-    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight; the floor is the same press and motions over \`ninebuttons\`' opened window, which paints nothing for them."
+    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight; the floor is the same press and motions over \`ninebuttons\`' opened window, which paints nothing for them. The rest of a program's time is its thread that reads the window system's events."
     echo
-    echo "| program | 100 motions/s, µs | 1,000 motions/s, µs |"
-    echo "|---|---:|---:|"
+    echo "| program | 100 motions/s, µs | of it, main thread | 1,000 motions/s, µs | of it, main thread |"
+    echo "|---|---:|---:|---:|---:|"
     for entry in "${drag_programs[@]}"; do
         p=${entry%%=*}
-        echo "| ${p//_/ } | $(figure "$work/drag100" "$p" "drag cpu us/motion") | $(figure "$work/drag1000" "$p" "drag cpu us/motion") |"
+        echo "| ${p//_/ } | $(figure "$work/drag100" "$p" "drag cpu us/motion") | $(figure "$work/drag100" "$p" "drag main thread us/motion") | $(figure "$work/drag1000" "$p" "drag cpu us/motion") | $(figure "$work/drag1000" "$p" "drag main thread us/motion") |"
     done
     echo
     echo "### The first deal: from the one-second timer to the dealt table painted (offscreen)"

@@ -117,8 +117,15 @@ pid_t start(const std::string& path)
 }
 
 // CPU time of every thread of a process so far, in microseconds.
-double cpuMicroseconds(pid_t pid)
+// The time on CPU of all the process's threads, or of its main thread alone.
+double cpuMicroseconds(pid_t pid, bool mainThreadOnly = false)
 {
+    if (mainThreadOnly) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                           "/schedstat");
+        double ns = 0;
+        return stat >> ns ? ns / 1000.0 : 0;
+    }
     double total = 0;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
@@ -292,14 +299,19 @@ double reap(pid_t pid, bool force)
     return double(usage.ru_maxrss) / KilobytesPerMegabyte;
 }
 
+struct DragCpu {
+    double all, mainThread;  // µs per motion
+};
+
 // Drags with the real pointer from the point, round a figure eight, and back; CPU per motion.
-double dragCpuPerMotion(Session& session, xcb_window_t window, const Options& options)
+DragCpu dragCpuPerMotion(Session& session, xcb_window_t window, const Options& options)
 {
     const auto [x0, y0] = session.onRoot(window, options.dragX, options.dragY);
     session.pointerTo(x0, y0);
     session.fake(XCB_BUTTON_PRESS, 1);
     const auto period = std::chrono::nanoseconds(1000000000LL / options.hz);
     const double cpu0 = cpuMicroseconds(session.pid);
+    const double main0 = cpuMicroseconds(session.pid, true);
     Clock::time_point next = Clock::now();
     for (int i = 1; i <= options.motions; ++i) {
         const double turn = 2 * M_PI * i / DragTurnMotions;
@@ -311,9 +323,10 @@ double dragCpuPerMotion(Session& session, xcb_window_t window, const Options& op
     // Whatever the last motions asked for is painted before the figure is read.
     session.pump([] { return false; }, SettleMs);
     const double cpu = cpuMicroseconds(session.pid) - cpu0;
+    const double main = cpuMicroseconds(session.pid, true) - main0;
     session.pointerTo(x0, y0);
     session.fake(XCB_BUTTON_RELEASE, 1);
-    return cpu / options.motions;
+    return {cpu / options.motions, main / options.motions};
 }
 
 // One run of a program; false when a window it should show never came.
@@ -341,7 +354,9 @@ bool runOnce(Session& session, const Program& program, const Options& options,
     }
     if (ok && options.click && options.drag) {
         session.pump([] { return false; }, FirstDealWaitMs);
-        run["drag cpu us/motion"] = dragCpuPerMotion(session, session.windows[1].id, options);
+        const DragCpu cpu = dragCpuPerMotion(session, session.windows[1].id, options);
+        run["drag cpu us/motion"] = cpu.all;
+        run["drag main thread us/motion"] = cpu.mainThread;
     }
     const pid_t pid = session.pid;
     if (ok) {
