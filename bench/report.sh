@@ -16,9 +16,11 @@ for program in quintara barewindow ninebuttons startuptimer benchmarks firstdeal
     [ -x "$bin/$program" ] || { echo "$bin/$program is missing: build the release first" >&2; exit 1; }
 done
 if [ -n "$before" ]; then
-    for program in quintara benchmarks firstdeal; do
+    for program in quintara benchmarks; do
         [ -x "$before/$program" ] || { echo "$before/$program is missing" >&2; exit 1; }
     done
+    # A build older than the first-deal timer has no first deals to report.
+    [ -x "$before/firstdeal" ] || echo "$before/firstdeal is missing: no first deals before" >&2
 fi
 source "$here/xvfb.sh"
 work=$(mktemp -d)
@@ -57,6 +59,7 @@ echo "First deals ..." >&2
 mapfile -t games < <("$bin/firstdeal" --list 2>/dev/null)
 for ((r = 0; r < rounds; ++r)); do
     for b in "${builds[@]}"; do
+        [ -x "${folder[$b]}/firstdeal" ] || continue
         for name in floor "${games[@]%%$'\t'*}"; do
             echo "$b $("${folder[$b]}/firstdeal" "$name" 2>/dev/null)" >>"$work/deals"
         done
@@ -133,6 +136,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
         name=${entry%%$'\t'*}
         caption=${entry#*$'\t'}
         for b in "${builds[@]}"; do
+            [ -x "${folder[$b]}/firstdeal" ] || continue
             cold=$(deal_column "$b" "$name" 3 | median)
             warm=$(deal_column "$b" "$name" 4 | median)
             ratio=$(awk -v a="$cold" -v w="$warm" 'BEGIN { printf "%.2f", a / w }')
