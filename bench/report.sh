@@ -158,7 +158,10 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
                 [ "${name#*/}" = 1 ] && echo "| full table of 52 cards | $b | $(bench_cell "$b" 1 "$name") | $(bench_cell "$b" 1 BM_ComposeFullTable/2) |"
                 continue
             fi
-            echo "| $name | $b | $(bench_cell "$b" 1 "$name") | $(bench_cell "$b" 2 "$name") |"
+            one=$(bench_cell "$b" 1 "$name") two=$(bench_cell "$b" 2 "$name")
+            # A benchmark the earlier build does not have gets no row of its own.
+            [ "$one$two" = "––" ] && continue
+            echo "| $name | $b | $one | $two |"
         done
     done <<<"$names"
 } >"$work/tables"
