@@ -24,17 +24,18 @@ const CardPicture& pictureOf(const PlacedCard& placed, qreal dpr)
     return placed.faceUp ? art.facePicture(placed.card, dpr) : art.backPicture(placed.back, dpr);
 }
 
-// A card over others, and how far under its edge what lies beneath may show: no further than
-// its rounded corners when the rest of it is opaque.
+// A card over others, its picture, and how far under its edge what lies beneath may show: no
+// further than its rounded corners when the rest of it is opaque.
 struct Cover {
     QRect rect;
+    const CardPicture* picture;
     int reach;
 };
 
 Cover coverOf(QPoint at, const CardPicture& picture)
 {
     constexpr int UnderTranslucent = 8;
-    return {cardRect(at), picture.opaqueBody ? CardCornerSize : UnderTranslucent};
+    return {cardRect(at), &picture, picture.opaqueBody ? CardCornerSize : UnderTranslucent};
 }
 
 // Where a card dealt later leaves part of `showing` in sight: nothing when it lies squarely on
@@ -186,7 +187,6 @@ private:
 struct Scratch {
     std::vector<const PlacedCard*> lying, lifted;
     std::vector<Cover> occluders;
-    std::vector<std::pair<QPoint, const PlacedCard*>> liftedAtPixels;
     std::vector<QRect> areas, bodies;
 };
 
@@ -240,11 +240,10 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     }
     for (const Flight& f : table.flights()) isLifted[f.card] = true;
     static Scratch scratch;
-    auto& [lying, lifted, occluders, liftedAtPixels, areas, bodies] = scratch;
+    auto& [lying, lifted, occluders, areas, bodies] = scratch;
     lying.clear();
     lifted.clear();
     occluders.clear();
-    liftedAtPixels.clear();
     bodies.clear();
     for (const PlacedCard& placed : table.cards())
         (isLifted[placed.card] ? lifted : lying).push_back(&placed);
@@ -254,7 +253,6 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     for (const PlacedCard* placed : lifted) {
         const QPointF at = table.shownPosition(placed->card, nowMs);
         if (at != QPointF(at.toPoint())) continue;
-        liftedAtPixels.push_back({at.toPoint(), placed});
         occluders.push_back(coverOf(at.toPoint(), pictureOf(*placed, dpr)));
     }
     // What lies under a card shows only where the cards above it leave it in sight.
@@ -275,9 +273,7 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         areas.resize(occluders.size());
         for (std::size_t i = 0; i < occluders.size(); ++i) {
             areas[i] = showing(occluders[i].rect & clip, i + 1);
-            const PlacedCard* placed =
-                i < lying.size() ? lying[i] : liftedAtPixels[i - lying.size()].second;
-            if (pictureOf(*placed, dpr).opaqueBody)
+            if (occluders[i].picture->opaqueBody)
                 gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
         // The background goes only where no opaque card body will cover it.
@@ -301,12 +297,9 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
                 showing(cardRect(mark.pos) & clip, 0), mark.pos,
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
         }
-        for (std::size_t i = 0; i < lying.size(); ++i)
-            blitter.draw(areas[i], occluders[i].rect.topLeft(), pictureOf(*lying[i], dpr));
-        for (std::size_t i = 0; i < liftedAtPixels.size(); ++i) {
-            const auto& [at, placed] = liftedAtPixels[i];
-            blitter.draw(areas[lying.size() + i], at, pictureOf(*placed, dpr));
-        }
+        // Lying cards, then the lifted ones at whole pixels: every card that hides others.
+        for (std::size_t i = 0; i < occluders.size(); ++i)
+            blitter.draw(areas[i], occluders[i].rect.topLeft(), *occluders[i].picture);
     }
     // Cards in flight between pixels go over everything.
     painter.setClipRect(clip);
