@@ -12,8 +12,6 @@ namespace app {
 
 int startUp(const QString& programFolder, const std::function<void(Opening&)>& prepare)
 {
-    // The card library's lock is taken while the chooser is made.
-    cardlib::PrepareDeck();
     AppPath = trimAppPath(programFolder);
     setHelpFile(appFile(QStringLiteral("VRK.HLP")));
     installHelpKey();

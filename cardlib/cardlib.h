@@ -25,9 +25,6 @@ enum Mark { StockUsedUp = 1, StockTurnable = 2, EmptyPlace = 3 };
 // temporary folder, then starts anyway. Another machine's lock holds only outside the runtime
 // folder, and a line on standard error names it.
 int InitializeDeck(QWidget* hWnd);
-// Starts taking the lock on a thread of its own, so that its file work overlaps what the
-// program does next; the next InitializeDeck takes that outcome.
-void PrepareDeck();
 void SetCurrentBack(int design);
 void SetDefaultValues();
 

@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <future>
 #include <memory>
 
 #include "cardlib.h"
@@ -116,7 +115,6 @@ LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<QLockFile>& held, 
 struct HeldLock {
     std::unique_ptr<QLockFile> lock;
     QString folder;  // of the lock held, or of the one that stopped this copy
-    bool inUse = false;
 };
 
 HeldLock& held()
@@ -125,47 +123,33 @@ HeldLock& held()
     return state;
 }
 
-// A live lock in any folder means in use, wherever this copy would take its own: an earlier
-// copy may have found the more private folders full or read-only.
-HeldLock takeLibraryLock()
-{
-    HeldLock result;
-    for (const LockPlace& folder : lockFolders()) {
-        std::unique_ptr<QLockFile> lock;
-        switch (takeLock(folder, lock, result.lock != nullptr)) {
-            case LockOutcome::Held:
-                if (!result.lock) {
-                    result.lock = std::move(lock);
-                    result.folder = folder.path;
-                }
-                break;  // a stale lock only looked at and cleared goes with its pointer
-            case LockOutcome::InUse: return {nullptr, folder.path, true};
-            case LockOutcome::CannotMake: break;
-        }
-    }
-    // No lock can be made anywhere: a second copy is the lesser harm than no start at all.
-    return result;
-}
-
-std::future<HeldLock>& earlyLock()
-{
-    static std::future<HeldLock> pending;
-    return pending;
-}
-
 }  // namespace
-
-void PrepareDeck()
-{
-    if (!earlyLock().valid()) earlyLock() = std::async(std::launch::async, takeLibraryLock);
-}
 
 int InitializeDeck(QWidget* /*hWnd*/)
 {
     HeldLock& state = held();
     if (state.lock && state.lock->isLocked()) return 1;
-    state = earlyLock().valid() ? earlyLock().get() : takeLibraryLock();
-    return state.inUse ? 0 : 1;
+    // A live lock in any folder means in use, wherever this copy would take its own: an earlier
+    // copy may have found the more private folders full or read-only.
+    std::unique_ptr<QLockFile> taken;
+    QString takenFolder;
+    for (const LockPlace& folder : lockFolders()) {
+        std::unique_ptr<QLockFile> lock;
+        switch (takeLock(folder, lock, taken != nullptr)) {
+            case LockOutcome::Held:
+                if (!taken) {
+                    taken = std::move(lock);
+                    takenFolder = folder.path;
+                }
+                break;  // a stale lock only looked at and cleared goes with its pointer
+            case LockOutcome::InUse: state.folder = folder.path; return 0;
+            case LockOutcome::CannotMake: break;
+        }
+    }
+    // No lock can be made anywhere: a second copy is the lesser harm than no start at all.
+    state.lock = std::move(taken);
+    state.folder = takenFolder;
+    return 1;
 }
 
 void ShutdownDeck()

@@ -298,8 +298,6 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("TMPDIR", QFile::encodeName(temp));
         expectNamed();
-        // As the program does: the lock is taken on a thread of its own, its outcome read later.
-        cardlib::PrepareDeck();
         QCOMPARE(cardlib::InitializeDeck(nullptr), result);
         QCOMPARE(ownLock(runtimeLock), where == Where::Runtime);
         QCOMPARE(ownLock(tempLock), where == Where::Temp);
