@@ -19,7 +19,6 @@ if [ -n "$before" ]; then
     for program in quintara benchmarks; do
         [ -x "$before/$program" ] || { echo "$before/$program is missing" >&2; exit 1; }
     done
-    # A build older than the first-deal timer has no first deals to report.
     [ -x "$before/firstdeal" ] || echo "$before/firstdeal is missing: no first deals before" >&2
 fi
 source "$here/xvfb.sh"
@@ -57,9 +56,11 @@ figure_median() { awk -F'\t' -v p="$2" -v f="$3" '$1 == p && $2 == f { print $3 
 echo "First deals ..." >&2
 : >"$work/deals"
 mapfile -t games < <("$bin/firstdeal" --list 2>/dev/null)
+# A build older than the first-deal timer has no first deals to report.
+deal_builds=()
+for b in "${builds[@]}"; do [ -x "${folder[$b]}/firstdeal" ] && deal_builds+=("$b"); done
 for ((r = 0; r < rounds; ++r)); do
-    for b in "${builds[@]}"; do
-        [ -x "${folder[$b]}/firstdeal" ] || continue
+    for b in "${deal_builds[@]}"; do
         for name in floor "${games[@]%%$'\t'*}"; do
             echo "$b $("${folder[$b]}/firstdeal" "$name" 2>/dev/null)" >>"$work/deals"
         done
@@ -135,8 +136,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     for entry in "floor"$'\t'"floor window" "${games[@]}"; do
         name=${entry%%$'\t'*}
         caption=${entry#*$'\t'}
-        for b in "${builds[@]}"; do
-            [ -x "${folder[$b]}/firstdeal" ] || continue
+        for b in "${deal_builds[@]}"; do
             cold=$(deal_column "$b" "$name" 3 | median)
             warm=$(deal_column "$b" "$name" 4 | median)
             ratio=$(awk -v a="$cold" -v w="$warm" 'BEGIN { printf "%.2f", a / w }')

@@ -116,25 +116,25 @@ pid_t start(const std::string& path)
     _exit(127);
 }
 
-// CPU time of every thread of a process so far, in microseconds.
-// The time on CPU of all the process's threads, or of its main thread alone.
+// A thread's time on CPU so far, in microseconds; 0 where it cannot be read.
+double threadMicroseconds(const std::string& task)
+{
+    std::ifstream stat(task + "/schedstat");
+    double ns = 0;
+    return stat >> ns ? ns / 1000.0 : 0;
+}
+
+// The time on CPU so far of all the process's threads, or of its main thread alone.
 double cpuMicroseconds(pid_t pid, bool mainThreadOnly = false)
 {
-    if (mainThreadOnly) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
-                           "/schedstat");
-        double ns = 0;
-        return stat >> ns ? ns / 1000.0 : 0;
-    }
-    double total = 0;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (mainThreadOnly) return threadMicroseconds(tasks + "/" + std::to_string(pid));
+    double total = 0;
     DIR* dir = opendir(tasks.c_str());
     if (!dir) return 0;
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
-        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-        double ns = 0;
-        if (stat >> ns) total += ns / 1000.0;
+        total += threadMicroseconds(tasks + "/" + entry->d_name);
     }
     closedir(dir);
     return total;
