@@ -1,17 +1,14 @@
 #include "gamewindow.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
+#include <QLayout>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <memory>
 
-#include "cardart.h"
 #include "changeback.h"
 #include "cursorframe.h"
+#include "declaredwidgets.h"
 #include "help.h"
 #include "programs.h"
 #include "shared.h"
@@ -23,8 +20,6 @@ namespace frame {
 
 namespace {
 
-constexpr int FirstDealDelayMs = 1000;
-int firstDealDelayMs = FirstDealDelayMs;
 constexpr const char* CatalogFile = "CATALOG.HLP";
 
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -36,26 +31,9 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
       tableWidget_(new cardlib::TableWidget(cardlib::TableGreen, this)),
       drag_(tableWidget_->table())
 {
-    setObjectName(qstr(declaration_.window));
-    setWindowTitle(caption());
+    buildDeclaredWidgets(this, tableWidget_, declaration_,
+                         [this](Command command) { run(command); });
     app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(app::programFont(declaration_.fontPoints));
-    app::setBackground(this, cardlib::TableGreen);
-
-    tableWidget_->setObjectName(QStringLiteral("table"));
-    // The client area has its exact size; a larger window makes the table larger to the right
-    // and below, so that a card dragged there stays in sight. Coordinates are unchanged.
-    tableWidget_->setMinimumSize(app::px(declaration_.widthTwips),
-                                 app::px(declaration_.heightTwips));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tableWidget_, 1);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    buildMenus();
-    buildCommandButtons();
 
     // Keyboard play: the table takes the keys; a mouse press hides the cursor.
     installTableAccessibility();
@@ -77,22 +55,13 @@ GameWindow::GameWindow(const WindowDeclaration& declaration)
     connect(tableWidget_, &cardlib::TableWidget::doubleClicked, this,
             &GameWindow::mouseDoubleClicked);
 
-    dealTimer_ = new QTimer(this);
-    dealTimer_->setObjectName(QStringLiteral("Timer1"));
-    dealTimer_->setInterval(firstDealDelayMs);
-    dealTimer_->setTimerType(Qt::PreciseTimer);
-    connect(dealTimer_, &QTimer::timeout, this, &GameWindow::firstDeal);
-    dealTimer_->start();
-    // The card pictures are prepared once the table has been painted, so that the window shows
-    // as soon as it would without them.
-    artTimer_ = new QTimer(this);
-    artTimer_->setInterval(0);
-    connect(artTimer_, &QTimer::timeout, this, &GameWindow::prepareNextPicture);
+    firstDeal_ = new FirstDealWait(this, tableWidget_, [this] {
+        abandonDrag();
+        newDeal();
+    });
     // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
 }
-
-void setFirstDealDelay(int ms) { firstDealDelayMs = ms > 0 ? ms : FirstDealDelayMs; }
 
 GameWindow::~GameWindow() { abandonDrag(); }
 
@@ -103,53 +72,9 @@ void GameWindow::load()
     app::centreOnScreen(this);
 }
 
+QTimer* GameWindow::dealTimer() const { return firstDeal_->timer(); }
+
 QString GameWindow::caption() const { return qstr(declaration_.caption); }
-
-void GameWindow::buildMenus()
-{
-    if (declaration_.menus.empty()) return;
-    auto* bar = new QMenuBar(this);
-    // The menus keep the desktop's own colours, not the table's green.
-    QPalette desktop = QApplication::palette(bar);
-    for (auto role :
-         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-        desktop.setColor(role, desktop.color(role));  // set, so the table's green is not inherited
-    bar->setPalette(desktop);
-    bar->setAutoFillBackground(true);
-    layout()->setMenuBar(bar);
-    for (const Menu& declared : declaration_.menus) {
-        QMenu* menu = bar->addMenu(qstr(declared.caption));
-        menu->setObjectName(qstr(declared.name));
-        for (const MenuItem& item : declared.items) {
-            if (item.isSeparator()) {
-                menu->addSeparator()->setObjectName(qstr(item.name));
-                continue;
-            }
-            QAction* action = menu->addAction(qstr(item.caption));
-            action->setObjectName(qstr(item.name));
-            if (item.shortcut.key() != Qt::Key_unknown) action->setShortcut(item.shortcut);
-            action->setShortcutContext(Qt::WindowShortcut);
-            addAction(action);
-            connect(action, &QAction::triggered, this,
-                    [this, command = item.command] { run(command); });
-        }
-    }
-}
-
-void GameWindow::buildCommandButtons()
-{
-    for (const CommandButton& declared : declaration_.buttons) {
-        auto* button = new QPushButton(qstr(declared.caption), tableWidget_);
-        button->setObjectName(qstr(declared.name));
-        button->setGeometry(app::twipsRect(declared.leftTwips, declared.topTwips,
-                                           declared.widthTwips, declared.heightTwips));
-        button->setAutoDefault(false);
-        button->setFont(app::programFont(declared.fontPoints));
-        app::useWindowBackgroundFace(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, command = declared.command] { run(command); });
-    }
-}
 
 void GameWindow::run(Command command)
 {
@@ -162,39 +87,11 @@ void GameWindow::run(Command command)
     }
 }
 
-void GameWindow::tablePainted()
-{
-    if (tablePaintedOnce_) return;
-    tablePaintedOnce_ = true;
-    app::setProgramIconLater(this);
-    if (dealTimer_->isActive()) artTimer_->start();
-}
-
-void GameWindow::prepareNextPicture()
-{
-    if (!dealTimer_->isActive() ||
-        !cardlib::CardArt::instance().prepareNext(tableWidget_->devicePixelRatioF()))
-        artTimer_->stop();
-}
-
-void GameWindow::firstDeal()
-{
-    stopDealTimer();
-    abandonDrag();
-    newDeal();
-}
-
-void GameWindow::stopDealTimer()
-{
-    dealTimer_->setInterval(0);
-    dealTimer_->stop();
-}
-
 void GameWindow::newGameCommand()
 {
     // A New Game before the timer has fired makes the first deal; a later deal on top of it
     // would leave the old cards lying on the table.
-    stopDealTimer();
+    firstDeal_->stop();
     abandonDrag();
     newGame();
 }

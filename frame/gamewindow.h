@@ -10,6 +10,7 @@
 #include "cardlib.h"
 #include "declaration.h"
 #include "dragsession.h"
+#include "firstdealwait.h"
 #include "keyboardcursor.h"
 #include "tableplaces.h"
 #include "tablewidget.h"
@@ -19,10 +20,6 @@ class QTimer;
 namespace frame {
 
 class CursorFrame;
-
-// How long a new game window waits before its first deal: one second unless tests ask for less
-// (0 restores the second).
-void setFirstDealDelay(int ms);
 
 class GameWindow : public QDialog {
     Q_OBJECT
@@ -47,7 +44,8 @@ public:
     cardlib::TableWidget* tableWidget() const { return tableWidget_; }
     // This window's table in the card library.
     cardlib::Table* table() const { return tableWidget_->table(); }
-    QTimer* dealTimer() const { return dealTimer_; }
+    // `Timer1`, which makes the first deal.
+    QTimer* dealTimer() const;
     // The cards being dragged, bottom first; empty between drags.
     const std::vector<std::int32_t>& draggedCards() const { return drag_.cards(); }
 
@@ -134,22 +132,12 @@ private:
     void mouseReleased(Qt::MouseButton button, int x, int y);
     void mouseDoubleClicked(Qt::MouseButton button, int x, int y);
 
-    void buildMenus();
-    void buildCommandButtons();
-    void firstDeal();
-    void stopDealTimer();
-    // While the first deal waits: the card pictures it will draw, one per turn of the event loop.
-    void prepareNextPicture();
-    // The table's first paint starts the preparing.
-    void tablePainted();
     // After a modal dialog over the window closes.
     void dialogClosed();
 
     const WindowDeclaration& declaration_;
     cardlib::TableWidget* tableWidget_;
-    QTimer* dealTimer_;
-    QTimer* artTimer_;
-    bool tablePaintedOnce_ = false;
+    FirstDealWait* firstDeal_;
     DragSession drag_;
     // The last left press on this table, while no command or dialog came after it: the point a
     // double-click acts at.

@@ -79,7 +79,6 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (playKey(key->key(), key->modifiers())) return true;
     }
-    if (watched == tableWidget_ && event->type() == QEvent::Paint) tablePainted();
     return QDialog::eventFilter(watched, event);
 }
 
