@@ -4,32 +4,18 @@
 #include <chrono>
 #include <random>
 
+#include "cardlib.h"
+
 namespace app {
 
 namespace {
+
+int currentBack = 0;
 
 std::mt19937_64& generator()
 {
     static std::mt19937_64 engine;
     return engine;
-}
-
-DeckArranger& arranger()
-{
-    static DeckArranger current;
-    return current;
-}
-
-void fillDeck()
-{
-    for (int i = 1; i <= DeckSize; ++i) Deck[i] = i;
-}
-
-// A position 1 to 52, drawn as Int(r x 52) + 1.
-int drawPosition()
-{
-    const int j = int(nextRandom() * DeckSize) + 1;
-    return j > DeckSize ? DeckSize : j;
 }
 
 }  // namespace
@@ -52,26 +38,13 @@ std::uint64_t clockSeed()
     return std::uint64_t(sinceMidnight) ^ (++calls * 0x9E3779B97F4A7C15ull);
 }
 
-void shuffleDeckWithSeed(std::uint64_t seed)
-{
-    fillDeck();
-    seedRandom(seed);
-    for (int pass = 1; pass <= ShufflePasses; ++pass) {
-        for (int i = 1; i <= DeckSize; ++i) std::swap(Deck[i], Deck[drawPosition()]);
-    }
-}
+int cardBack() { return currentBack; }
 
-void ShuffleDeck()
+void setCardBack(int design)
 {
-    if (arranger()) {
-        fillDeck();
-        arranger()(Deck);
-        return;
-    }
-    shuffleDeckWithSeed(clockSeed());
+    currentBack = design;
+    cardlib::SetCurrentBack(design);
 }
-
-void setDeckArranger(DeckArranger a) { arranger() = std::move(a); }
 
 QString trimAppPath(const QString& folder)
 {

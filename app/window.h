@@ -3,8 +3,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
-#include <QImage>
 #include <QRect>
 #include <Qt>
 
@@ -37,15 +35,8 @@ void useWindowBackgroundFace(QWidget* button);
 void centreOnScreen(QWidget* window);
 QPoint centredPosition(QSize screen, QSize window);
 
-// The sizes of the program's icon that windows and the desktop's icon theme are given.
-constexpr int ProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
-// The program's icon, drawn by our code at whatever size is asked for.
-QIcon programIcon();
 // Gives a window the program's icon once the event loop is next idle: called from its first
 // paint, so that the icon does not delay the window's first picture.
 void setProgramIconLater(QWidget* window);
-// The icon drawn into a square image of the given size, for the desktop's icon theme.
-QImage programIconImage(int size);
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -57,8 +56,5 @@ private:
     struct Impl;
     Impl* d;
 };
-
-// The symbol of a suit (1 clubs, 2 diamonds, 3 hearts, 4 spades) in the unit square.
-QPainterPath suitShape(int suit);
 
 }  // namespace cardlib

@@ -82,7 +82,7 @@ bool ChangeBack::eventFilter(QObject* watched, QEvent* event)
     }
     // The first key shows the ring on the design now in use.
     if (keyDesign_ == 0) {
-        keyDesign_ = std::clamp(app::CardBack, 1, cardlib::BackDesigns);
+        keyDesign_ = std::clamp(app::cardBack(), 1, cardlib::BackDesigns);
     } else {
         keyDesign_ = std::clamp(keyDesign_ + step, 1, cardlib::BackDesigns);
     }
@@ -119,7 +119,7 @@ void ChangeBack::Paint()
 void ChangeBack::MouseDown(int x, int y)
 {
     const int design = designAt(x, y);
-    if (design != 0) app::CardBack = design;
+    if (design != 0) app::setCardBack(design);
     done(design != 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 

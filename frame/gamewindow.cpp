@@ -109,7 +109,6 @@ void GameWindow::cardBacksCommand()
         std::unique_ptr<ChangeBack> chooser(new ChangeBack(this));
         chooser->exec();
     }
-    cardlib::SetCurrentBack(app::CardBack);
     dialogClosed();
 }
 

@@ -1,8 +1,6 @@
 #include "games.h"
 
-#include "about.h"
 #include "gametable.h"
-#include "opening.h"
 
 #include "canf.h"
 #include "canfwindow.h"
@@ -45,10 +43,4 @@ void registerGames()
     registerGame<FourSeasons>(FourWindow);
     registerGame<PokerSolitaire>(PokerWindow);
     registerGame<Golf>(GolfWindow);
-}
-
-void prepareOpening(app::Opening& opening)
-{
-    QObject::connect(&opening, &app::Opening::aboutRequested, &opening,
-                     [&opening] { frame::showAbout(&opening); });
 }

@@ -7,7 +7,7 @@
 
 #include "helpfile.h"
 #include "helpwindow.h"
-#include "window.h"
+#include "programicon.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     // Named and iconed as the collection is, so the desktop shows its help as part of it.
     QApplication::setApplicationName(QStringLiteral("quintara"));
     QApplication::setDesktopFileName(QStringLiteral("quintara"));
-    QApplication::setWindowIcon(app::programIcon());
+    QApplication::setWindowIcon(symbols::programIcon());
     // Qt's own options, such as -platform, are gone from these.
     const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args.size() > 3) {

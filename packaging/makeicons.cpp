@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "window.h"
+#include "programicon.h"
 
 namespace {
 
@@ -21,10 +21,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    for (int size : app::ProgramIconSizes) {
+    for (int size : symbols::ProgramIconSizes) {
         const QString folder =
             QStringLiteral("%1/hicolor/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (!QDir().mkpath(folder) || !app::programIconImage(size).save(folder + '/' + IconName)) {
+        if (!QDir().mkpath(folder) ||
+            !symbols::programIconImage(size).save(folder + '/' + IconName)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;
         }

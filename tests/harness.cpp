@@ -17,6 +17,7 @@
 
 #include "cardgame.h"
 #include "changeback.h"
+#include "deck.h"
 #include "gamewindow.h"
 #include "shared.h"
 #include "table.h"
@@ -64,7 +65,7 @@ void refuseMouseWhilePlayingByKeys()
 
 void arrangeDeck(Layout places)
 {
-    app::setDeckArranger([places](std::array<int, 53>& deck) {
+    games::setDeckArranger([places](std::array<int, 53>& deck) {
         for (auto [position, card] : places) {
             const auto at = std::find(deck.begin() + 1, deck.end(), card);
             std::swap(deck[position], *at);
@@ -298,14 +299,13 @@ void prepareGameTests(int cardBack)
 {
     isolateRuntimeFolder();
     app::setTexts();
-    app::CardBack = cardBack;
-    cardlib::SetCurrentBack(cardBack);
+    app::setCardBack(cardBack);
     frame::setFirstDealDelay(TestDealDelayMs);
 }
 
 void finishGameTest()
 {
-    app::setDeckArranger({});
+    games::setDeckArranger({});
     frame::setFirstDealDelay(TestDealDelayMs);
 }
 
@@ -324,7 +324,7 @@ void addStormRows(std::vector<std::uint64_t> defaultSeeds)
 void arrangeShuffledDecks(std::uint64_t seed)
 {
     auto deals = std::make_shared<std::mt19937_64>(seed);
-    app::setDeckArranger(
+    games::setDeckArranger(
         [deals](std::array<int, 53>& deck) { std::shuffle(deck.begin() + 1, deck.end(), *deals); });
 }
 

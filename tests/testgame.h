@@ -5,9 +5,9 @@
 
 #include "cardgame.h"
 #include "consistency.h"
+#include "deck.h"
 #include "golfwindow.h"
 #include "rules.h"
-#include "shared.h"
 
 namespace testing {
 
@@ -76,11 +76,11 @@ protected:
     void deal() override
     {
         ++deals;
-        app::ShuffleDeck();
+        games::ShuffleDeck();
         piles().clear();
         int next = 0;
         for (int p = 1; p <= Piles; ++p)
-            for (int d = 1; d <= p; ++d) piles().deal(app::Deck[++next], p, d == p);
+            for (int d = 1; d <= p; ++d) piles().deal(games::Deck[++next], p, d == p);
     }
 
     void paintPlaces() override

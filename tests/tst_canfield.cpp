@@ -15,6 +15,7 @@
 #include "changeback.h"
 #include "compose.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "shared.h"
 #include "table.h"
@@ -70,7 +71,7 @@ QPoint placePoint(int pile)
 }
 const QPoint StockPoint = placePoint(Stock);
 
-int baseRankOfDeal() { return GetCardValue(app::Deck[BaseCard]); }
+int baseRankOfDeal() { return GetCardValue(games::Deck[BaseCard]); }
 
 // What Canfield's rules say of every card, whatever the game's own code does.
 QString check(const Canfield& w)
@@ -105,9 +106,9 @@ QString check(const Canfield& w)
         const int base = baseRankOfDeal();
         // The reserve is only ever played from its top.
         for (int d = 1; d <= p.count(Reserve); ++d)
-            if (p.card(Reserve, d) != app::Deck[d])
+            if (p.card(Reserve, d) != games::Deck[d])
                 return QStringLiteral("reserve depth %1 holds %2").arg(d).arg(p.card(Reserve, d));
-        if (p.count(F5) > 0 && p.card(F5, 1) != app::Deck[BaseCard])
+        if (p.count(F5) > 0 && p.card(F5, 1) != games::Deck[BaseCard])
             return QStringLiteral("the first foundation does not start with the base card");
         for (int f = F5; f <= F8; ++f) {
             for (int d = 1; d <= p.count(f); ++d) {
@@ -340,8 +341,7 @@ private slots:
     {
         testing::isolateRuntimeFolder();
         app::setTexts();
-        app::CardBack = 1;
-        SetCurrentBack(app::CardBack);
+        app::setCardBack(1);
     }
 
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(int(w.table()->cards().size()), 18);
         QCOMPARE(piles(w).count(Reserve), 13);
         for (int d = 1; d <= 13; ++d) {
-            const int card = app::Deck[reserveAt(d)];
+            const int card = games::Deck[reserveAt(d)];
             QCOMPARE(piles(w).card(Reserve, d), card);
             QCOMPARE(placeOf(card), QPoint(10, 120));
             QCOMPARE(GetCardStatus(card), d == 13 ? -1 : 0);
@@ -373,27 +373,27 @@ private slots:
         }
         for (int col = 1; col <= 4; ++col) {
             QCOMPARE(piles(w).count(col), 1);
-            const int card = app::Deck[columnAt(col)];
+            const int card = games::Deck[columnAt(col)];
             QCOMPARE(piles(w).card(col, 1), card);
             QCOMPARE(placeOf(card), QPoint(10 + 80 * col, 120));
             QCOMPARE(GetCardStatus(card), -1);
             QCOMPARE(GetCardBlocked(card), 0);
         }
         QCOMPARE(piles(w).count(F5), 1);
-        QCOMPARE(piles(w).card(F5, 1), app::Deck[BaseCard]);
-        QCOMPARE(placeOf(app::Deck[BaseCard]), QPoint(90, 10));
-        QCOMPARE(w.baseRank(), GetCardValue(app::Deck[BaseCard]));
+        QCOMPARE(piles(w).card(F5, 1), games::Deck[BaseCard]);
+        QCOMPARE(placeOf(games::Deck[BaseCard]), QPoint(90, 10));
+        QCOMPARE(w.baseRank(), GetCardValue(games::Deck[BaseCard]));
         for (int f = F6; f <= F8; ++f) QCOMPARE(piles(w).count(f), 0);
         QCOMPARE(piles(w).count(Waste), 0);
         QCOMPARE(piles(w).count(Stock), 34);
-        for (int i = 1; i <= 34; ++i) QVERIFY(!w.table()->holds(app::Deck[stocked(i)]));
-        for (int i = 1; i <= 34; ++i) QCOMPARE(GetCardBlocked(app::Deck[stocked(i)]), 1);
+        for (int i = 1; i <= 34; ++i) QVERIFY(!w.table()->holds(games::Deck[stocked(i)]));
+        for (int i = 1; i <= 34; ++i) QCOMPARE(GetCardBlocked(games::Deck[stocked(i)]), 1);
 
         // The marks: the deal's symbol 1 under the reserve, the empty places, the stock.
         QCOMPARE(markAt(w, QPoint(8, 118)), QString("mark 1"));
         for (int x : {90, 170, 250, 330}) QCOMPARE(markAt(w, QPoint(x, 10)), QString("mark 3"));
         QCOMPARE(markAt(w, QPoint(408, 118)), QString("mark 2"));
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(markAt(w, QPoint(490, 120)), QString("mark 3"));
         QCOMPARE(check(w), QString());
 
@@ -776,26 +776,26 @@ private slots:
         for (int k = 1; k <= 11; ++k) {
             click(w, StockPoint);
             QCOMPARE(piles(w).count(Waste), 3 * k);
-            QCOMPARE(w.table()->cardAt(QPoint(520, 160)), app::Deck[stocked(3 * k)]);
-            QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+            QCOMPARE(w.table()->cardAt(QPoint(520, 160)), games::Deck[stocked(3 * k)]);
+            QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
             QCOMPARE(check(w), QString());
         }
         click(w, StockPoint);
         QCOMPARE(piles(w).count(Waste), 34);
         QCOMPARE(piles(w).count(Stock), 0);
-        QCOMPARE(w.table()->cardAt(QPoint(520, 160)), app::Deck[stocked(34)]);
-        QCOMPARE(GetCardBlocked(app::Deck[stocked(34)]), 0);
-        QCOMPARE(GetCardBlocked(app::Deck[stocked(33)]), 1);
+        QCOMPARE(w.table()->cardAt(QPoint(520, 160)), games::Deck[stocked(34)]);
+        QCOMPARE(GetCardBlocked(games::Deck[stocked(34)]), 0);
+        QCOMPARE(GetCardBlocked(games::Deck[stocked(33)]), 1);
         QCOMPARE(stockMark(w), QString("mark 2"));
-        for (int i = 1; i <= 34; ++i) QCOMPARE(piles(w).card(Waste, i), app::Deck[stocked(i)]);
+        for (int i = 1; i <= 34; ++i) QCOMPARE(piles(w).card(Waste, i), games::Deck[stocked(i)]);
         QCOMPARE(check(w), QString());
 
         click(w, StockPoint);
         QCOMPARE(piles(w).count(Waste), 3);
         QCOMPARE(piles(w).count(Stock), 31);
-        for (int i = 1; i <= 3; ++i) QCOMPARE(piles(w).card(Waste, i), app::Deck[stocked(i)]);
+        for (int i = 1; i <= 3; ++i) QCOMPARE(piles(w).card(Waste, i), games::Deck[stocked(i)]);
         QCOMPARE(int(w.table()->cards().size()), 18 + 3);
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
         // A double-click on the stock is one click: its second press is not a press.
         testing::doubleClick(w, StockPoint);
@@ -883,7 +883,7 @@ private slots:
         QCOMPARE(piles(w).count(Stock), 34);
         QCOMPARE(piles(w).total(games::Role::Foundation), 1);
         QCOMPARE(int(w.table()->cards().size()), 18);
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 
@@ -931,16 +931,16 @@ private slots:
         Game game({{BaseCard, c(5, Spades)}, {columnAt(1), c(6, Spades)}});
         Canfield& w = game.window;
         play(w, dragTo(c(6, Spades), F5));
-        play(w, dragTo(app::Deck[ReserveTop], 1));
+        play(w, dragTo(games::Deck[ReserveTop], 1));
         click(w, StockPoint);
         testing::arrangeDeck({});
         w.newGameCommand();
         QCOMPARE(int(w.table()->cards().size()), 18);
         QCOMPARE(piles(w).count(Waste), 0);
         QCOMPARE(piles(w).count(F5), 1);
-        QCOMPARE(piles(w).top(F5), app::Deck[BaseCard]);
+        QCOMPARE(piles(w).top(F5), games::Deck[BaseCard]);
         QCOMPARE(markAt(w, QPoint(8, 118)), QString("mark 1"));
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 

@@ -14,8 +14,8 @@
 #include "cardlib.h"
 #include "castle.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
-#include "shared.h"
 #include "table.h"
 #include "testsupport.h"
 #include "winner.h"
@@ -295,7 +295,7 @@ private slots:
         w.newGameCommand();
         int aces = 0, others = 0;
         for (int i = 1; i <= 52; ++i) {
-            const int card = app::Deck[i];
+            const int card = games::Deck[i];
             if (GetCardValue(card) == 1) {
                 QCOMPARE(cardPlace(w, card), (games::Place{9 + aces, 1}));
                 QCOMPARE(placeOf(card), foundationPlace(9 + aces));

@@ -14,7 +14,7 @@
 
 #include "helpwindow.h"
 #include "opening.h"
-#include "window.h"
+#include "programicon.h"
 
 namespace {
 
@@ -76,13 +76,13 @@ private slots:
     void iconFitsItsSquare_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : app::ProgramIconSizes) QTest::addRow("%dx%d", size, size) << size;
+        for (int size : symbols::ProgramIconSizes) QTest::addRow("%dx%d", size, size) << size;
     }
 
     void iconFitsItsSquare()
     {
         QFETCH(int, size);
-        const QImage icon = app::programIconImage(size);
+        const QImage icon = symbols::programIconImage(size);
         QCOMPARE(icon.size(), QSize(size, size));
         int left = size, right = -1, top = size, bottom = -1;
         for (int y = 0; y < size; ++y) {
@@ -104,17 +104,17 @@ private slots:
 
     void everyWindowHasEverySize()
     {
-        app::Opening opening;
+        program::Opening opening;
         opening.show();
         QVERIFY(QTest::qWaitForWindowExposed(&opening));
         QTRY_VERIFY(!opening.windowIcon().isNull());
         const QIcon icon = opening.windowIcon();
         const QList<QSize> sizes = icon.availableSizes();
-        for (int size : app::ProgramIconSizes) {
+        for (int size : symbols::ProgramIconSizes) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
             const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(drawn.size(), QSize(size, size));
-            QCOMPARE(drawn, app::programIconImage(size).convertToFormat(drawn.format()));
+            QCOMPARE(drawn, symbols::programIconImage(size).convertToFormat(drawn.format()));
         }
     }
 

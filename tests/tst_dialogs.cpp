@@ -171,14 +171,14 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, before);
         QFETCH(int, after);
-        app::CardBack = before;
+        app::setCardBack(before);
         ChangeBack dialog;
         ModalRun run;
         run.run(dialog, [&] {
             QTest::mousePress(dialog.tableWidget(), button, Qt::NoModifier, QPoint(x, y));
         });
         QVERIFY2(!run.stillOpen, "the chooser must close after any press");
-        QCOMPARE(app::CardBack, after);
+        QCOMPARE(app::cardBack(), after);
         QCOMPARE(ChangeBack::designAt(x, y), after == before ? 0 : after);
     }
 
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         QFETCH(bool, closes);
-        app::CardBack = before;
+        app::setCardBack(before);
         ChangeBack dialog;
         ModalRun run;
         run.run(dialog, [&] {
@@ -215,7 +215,7 @@ private slots:
                 QTest::keyClick(dialog.tableWidget(), QKeySequence::fromString(name)[0].key());
         });
         QCOMPARE(!run.stillOpen, closes);
-        QCOMPARE(app::CardBack, after);
+        QCOMPARE(app::cardBack(), after);
     }
 
     void changeBackDesignAtEveryPoint()

@@ -7,6 +7,7 @@
 
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "four.h"
 #include "harness.h"
 #include "shared.h"
@@ -82,9 +83,9 @@ QString check(const FourSeasons& w)
     };
     oracle.order = [](const games::Piles& p) -> QString {
         if (p.isEmpty(6)) return QStringLiteral("foundation 6 is empty");
-        if (p.card(6, 1) != app::Deck[BasePosition])
+        if (p.card(6, 1) != games::Deck[BasePosition])
             return QStringLiteral("foundation 6 does not begin with Deck(6)");
-        const int base = GetCardValue(app::Deck[BasePosition]);
+        const int base = GetCardValue(games::Deck[BasePosition]);
         for (int f = 6; f <= 9; ++f) {
             for (int d = 1; d <= p.count(f); ++d) {
                 const int card = p.card(f, d);
@@ -107,17 +108,17 @@ QString check(const FourSeasons& w)
         }
         // The stock is the rest of the deck, Deck(52) at the bottom.
         for (int d = 1; d <= p.count(FourSeasons::Stock); ++d) {
-            if (p.card(FourSeasons::Stock, d) != app::Deck[app::DeckSize + 1 - d])
+            if (p.card(FourSeasons::Stock, d) != games::Deck[games::DeckSize + 1 - d])
                 return QStringLiteral("the stock is not the rest of the deck");
         }
         // The waste keeps the order in which its cards were turned.
         int lastPosition = 0;
         for (int d = 1; d <= p.count(0); ++d) {
             const int position =
-                int(std::find(app::Deck.begin() + 1, app::Deck.end(), p.card(0, d)) -
-                    app::Deck.begin());
+                int(std::find(games::Deck.begin() + 1, games::Deck.end(), p.card(0, d)) -
+                    games::Deck.begin());
             if (position < WastePosition || position <= lastPosition ||
-                position > app::DeckSize - p.count(FourSeasons::Stock))
+                position > games::DeckSize - p.count(FourSeasons::Stock))
                 return QStringLiteral("%1 is out of order on the waste")
                     .arg(testing::describe(p.card(0, d)));
             lastPosition = position;
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(int(w.table()->cards().size()), 7);
         const int pileOfPosition[] = {0, 1, 2, 3, 4, 5, 6, 0};
         for (int position = 1; position <= 7; ++position) {
-            const int card = app::Deck[position];
+            const int card = games::Deck[position];
             const int pile = pileOfPosition[position];
             QCOMPARE(piles(w).place(card), (games::Place{pile, 1}));
             QCOMPARE(placeOf(card), PileOrigin[pile]);
@@ -249,9 +250,9 @@ private slots:
             QCOMPARE(GetCardBlocked(card), 0);
         }
         QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
-        QCOMPARE(topOf(w, FourSeasons::Stock), app::Deck[8]);
+        QCOMPARE(topOf(w, FourSeasons::Stock), games::Deck[8]);
         for (int pile = 7; pile <= 9; ++pile) QCOMPARE(pileCount(w, pile), 0);
-        QCOMPARE(w.baseRank(), GetCardValue(app::Deck[BasePosition]));
+        QCOMPARE(w.baseRank(), GetCardValue(games::Deck[BasePosition]));
         // The marks: 2 pixels up and left of each place, and the stock's back over its mark.
         for (int row = 1; row <= 3; ++row)
             for (int k = 1; k <= 3; ++k)
@@ -259,7 +260,7 @@ private slots:
                          QString("mark 3"));
         QCOMPARE(markAt(w, QPoint(368, 138)), QString("mark 3"));
         QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
-        QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 
@@ -540,12 +541,12 @@ private slots:
         QCOMPARE(w.table()->cardAt(middleOf(0)), first);
         turnWholeStock(w);
         QCOMPARE(pileCount(w, 0), 45);
-        QCOMPARE(topOf(w, 0), app::Deck[52]);
+        QCOMPARE(topOf(w, 0), games::Deck[52]);
         // The back is gone at once, leaving the used-up mark alone at its place.
         QCOMPARE(markAt(w, StockOrigin), QString("none"));
         QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
         QCOMPARE(int(w.table()->marks().size()), 11);
-        QCOMPARE(w.table()->cardAt(middleOf(0)), app::Deck[52]);
+        QCOMPARE(w.table()->cardAt(middleOf(0)), games::Deck[52]);
         QCOMPARE(w.table()->cardAt(middleOf(4)), eight);
         QCOMPARE(check(w), QString());
         const QList<int> was = snapshot(w);
@@ -553,13 +554,13 @@ private slots:
         QCOMPARE(snapshot(w), was);
 
         // A repaint draws the mark at its own place, and no back.
-        const int chosen = app::CardBack % 6 + 1;
+        const int chosen = app::cardBack() % 6 + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* b) {
             QTest::mousePress(b->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
         w.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(markAt(w, QPoint(368, 18)), QString("mark 1"));
         QCOMPARE(markAt(w, StockOrigin), QString("none"));
         QCOMPARE(testing::model(w), was.mid(0, testing::model(w).size()));
@@ -625,7 +626,7 @@ private slots:
         QCOMPARE(topOf(w, 6), c(13, Diamonds));
         QCOMPARE(w.baseRank(), 13);
         QCOMPARE(pileCount(w, FourSeasons::Stock), 45);
-        QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(w, StockOrigin), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 
@@ -640,7 +641,7 @@ private slots:
         testing::click(w, StockPoint);
         testing::click(w, StockPoint);
         const QList<int> was = testing::model(w) + records();
-        const int chosen = app::CardBack % 6 + 1;
+        const int chosen = app::cardBack() % 6 + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* b) {
             QTest::mousePress(b->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));

@@ -15,11 +15,13 @@
 
 #include "cardart.h"
 #include "changeback.h"
+#include "deck.h"
 #include "gametable.h"
 #include "harness.h"
 #include "help.h"
 #include "helpfile.h"
 #include "opening.h"
+#include "programicon.h"
 #include "shared.h"
 #include "testgame.h"
 #include "testsupport.h"
@@ -99,7 +101,7 @@ private slots:
 
     void cleanup()
     {
-        app::setDeckArranger({});
+        games::setDeckArranger({});
         app::setProgramStarter({});
     }
 
@@ -290,7 +292,7 @@ private slots:
         game.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game));
         QTRY_VERIFY(!game.windowIcon().isNull());
-        QCOMPARE(game.windowIcon().availableSizes(), app::programIcon().availableSizes());
+        QCOMPARE(game.windowIcon().availableSizes(), symbols::programIcon().availableSizes());
     }
 
     void newGameBeforeTimerMakesTheFirstDeal()
@@ -333,7 +335,7 @@ private slots:
     void rightPressChangesNoDragState()
     {
         Dealt game;
-        const int top = app::Deck[3];
+        const int top = games::Deck[3];
         press(game.window.tableWidget(), onCard(top), Qt::RightButton);
         QVERIFY(game.window.draggedCards().empty());
         moveTo(game.window.tableWidget(), QPoint(400, 250));
@@ -353,7 +355,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         Dealt game;
         QWidget* table = game.window.tableWidget();
-        const int top = app::Deck[6];  // top of pile 3
+        const int top = games::Deck[6];  // top of pile 3
         const auto before = game.window.layout();
         const QPoint home(GetCardX(top), GetCardY(top));
         press(table, onCard(top));
@@ -373,7 +375,7 @@ private slots:
     {
         Dealt game;
         QWidget* table = game.window.tableWidget();
-        const int first = app::Deck[3], second = app::Deck[6];
+        const int first = games::Deck[3], second = games::Deck[6];
         const QPoint home(GetCardX(first), GetCardY(first));
         press(table, onCard(first));
         moveTo(table, QPoint(400, 30));
@@ -458,7 +460,7 @@ private slots:
         game.newGameCommand();
         QCOMPARE(game.paints, 1);  // a deal is not a paint
         QWidget* table = game.tableWidget();
-        const int top = app::Deck[3];
+        const int top = games::Deck[3];
         press(table, onCard(top));
         for (int i = 0; i < 20; ++i) moveTo(table, QPoint(200 + i, 250));
         QCoreApplication::processEvents();
@@ -484,7 +486,7 @@ private slots:
         QCOMPARE(table->pos(), origin);
         QCOMPARE(table->size(), QSize(603 + 120, 319 + 90));
         // A card dragged out beyond the exact client area stays in sight.
-        const int top = app::Deck[1];
+        const int top = games::Deck[1];
         press(table, onCard(top));
         moveTo(table, QPoint(680, 380));
         const QImage shot = table->grab().toImage();
@@ -498,9 +500,8 @@ private slots:
     void cardBackChangeKeepsDealAndShowsNewDesign()
     {
         Dealt game;
-        const int previous = app::CardBack == 2 ? 5 : 2;
-        app::CardBack = previous;
-        SetCurrentBack(previous);
+        const int previous = app::cardBack() == 2 ? 5 : 2;
+        app::setCardBack(previous);
         game.window.refresh();
         const auto deal = game.window.layout();
         const int chosen = previous == 2 ? 4 : 3;
@@ -509,9 +510,9 @@ private slots:
                               QPoint(75 * chosen - 65 + 20, 50));
         });
         game.window.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(game.window.layout(), deal);
-        const int hidden = app::Deck[2];  // under the top of pile 2
+        const int hidden = games::Deck[2];  // under the top of pile 2
         QCOMPARE(GetCardStatus(hidden), 0);
         QVERIFY(game.window.tableWidget()->isVisible());
         const QImage shot = game.window.tableWidget()->grab().toImage();
@@ -539,7 +540,7 @@ private slots:
         using testing::cardOf, testing::Clubs, testing::Hearts, testing::Spades;
         testing::arrangeDeck({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
         app::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
-        app::Opening opening;
+        program::Opening opening;
         opening.show();
         QPointer<TestGame> played;
         bool winnerShown = false;
@@ -644,7 +645,7 @@ private slots:
         QVERIFY(game.window.isVisible());
         // Still playing: a drag works.
         QWidget* table = game.window.tableWidget();
-        press(table, onCard(app::Deck[1]));
+        press(table, onCard(games::Deck[1]));
         QVERIFY(!game.window.draggedCards().empty());
         release(table, QPoint(560, 300));
         QCOMPARE(game.window.check(), QString());
@@ -657,7 +658,7 @@ private slots:
         app::AppPath = QStringLiteral("/nonexistent/folder");
         Dealt game;
         QWidget* table = game.window.tableWidget();
-        const int card = app::Deck[1];
+        const int card = games::Deck[1];
         const QPoint home(GetCardX(card), GetCardY(card));
         press(table, onCard(card));
         moveTo(table, QPoint(400, 300));
@@ -688,12 +689,12 @@ private slots:
     {
         {
             Dealt game;
-            press(game.window.tableWidget(), onCard(app::Deck[1]));
+            press(game.window.tableWidget(), onCard(games::Deck[1]));
             QVERIFY(!game.window.draggedCards().empty());
         }
         Dealt next;
         QVERIFY(next.window.draggedCards().empty());
-        release(next.window.tableWidget(), onCard(app::Deck[3]));
+        release(next.window.tableWidget(), onCard(games::Deck[3]));
         QCOMPARE(next.window.check(), QString());
         QCOMPARE(std::as_const(next.window).piles().count(1), 1);
     }

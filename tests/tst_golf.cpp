@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "consistency.h"
+#include "deck.h"
 #include "golf.h"
 #include "harness.h"
-#include "shared.h"
 #include "table.h"
 #include "testsupport.h"
 #include "winner.h"
@@ -191,7 +191,7 @@ private slots:
         QFETCH(bool, lifts);
         Game game(layout);
         Golf& w = game.window;
-        const int moving = app::Deck[layout.front().first];
+        const int moving = games::Deck[layout.front().first];
         const int top = std::as_const(w).piles().top(Golf::Waste);
         if (pressAt.isNull()) pressAt = testing::on(std::as_const(w).piles().top(1));
         if (releaseAt.isNull()) releaseAt = WastePoint;
@@ -257,7 +257,7 @@ private slots:
         Golf& w = game.window;
         for (int i = 1; i <= 16; ++i) {
             testing::click(w, StockPoint);
-            QCOMPARE(std::as_const(w).piles().top(Golf::Waste), app::Deck[stocked(i)]);
+            QCOMPARE(std::as_const(w).piles().top(Golf::Waste), games::Deck[stocked(i)]);
         }
         QCOMPARE(testing::markAt(w, QPoint(218, 198)), QString("mark 1"));
         QCOMPARE(testing::markAt(w, QPoint(220, 200)), QString("none"));  // no back left beside it
@@ -296,7 +296,7 @@ private slots:
         for (const PlacedCard& p : w.table()->cards()) shown.insert(p.card);
         std::set<int> expected;
         for (int position = 1; position <= WasteStart; ++position)
-            expected.insert(app::Deck[position]);
+            expected.insert(games::Deck[position]);
         QCOMPARE(shown, expected);
         QCOMPARE(check(w), QString());
     }

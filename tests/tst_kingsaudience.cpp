@@ -9,6 +9,7 @@
 #include "cardlib.h"
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "king.h"
 #include "shared.h"
@@ -108,8 +109,8 @@ int tableIndex(const KingsAudience& w, int card)
 // The position in the deck of a card.
 int deckPosition(int card)
 {
-    for (int i = 1; i <= app::DeckSize; ++i)
-        if (app::Deck[i] == card) return i;
+    for (int i = 1; i <= games::DeckSize; ++i)
+        if (games::Deck[i] == card) return i;
     return 0;
 }
 
@@ -175,12 +176,12 @@ QString check(const KingsAudience& w)
         // The stock is the deck's end, the next card on top; the waste in the order turned.
         const int stock = p.count(KingsAudience::Stock);
         for (int d = 1; d <= stock; ++d)
-            if (p.card(KingsAudience::Stock, d) != app::Deck[53 - d])
+            if (p.card(KingsAudience::Stock, d) != games::Deck[53 - d])
                 return QStringLiteral("the stock is not the rest of the deck at depth %1").arg(d);
         int last = WasteDealt - 1;
         for (int card : p.cards(KingsAudience::Waste)) {
             const int position = deckPosition(card);
-            if (position <= last || position > app::DeckSize - stock)
+            if (position <= last || position > games::DeckSize - stock)
                 return QStringLiteral("%1 lies out of order on the waste")
                     .arg(testing::describe(card));
             last = position;
@@ -304,7 +305,7 @@ private slots:
             QVERIFY(!w.table()->holds(card));
             QCOMPARE(GetCardBlocked(card), 1);
         }
-        QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 
@@ -554,13 +555,13 @@ private slots:
         Game game;
         KingsAudience& w = game.window;
         for (int i = 1; i <= StockSize; ++i) {
-            QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::CardBack));
+            QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::cardBack()));
             click(w, StockPoint);
-            const int card = app::Deck[turned(i)];
+            const int card = games::Deck[turned(i)];
             QCOMPARE(piles(w).top(KingsAudience::Waste), card);
             QCOMPARE(w.table()->cardAt(inside(WastePixels)), card);
             QCOMPARE(GetCardBlocked(card), 0);
-            QCOMPARE(GetCardBlocked(app::Deck[turned(i - 1)]), 1);
+            QCOMPARE(GetCardBlocked(games::Deck[turned(i - 1)]), 1);
         }
         QCOMPARE(piles(w).count(KingsAudience::Waste), 36);
         // The back is gone at once, the used-up mark at its place as every repaint draws it.
@@ -572,7 +573,7 @@ private slots:
         QTRY_VERIFY(w.tableWidget()->width() > 639);
         QCOMPARE(markAt(w, StockPixels), QString("none"));
         QCOMPARE(markAt(w, StockMarkPixels), QString("mark 1"));
-        QCOMPARE(w.table()->cardAt(inside(WastePixels)), app::Deck[52]);
+        QCOMPARE(w.table()->cardAt(inside(WastePixels)), games::Deck[52]);
         QCOMPARE(snapshot(w), turnedAll);
         QCOMPARE(check(w), QString());
     }
@@ -592,7 +593,7 @@ private slots:
         click(w, StockPoint);
         QCOMPARE(check(w), QString());
 
-        const int chosen = app::CardBack % BackDesigns + 1;
+        const int chosen = app::cardBack() % BackDesigns + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
@@ -602,7 +603,7 @@ private slots:
             for (int card : piles(w).cards(pile)) model << pile << card;
         const QList<int> before = model + records();
         w.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QList<int> after;
         for (int pile = 0; pile < piles(w).size(); ++pile)
             for (int card : piles(w).cards(pile)) after << pile << card;
@@ -618,7 +619,7 @@ private slots:
         QCOMPARE(piles(w).top(14), 0);
         for (int suit : {Clubs, Diamonds, Spades})
             QCOMPARE(markAt(w, foundationPixels(suit)), QString("mark 3"));
-        QCOMPARE(w.table()->cardAt(inside(WastePixels)), app::Deck[turned(2)]);
+        QCOMPARE(w.table()->cardAt(inside(WastePixels)), games::Deck[turned(2)]);
         QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(chosen));
         QCOMPARE(int(w.table()->cards().size()), 16 - 4 + 3 + 2);
         QCOMPARE(check(w), QString());
@@ -649,7 +650,7 @@ private slots:
         // The next deal keeps the Ace and the Jack deep in the stock.
         testing::arrangeDeck({{40, aH}, {41, jH}, {42, kD}});
         if (duringDrag) {
-            press(w, on(app::Deck[3]));
+            press(w, on(games::Deck[3]));
             moveTo(w, QPoint(300, 300));
             QVERIFY(!w.draggedCards().empty());
         }
@@ -668,7 +669,7 @@ private slots:
         QCOMPARE(piles(w).count(KingsAudience::Departed), 0);
         QCOMPARE(piles(w).count(KingsAudience::Waste), 1);
         QCOMPARE(piles(w).count(KingsAudience::Stock), StockSize);
-        QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(w, StockPixels), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 

@@ -13,6 +13,7 @@
 #include "cardlib.h"
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "klon.h"
 #include "rules.h"
@@ -255,7 +256,7 @@ private slots:
             QCOMPARE(markAt(window, QPoint(80 * (f - 7) + 170, 10)), QString("mark 3"));
         }
         QCOMPARE(pileCount(window, Klondike::Waste), 0);
-        QCOMPARE(stockMark(window), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(window), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(window), QString());
 
         // The first click turns Deck(29) to Deck(31): the stock starts a fresh pass of 24.
@@ -813,14 +814,14 @@ private slots:
         // Deck(i) = i except that the third card turned is the clubs Ace.
         Game game({{stocked(3), ace}});
         Klondike& w = game.window;
-        const int first = app::Deck[stocked(1)], second = app::Deck[stocked(2)];
+        const int first = games::Deck[stocked(1)], second = games::Deck[stocked(2)];
         click(w, StockPoint);
         QCOMPARE(pileCount(w, Klondike::Waste), 3);
         QCOMPARE(w.table()->cardAt(WastePoint), ace);
         QCOMPARE(GetCardBlocked(first), 1);
         QCOMPARE(GetCardBlocked(second), 1);
         QCOMPARE(GetCardBlocked(ace), 0);
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
 
         // Only the last card turned moves.
@@ -832,7 +833,7 @@ private slots:
         QList<int> order;  // the pass as it is turned, less the Ace
         order << first << second;
         for (int turn = 2; turn <= 8; ++turn) {
-            QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+            QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
             click(w, StockPoint);
             QCOMPARE(pileCount(w, Klondike::Waste), 3 * turn - 1);
         }
@@ -849,7 +850,7 @@ private slots:
         QCOMPARE(pileCard(w, 2, Klondike::Waste), order[1]);
         QCOMPARE(pileCard(w, 3, Klondike::Waste), order[2]);
         QCOMPARE(int(w.table()->cards().size()), 28 + 1 + 3);
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         for (int turn = 2; turn <= 7; ++turn) click(w, StockPoint);
         QCOMPARE(pileCount(w, Klondike::Waste), 21);
         click(w, StockPoint);  // only two are left
@@ -981,7 +982,7 @@ private slots:
         QCOMPARE(shown, expected);
         QCOMPARE(w.table()->cardAt(WastePoint), 0);
         QCOMPARE(w.table()->cardAt(foundationPoint(Spades)), 0);
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(markAt(w, foundationPlace(Spades)), QString("mark 3"));
         QCOMPARE(check(w), QString());
     }
@@ -1001,14 +1002,14 @@ private slots:
         click(w, StockPoint);
         click(w, StockPoint);
 
-        const int chosen = app::CardBack % BackDesigns + 1;
+        const int chosen = app::cardBack() % BackDesigns + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
         const QList<int> before = testing::model(w) + records();
         w.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(testing::model(w) + records(), before);
 
         QCOMPARE(w.table()->cardAt(WastePoint), pileCard(w, 6, Klondike::Waste));
@@ -1111,7 +1112,7 @@ private slots:
         QCOMPARE(int(w.table()->cards().size()), 28);
         QCOMPARE(pileCount(w, 10), 0);
         QCOMPARE(pileCard(w, 7, 7), cardOf(1, Hearts));
-        QCOMPARE(stockMark(w), QString("back %1").arg(app::CardBack));
+        QCOMPARE(stockMark(w), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(w), QString());
     }
 

@@ -9,6 +9,7 @@
 #include "cardlib.h"
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "monte.h"
 #include "shared.h"
@@ -146,7 +147,7 @@ QList<int> roundDiscards(int n)
     return d;
 }
 
-QString back() { return QStringLiteral("back %1").arg(app::CardBack); }
+QString back() { return QStringLiteral("back %1").arg(app::cardBack()); }
 const QString UsedUp = QStringLiteral("mark 1");
 
 }  // namespace
@@ -203,12 +204,12 @@ QString check(const MonteCarlo& w)
         // The stock is the rest of the deck, in its order, the next card on top.
         const int stock = p.count(MonteCarlo::Stock);
         for (int i = 0; i < stock; ++i) {
-            if (p.card(MonteCarlo::Stock, stock - i) != app::Deck[CardCount - stock + 1 + i])
+            if (p.card(MonteCarlo::Stock, stock - i) != games::Deck[CardCount - stock + 1 + i])
                 return QStringLiteral("the stock is not the rest of the deck");
         }
         // The grid keeps the order of the deck in reading order.
         std::array<int, CardCount + 1> position{};
-        for (int i = 1; i <= CardCount; ++i) position[app::Deck[i]] = i;
+        for (int i = 1; i <= CardCount; ++i) position[games::Deck[i]] = i;
         int last = 0;
         for (int s = 1; s <= Slots; ++s) {
             const int card = p.top(s);
@@ -514,7 +515,7 @@ private slots:
                 QCOMPARE(w.table()->cardAt(middle), 0);
                 continue;
             }
-            const int card = app::Deck[position];
+            const int card = games::Deck[position];
             QCOMPARE(piles(w).top(slot), card);
             QCOMPARE(placeOf(card), slotPlace(slot));
             QCOMPARE(GetCardBlocked(card), 0);
@@ -527,7 +528,7 @@ private slots:
             QCOMPARE(GetCardBlocked(card), 1);
         }
         QList<int> expected;
-        for (int position : discards) expected << app::Deck[position];
+        for (int position : discards) expected << games::Deck[position];
         QCOMPARE(discarded, expected);
         QCOMPARE(w.table()->cardAt(DiscardPoint), expected.isEmpty() ? 0 : expected.last());
     }
@@ -547,16 +548,16 @@ private slots:
         perform(w, pairing(1, 1, 1, 2));
         perform(w, pairing(2, 2, 2, 3));
         const QList<int> model = snapshot(w).mid(0, CardCount + piles(w).size());
-        const int chosen = app::CardBack % BackDesigns + 1;
+        const int chosen = app::cardBack() % BackDesigns + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
         w.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(snapshot(w).mid(0, CardCount + piles(w).size()), model);
         QCOMPARE(markAt(w, StockCardPlace), back());
-        QCOMPARE(w.table()->cardAt(DiscardPoint), app::Deck[7]);
+        QCOMPARE(w.table()->cardAt(DiscardPoint), games::Deck[7]);
         QCOMPARE(markAt(w, slotPlace(1)), QString("mark 3"));
         QCOMPARE(w.table()->cardAt(slotPoint(1, 1)), 0);
         QCOMPARE(check(w), QString());
@@ -617,8 +618,8 @@ private slots:
         QCOMPARE(winners, 0);
         QCOMPARE(piles(w).count(MonteCarlo::Discards), CardCount - 2);
         QCOMPARE(piles(w).count(MonteCarlo::Stock), 0);
-        QCOMPARE(piles(w).top(1), app::Deck[51]);
-        QCOMPARE(piles(w).top(2), app::Deck[52]);
+        QCOMPARE(piles(w).top(1), games::Deck[51]);
+        QCOMPARE(piles(w).top(2), games::Deck[52]);
         QCOMPARE(check(w), QString());
 
         press(w, slotPoint(1, 1));

@@ -69,7 +69,7 @@ private slots:
     {
         cardlib::AbortDrag();
         cardlib::SetDefaultValues();
-        app::CardBack = Back;
+        app::setCardBack(Back);
     }
 
     void pileRange()

@@ -25,11 +25,11 @@ constexpr int CompositorWaitMs = 10000;
 
 int startProgram(int argc, char** argv, bool showChooser)
 {
-    app::watchPlatformStart();
+    program::watchPlatformStart();
     QApplication application(argc, argv);
-    app::platformStarted();
+    program::platformStarted();
     if (!showChooser) return 0;
-    return app::startUp(QCoreApplication::applicationDirPath(), [](app::Opening& opening) {
+    return program::startUp(QCoreApplication::applicationDirPath(), [](program::Opening& opening) {
         QTimer::singleShot(0, &opening, [&opening] {
             if (QTest::qWaitForWindowExposed(&opening)) {
                 std::printf("%s%s\n", ShownReply, qPrintable(QGuiApplication::platformName()));
@@ -102,11 +102,11 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QStringList, said);
         const QString advice =
-            app::platformAdvice(qtMessages, environmentWith(environment)).join('\n');
+            program::platformAdvice(qtMessages, environmentWith(environment)).join('\n');
         for (const QString& words : said) QVERIFY2(advice.contains(words), qPrintable(advice));
         // Other fatal faults are not the platform's: no advice, Qt aborts as usual.
-        QVERIFY(app::platformAdvice(qtMessages.mid(0, qtMessages.size() - 1),
-                                    environmentWith(environment))
+        QVERIFY(program::platformAdvice(qtMessages.mid(0, qtMessages.size() - 1),
+                                        environmentWith(environment))
                     .isEmpty());
     }
 
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(program.waitForFinished(ProcessWaitMs));
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), app::NoPlatformExitCode);
+        QCOMPARE(program.exitCode(), program::NoPlatformExitCode);
         QVERIFY2(errors.contains(said), qPrintable(errors));
     }
 

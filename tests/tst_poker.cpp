@@ -17,6 +17,7 @@
 #include "cardlib.h"
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "poker.h"
 #include "pokerhands.h"
@@ -122,8 +123,8 @@ Scored expectedHand(const std::vector<int>& cards)
 // The position of a card in the deck, or 0.
 int deckPosition(int card)
 {
-    for (int k = 1; k <= app::DeckSize; ++k)
-        if (app::Deck[k] == card) return k;
+    for (int k = 1; k <= games::DeckSize; ++k)
+        if (games::Deck[k] == card) return k;
     return 0;
 }
 
@@ -174,7 +175,7 @@ QString check(const PokerSolitaire& w)
             if (deckPosition(p.card(PokerSolitaire::Stock, d)) != placed + 2 + (stock - d))
                 return QStringLiteral("the stock is out of order at depth %1").arg(d);
         }
-        if (p.count(PokerSolitaire::Unused) != app::DeckSize - PokerSolitaire::BoardCards)
+        if (p.count(PokerSolitaire::Unused) != games::DeckSize - PokerSolitaire::BoardCards)
             return QStringLiteral("%1 unused cards").arg(p.count(PokerSolitaire::Unused));
         for (int card : p.cards(PokerSolitaire::Unused))
             if (deckPosition(card) <= PokerSolitaire::BoardCards)
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(scoreText(window), QString("Score:  0"));
         QCOMPARE(markAt(window, CardToPlayPlace), QString("mark 3"));
         QCOMPARE(markAt(window, QPoint(530, 200)), QString("mark 2"));
-        QCOMPARE(markAt(window, QPoint(532, 202)), QString("back %1").arg(app::CardBack));
+        QCOMPARE(markAt(window, QPoint(532, 202)), QString("back %1").arg(app::cardBack()));
         QCOMPARE(check(window), QString());
         // A click on the board before the deal places nothing.
         click(window, cellPoint(Cell(3, 3)));
@@ -690,7 +691,7 @@ private slots:
         QCOMPARE(GetCardBlocked(moving), 1);
         QCOMPARE(w.dealIndex(), int(setUp.size()) + 2);
         const int next = cardToPlay(w);
-        QCOMPARE(next, app::Deck[setUp.size() + 2]);
+        QCOMPARE(next, games::Deck[setUp.size() + 2]);
         QCOMPARE(placeOf(next), CardToPlayPlace);
         QCOMPARE(GetCardBlocked(next), 0);
         QCOMPARE(w.table()->cardAt(CardToPlayPlace + Strip), next);
@@ -906,7 +907,7 @@ private slots:
             QCOMPARE(w.dealIndex(), 26);
             QCOMPARE(cardToPlay(w), 0);
             QCOMPARE(markAt(w, CardToPlayPlace), QString("mark 1"));
-            QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(app::CardBack));
+            QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(app::cardBack()));
             QCOMPARE(placeOf(last), cellPlace(Cell(5, 5)));
             for (int card = 1; card <= CardCount; ++card) QCOMPARE(GetCardBlocked(card), 1);
             QCOMPARE(check(w), QString());
@@ -922,7 +923,7 @@ private slots:
             w.resize(w.size() + QSize(1, 1));
             QCOMPARE(markAt(w, CardToPlayPlace), QString("mark 1"));
             QCOMPARE(markAt(w, QPoint(530, 200)), QString("mark 2"));
-            QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(app::CardBack));
+            QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(app::cardBack()));
             QCOMPARE(snapshot(w), before);
             QCOMPARE(check(w), QString());
             return;
@@ -978,7 +979,7 @@ private slots:
         Game game;
         PokerSolitaire& w = game.window;
         placeByClicks(w, {Cell(3, 3), Cell(4, 4), Cell(2, 2)});
-        const int chosen = app::CardBack % BackDesigns + 1;
+        const int chosen = app::cardBack() % BackDesigns + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* c) {
             QTest::mousePress(c->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
@@ -986,12 +987,12 @@ private slots:
         const QList<int> before = testing::model(w) + records();
         const QStringList wordsBefore = words(w);
         w.findChild<QPushButton*>("Command2")->click();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(testing::model(w) + records(), before);
         QCOMPARE(words(w), wordsBefore);
         QCOMPARE(markAt(w, QPoint(532, 202)), QString("back %1").arg(chosen));
-        QCOMPARE(w.table()->cardAt(cellPoint(Cell(4, 4))), app::Deck[2]);
-        QCOMPARE(w.table()->cardAt(CardToPlayPlace + Strip), app::Deck[4]);
+        QCOMPARE(w.table()->cardAt(cellPoint(Cell(4, 4))), games::Deck[2]);
+        QCOMPARE(w.table()->cardAt(CardToPlayPlace + Strip), games::Deck[4]);
         QCOMPARE(check(w), QString());
     }
 

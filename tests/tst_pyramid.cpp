@@ -10,6 +10,7 @@
 #include "cardlib.h"
 #include "changeback.h"
 #include "consistency.h"
+#include "deck.h"
 #include "harness.h"
 #include "pyramid.h"
 #include "shared.h"
@@ -374,7 +375,7 @@ private slots:
         for (int card = 1; card <= CardCount; ++card) free += GetCardBlocked(card) == 0;
         QCOMPARE(free, 8);
         QCOMPARE(labels(w), counts(23, 1, 0));
-        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::CardBack));
+        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::cardBack()));
         QCOMPARE(testing::markAt(w, WastePlace), QString("mark 3"));
         QCOMPARE(testing::markAt(w, DiscardsPlace), QString("mark 3"));
         QCOMPARE(check(w), QString());
@@ -727,7 +728,7 @@ private slots:
         Pyramid& w = game.window;
         for (int i = 0; i < 22; ++i) testing::click(w, StockPoint);
         QCOMPARE(count(w, Pyramid::Stock), 1);
-        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::CardBack));
+        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::cardBack()));
         testing::click(w, StockPoint);  // the last card
         QCOMPARE(count(w, Pyramid::Stock), 0);
         QCOMPARE(testing::markAt(w, StockPlace), QString("mark 2"));
@@ -779,13 +780,13 @@ private slots:
         testing::click(w, StockPoint);
         testing::click(w, StockPoint);
         QCOMPARE(count(w, Pyramid::Discards), 2);
-        app::setDeckArranger({});
+        games::setDeckArranger({});
         w.newGameCommand();
         QCOMPARE(int(w.table()->cards().size()), 29);
         QCOMPARE(count(w, Pyramid::Discards), 0);
         QCOMPARE(count(w, Pyramid::Waste), 1);
         QCOMPARE(labels(w), counts(23, 1, 0));
-        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::CardBack));
+        QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(app::cardBack()));
         QCOMPARE(testing::markAt(w, DiscardsPlace), QString("mark 3"));
         QCOMPARE(w.table()->cardAt(DiscardsPoint), 0);
         QCOMPARE(check(w), QString());
@@ -797,14 +798,14 @@ private slots:
         Game game;
         Pyramid& w = game.window;
         testing::click(w, StockPoint);
-        const int chosen = app::CardBack % 6 + 1;
+        const int chosen = app::cardBack() % 6 + 1;
         testing::answerWhenShown<frame::ChangeBack>([chosen](frame::ChangeBack* chooser) {
             QTest::mousePress(chooser->tableWidget(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(75 * chosen - 65 + 30, 50));
         });
         const QList<int> before = testing::model(w) + testing::records();
         w.cardBacksCommand();
-        QCOMPARE(app::CardBack, chosen);
+        QCOMPARE(app::cardBack(), chosen);
         QCOMPARE(testing::model(w) + testing::records(), before);
         QCOMPARE(testing::markAt(w, StockPlace), QString("back %1").arg(chosen));
         QCOMPARE(check(w), QString());

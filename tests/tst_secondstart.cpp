@@ -54,7 +54,7 @@ int secondCopy(int argc, char** argv)
             box->done(QMessageBox::Cancel);
     });
     poll.start(PollMs);
-    return app::startUp(QCoreApplication::applicationDirPath());
+    return program::startUp(QCoreApplication::applicationDirPath());
 }
 
 // Run with this argument, the test is the first copy on a real X server: it reports its chooser's
@@ -83,7 +83,7 @@ int firstCopy(int argc, char** argv, bool cover)
         report(other);
         return QApplication::exec();
     }
-    return app::startUp(QCoreApplication::applicationDirPath(), [&](app::Opening& opening) {
+    return program::startUp(QCoreApplication::applicationDirPath(), [&](program::Opening& opening) {
         QTimer::singleShot(0, &opening, [&] { report(opening); });
         QObject::connect(&input, &QSocketNotifier::activated, &opening, [&opening] {
             if (!QApplication::closingDown()) opening.close();
@@ -178,14 +178,14 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString path = app::frontWindowSocket(folder.path());
-        QVERIFY(!app::askRunningCopyForward(folder.path()));
+        const QString path = program::frontWindowSocket(folder.path());
+        QVERIFY(!program::askRunningCopyForward(folder.path()));
         {
             QFile left(path);
             QVERIFY(left.open(QIODevice::WriteOnly));
         }
         {
-            const app::FrontWindowServer server(folder.path());
+            const program::FrontWindowServer server(folder.path());
             const QFileInfo socket(path);
             QVERIFY(socket.exists() && !socket.isFile());
             const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
@@ -194,11 +194,11 @@ private slots:
             QCOMPARE(socket.permissions() & others, QFile::Permissions());
             // The call waits for the hang-up, which this thread's event loop would give; it still
             // counts as answered.
-            QVERIFY(app::askRunningCopyForward(folder.path()));
+            QVERIFY(program::askRunningCopyForward(folder.path()));
         }
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(!app::askRunningCopyForward(folder.path()));
-        QVERIFY(!app::askRunningCopyForward(QString()));
+        QVERIFY(!program::askRunningCopyForward(folder.path()));
+        QVERIFY(!program::askRunningCopyForward(QString()));
     }
 
     void frontWindowComesForward_data()
@@ -224,7 +224,7 @@ private slots:
         });
         watchdog.start(WatchdogMs);
 
-        const auto check = [&](app::Opening& opening) {
+        const auto check = [&](program::Opening& opening) {
             QWidget* front = QApplication::activeModalWidget();
             QVERIFY(front);
             QVERIFY(QTest::qWaitForWindowExposed(front));
@@ -259,9 +259,8 @@ private slots:
             checked = true;
         };
 
-        const int result =
-            app::startUp(QCoreApplication::applicationDirPath(), [&](app::Opening& opening) {
-                prepareOpening(opening);
+        const int result = program::startUp(
+            QCoreApplication::applicationDirPath(), [&](program::Opening& opening) {
                 QTimer::singleShot(0, &opening, [&] {
                     if (!gameWindow.isEmpty()) {
                         QTimer::singleShot(0, &opening, [&] {

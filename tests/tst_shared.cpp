@@ -3,9 +3,13 @@
 #include <QTest>
 #include <algorithm>
 
+#include "cardlib.h"
+#include "deck.h"
 #include "shared.h"
+#include "table.h"
 
 using namespace app;
+using namespace games;
 
 namespace {
 
@@ -95,6 +99,31 @@ private slots:
         setDeckArranger({});
         ShuffleDeck();
         QVERIFY(isPermutation());
+    }
+
+    // The chosen back is the one the card library deals face-down cards with from then on.
+    void chosenBackIsDealtFaceDown_data()
+    {
+        QTest::addColumn<int>("design");
+        for (int design = 1; design <= cardlib::BackDesigns; ++design)
+            QTest::addRow("design %d", design) << design;
+    }
+
+    void chosenBackIsDealtFaceDown()
+    {
+        QFETCH(int, design);
+        constexpr int Card = 7;
+        cardlib::Table table;
+        cardlib::SetCardStatus(Card, 0);
+        const int before = design % cardlib::BackDesigns + 1;
+        setCardBack(before);
+        cardlib::DealCard(&table, Card, 10, 20);
+        QCOMPARE(table.cards().back().back, before);
+        setCardBack(design);
+        QCOMPARE(cardBack(), design);
+        cardlib::DealCard(&table, Card, 10, 20);
+        QCOMPARE(table.cards().back().card, Card);
+        QCOMPARE(table.cards().back().back, design);
     }
 
     void appPathTrimming_data()

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "about.h"
+#include "deck.h"
 #include "gametable.h"
 #include "help.h"
 #include "opening.h"
@@ -15,6 +17,7 @@
 #include "window.h"
 
 using namespace app;
+using namespace program;
 
 namespace {
 
@@ -74,13 +77,13 @@ private slots:
             QVERIFY(!start.timedOut);
             QVERIFY(shown);
             QCOMPARE(start.result, 0);
-            QVERIFY(CardBack >= 1 && CardBack <= 6);
-            backs.insert(CardBack);
+            QVERIFY(cardBack() >= 1 && cardBack() <= 6);
+            backs.insert(cardBack());
         }
         QVERIFY(backs.size() > 1);  // picked at random, not always the same
         QCOMPARE(AppPath, QCoreApplication::applicationDirPath());
         QCOMPARE(helpFile(), AppPath + "/VRK.HLP");
-        for (int i = 1; i <= 52; ++i) QCOMPARE(Deck[i], i);
+        for (int i = 1; i <= 52; ++i) QCOMPARE(games::Deck[i], i);
     }
 
     void secondCopyShowsOnlyMessageBox()
@@ -211,6 +214,32 @@ private slots:
         QCOMPARE(program, AppPath + "/quintara-help");
         QCOMPARE(arguments, QStringList({AppPath + "/VRK.HLP", "41003"}));
         QCOMPARE(helpContext(nullptr), 0);
+    }
+
+    // The About picture opens the about box over the chooser; OK brings the chooser back.
+    void aboutPictureOpensAboutBox()
+    {
+        QWidget* aboutParent = nullptr;
+        bool aboutModal = false;
+        testing::answerWhenShown<frame::About>([&](frame::About* about) {
+            aboutParent = about->parentWidget();
+            aboutModal = about->isModal();
+            QTest::mouseClick(about->findChild<QPushButton*>("Command2_3"), Qt::LeftButton);
+        });
+        bool closedAgain = false;
+        QWidget* chooser = nullptr;
+        StartupRun start;
+        start.run([&](Opening& opening) {
+            chooser = &opening;
+            QTest::mouseClick(opening.findChild<QWidget*>("Image4"), Qt::LeftButton);
+            // Returns once the about box has closed.
+            closedAgain = QApplication::activeModalWidget() == &opening;
+            opening.close();
+        });
+        QVERIFY(!start.timedOut);
+        QCOMPARE(aboutParent, chooser);
+        QVERIFY(aboutModal);
+        QVERIFY(closedAgain);
     }
 
     void gameButtonOpensItsWindowModally()

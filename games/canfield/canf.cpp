@@ -1,8 +1,8 @@
 #include "canf.h"
 
 #include "canfwindow.h"
+#include "deck.h"
 #include "rules.h"
-#include "shared.h"
 #include "tablewords.h"
 
 using namespace games;
@@ -82,10 +82,10 @@ void Canfield::deal()
 {
     startDeal();
     int position = 0;
-    while (position < HiddenReserve) piles().deal(app::Deck[++position], Reserve, false);
-    piles().deal(app::Deck[++position], Reserve);
-    for (int c : Columns) piles().deal(app::Deck[++position], c);
-    const int base = app::Deck[BaseCardPosition];
+    while (position < HiddenReserve) piles().deal(games::Deck[++position], Reserve, false);
+    piles().deal(games::Deck[++position], Reserve);
+    for (int c : Columns) piles().deal(games::Deck[++position], c);
+    const int base = games::Deck[BaseCardPosition];
     piles().deal(base, FirstFoundation);
     baseRank_ = valueOf(base);
     // Deck(19) is turned first, so it lies on top of the stock.

@@ -1,8 +1,8 @@
 #include "castle.h"
 
 #include "castlewindow.h"
+#include "deck.h"
 #include "rules.h"
-#include "shared.h"
 #include "table.h"
 
 using namespace games;
@@ -62,8 +62,8 @@ void BeleagueredCastle::deal()
     // rows 1 to 8 in turn, six times over.
     int aces = 0;
     int dealt = 0;
-    for (int position = 1; position <= app::DeckSize; ++position) {
-        const int card = app::Deck[position];
+    for (int position = 1; position <= games::DeckSize; ++position) {
+        const int card = games::Deck[position];
         if (valueOf(card) == Ace) {
             piles().deal(card, FirstFoundation + aces++);
         } else {

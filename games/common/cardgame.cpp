@@ -1,7 +1,7 @@
 #include "cardgame.h"
 
+#include "deck.h"
 #include "namedpiles.h"
-#include "shared.h"
 
 namespace games {
 
@@ -32,14 +32,14 @@ void CardGame::newDeal()
 
 void CardGame::startDeal()
 {
-    app::ShuffleDeck();
+    games::ShuffleDeck();
     piles_.clear();
 }
 
 void CardGame::dealRestTo(int pile, int fromPosition)
 {
-    for (int position = app::DeckSize; position >= fromPosition; --position)
-        piles_.deal(app::Deck[position], pile);
+    for (int position = games::DeckSize; position >= fromPosition; --position)
+        piles_.deal(games::Deck[position], pile);
 }
 
 void CardGame::discardPair(const Lift& lift, int onto, int discards)

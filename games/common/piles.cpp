@@ -227,7 +227,7 @@ void Piles::drawStock(int stock) const
     table_->takeMarks(reachAround(at) | reachAround(markAt));
     if (declared.mark != 0) cardlib::DrawSymbol(table_, declared.mark, markAt.x(), markAt.y());
     if (!isEmpty(stock) || declared.passes == Passes::Never) {
-        cardlib::DrawBack(table_, app::CardBack, at.x(), at.y());
+        cardlib::DrawBack(table_, app::cardBack(), at.x(), at.y());
     } else if (isUsedUp(stock)) {
         if (declared.mark != declared.usedUpMark)
             cardlib::DrawSymbol(table_, declared.usedUpMark, at.x(), at.y());

@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "deck.h"
 #include "fourwindow.h"
 #include "rules.h"
-#include "shared.h"
 
 using namespace games;
 
@@ -83,7 +83,7 @@ void FourSeasons::deal()
     dealRestTo(Stock, Dealt + 1);
     piles().drawPlaces();
     for (int position = 1; position <= Dealt; ++position)
-        piles().deal(app::Deck[position], DealtPiles[position - 1]);
+        piles().deal(games::Deck[position], DealtPiles[position - 1]);
 }
 
 void FourSeasons::placePressed(int pile)

@@ -1,5 +1,6 @@
 #include "golf.h"
 
+#include "deck.h"
 #include "golfwindow.h"
 #include "rules.h"
 #include "shared.h"
@@ -53,12 +54,12 @@ void Golf::deal()
     // draw the stock's place where the layout puts it, and take this back away.
     DrawSymbol(table(), StockUsedUp, StockPlace.x(), StockPlace.y());
     DrawSymbol(table(), EmptyPlace, DealtWasteMark.x(), DealtWasteMark.y());
-    DrawBack(table(), app::CardBack, DealtStockBack.x(), DealtStockBack.y());
+    DrawBack(table(), app::cardBack(), DealtStockBack.x(), DealtStockBack.y());
     // Row by row: Deck(1) to Deck(7) are the top row, Deck(29) to Deck(35) the playable cards.
     int dealt = 0;
     for (int row = 1; row <= Rows; ++row)
-        for (int column : Columns) piles().deal(app::Deck[++dealt], column);
-    piles().deal(app::Deck[++dealt], Waste);
+        for (int column : Columns) piles().deal(games::Deck[++dealt], column);
+    piles().deal(games::Deck[++dealt], Waste);
     // Deck(37) is turned first, so it lies on top of the stock.
     dealRestTo(Stock, dealt + 1);
 }

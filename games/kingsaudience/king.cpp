@@ -1,8 +1,8 @@
 #include "king.h"
 
+#include "deck.h"
 #include "kingwindow.h"
 #include "rules.h"
-#include "shared.h"
 
 using namespace games;
 
@@ -101,8 +101,8 @@ void KingsAudience::deal()
     // Every card leaves the table, the Aces under the Jacks too, so that nothing of the last
     // game is left showing.
     startDeal();
-    for (int p : Audience) piles().deal(app::Deck[p], p);
-    piles().deal(app::Deck[WasteDealt], Waste);
+    for (int p : Audience) piles().deal(games::Deck[p], p);
+    piles().deal(games::Deck[WasteDealt], Waste);
     // Deck(18) is turned first, so it lies on top of the stock.
     dealRestTo(Stock, WasteDealt + 1);
     refresh();

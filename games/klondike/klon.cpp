@@ -1,8 +1,8 @@
 #include "klon.h"
 
+#include "deck.h"
 #include "klonwindow.h"
 #include "rules.h"
-#include "shared.h"
 #include "suitpictures.h"
 
 using namespace games;
@@ -65,7 +65,7 @@ void Klondike::deal()
     int dealt = 0;
     for (int row = 1; row <= LastColumn; ++row) {
         for (int column = row; column <= LastColumn; ++column)
-            piles().deal(app::Deck[++dealt], column, row == column);
+            piles().deal(games::Deck[++dealt], column, row == column);
     }
     // Deck(29) is turned first, so it lies on top of the stock.
     dealRestTo(Stock, dealt + 1);

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "cardart.h"
+#include "suitshape.h"
 #include "table.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
         p.scale(width() - 2 * SuitMargin, height() - 2 * SuitMargin);
         p.setPen(Qt::NoPen);
         p.setBrush(entry_.red ? SuitRed : SuitBlack);
-        p.drawPath(cardlib::suitShape(entry_.suit));
+        p.drawPath(symbols::suitShape(entry_.suit));
     }
 
 private:

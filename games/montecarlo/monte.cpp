@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "deck.h"
 #include "montewindow.h"
 #include "rules.h"
-#include "shared.h"
 #include "tablelabel.h"
 
 using namespace games;
@@ -70,7 +70,7 @@ void MonteCarlo::deal()
     dealRestTo(Stock, LastSlot + 1);
     piles().drawPlaces();
     // Row by row, each from left to right: Deck(1) to Deck(5) fill row 1.
-    for (int s : Grid) piles().deal(app::Deck[s], s);
+    for (int s : Grid) piles().deal(games::Deck[s], s);
 }
 
 bool MonteCarlo::isAdjacent(int slot, int other)

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "deck.h"
 #include "pokerhands.h"
 #include "pokerwindow.h"
-#include "shared.h"
 
 using namespace games;
 
@@ -81,10 +81,10 @@ void PokerSolitaire::deal()
     }
     // Deck(1) is the first card to play and Deck(2) to Deck(25) follow it in order; Deck(26)
     // to Deck(52) are never used.
-    for (int k = app::DeckSize; k > BoardCards; --k) piles().deal(app::Deck[k], Unused);
-    for (int k = BoardCards; k >= 2; --k) piles().deal(app::Deck[k], Stock);
+    for (int k = games::DeckSize; k > BoardCards; --k) piles().deal(games::Deck[k], Unused);
+    for (int k = BoardCards; k >= 2; --k) piles().deal(games::Deck[k], Stock);
     dealIndex_ = 1;
-    piles().deal(app::Deck[1], CardToPlay);
+    piles().deal(games::Deck[1], CardToPlay);
     showScore();
     refresh();
 }

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "deck.h"
 #include "pyramidwindow.h"
 #include "rules.h"
-#include "shared.h"
 #include "tablelabel.h"
 
 using namespace games;
@@ -103,8 +103,8 @@ void Pyramid::deal()
     int dealt = 0;
     for (int row = 1; row <= Rows; ++row)
         for (int column = 1; column <= row; ++column)
-            piles().deal(app::Deck[++dealt], position(row, column));
-    piles().deal(app::Deck[++dealt], Waste);
+            piles().deal(games::Deck[++dealt], position(row, column));
+    piles().deal(games::Deck[++dealt], Waste);
     // The stock turns Deck(30) first, so it lies on top.
     dealRestTo(Stock, dealt + 1);
     updateCounts();

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-namespace app {
+namespace program {
 
 namespace {
 
@@ -137,4 +137,4 @@ bool askRunningCopyForward(const QString& lockFolder)
     return answered;
 }
 
-}  // namespace app
+}  // namespace program

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 
-namespace app {
+namespace program {
 
 // One of the chooser's three pictures: a raised grey button with a symbol and a word.
 class PictureButton : public QAbstractButton {
@@ -30,10 +30,6 @@ public:
     // Opens a game window modally; it is destroyed when it closes.
     void openGame(std::string_view window);
 
-signals:
-    // The about box is made by the frame's library; the program connects this.
-    void aboutRequested();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -48,4 +44,4 @@ private:
 constexpr int OpeningWidthTwips = 7110;
 constexpr int OpeningHeightTwips = 3525;
 
-}  // namespace app
+}  // namespace program

@@ -5,7 +5,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-namespace app {
+namespace program {
 
 // Watches Qt's messages from here until the application object exists.
 void watchPlatformStart();
@@ -20,4 +20,4 @@ QStringList platformAdvice(const QStringList& qtMessages, const QProcessEnvironm
 
 constexpr int NoPlatformExitCode = 1;
 
-}  // namespace app
+}  // namespace program

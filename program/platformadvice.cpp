@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace program {
 
 namespace {
 
@@ -117,4 +117,4 @@ QStringList platformAdvice(const QStringList& qtMessages, const QProcessEnvironm
     return advice;
 }
 
-}  // namespace app
+}  // namespace program

@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "about.h"
 #include "gametable.h"
 #include "help.h"
 #include "window.h"
 
-namespace app {
+namespace program {
 
 namespace {
 
@@ -90,7 +91,7 @@ void drawSymbol(QPainter& p, PictureButton::Kind kind, const QRectF& box)
             break;
         }
         case PictureButton::Help: {
-            QFont f = programFont(ButtonFontPoints);
+            QFont f = app::programFont(ButtonFontPoints);
             f.setPixelSize(SymbolPixels);
             f.setWeight(QFont::Black);
             p.setFont(f);
@@ -128,7 +129,7 @@ PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(paren
 
 QSize PictureButton::sizeHint() const
 {
-    return QSize(px(PictureWidthTwips), px(PictureHeightTwips));
+    return QSize(app::px(PictureWidthTwips), app::px(PictureHeightTwips));
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -156,7 +157,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
-    QFont f = programFont(ButtonFontPoints);
+    QFont f = app::programFont(ButtonFontPoints);
     f.setPixelSize(WordPixels);
     p.setFont(f);
     p.setPen(Qt::black);
@@ -170,29 +171,29 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setHelpContext(this, CollectionHelpTopic);
-    setFont(programFont(ButtonFontPoints));
-    setBackground(this, OpeningBlue);
-    resize(px(OpeningWidthTwips), px(OpeningHeightTwips));
+    app::setHelpContext(this, app::CollectionHelpTopic);
+    setFont(app::programFont(ButtonFontPoints));
+    app::setBackground(this, OpeningBlue);
+    resize(app::px(OpeningWidthTwips), app::px(OpeningHeightTwips));
 
-    for (const GameEntry& game : Games) {
-        auto* button = new GameButton(qstr(game.buttonCaption), this);
-        button->setObjectName(qstr(game.button));
-        button->setGeometry(
-            twipsRect(game.leftTwips, game.topTwips, GameButtonWidthTwips, GameButtonHeightTwips));
+    for (const app::GameEntry& game : app::Games) {
+        auto* button = new GameButton(app::qstr(game.buttonCaption), this);
+        button->setObjectName(app::qstr(game.button));
+        button->setGeometry(app::twipsRect(game.leftTwips, game.topTwips, app::GameButtonWidthTwips,
+                                           app::GameButtonHeightTwips));
         button->setAutoDefault(false);
-        useWindowBackgroundFace(button);
+        app::useWindowBackgroundFace(button);
         const std::string_view window = game.window;
         connect(button, &QPushButton::clicked, this, [this, window] { openGame(window); });
     }
     for (const PicturePlace& place : Pictures) {
         auto* picture = new PictureButton(place.kind, this);
         picture->setObjectName(QString::fromLatin1(place.name));
-        picture->setGeometry(
-            twipsRect(place.leftTwips, PictureTopTwips, PictureWidthTwips, PictureHeightTwips));
+        picture->setGeometry(app::twipsRect(place.leftTwips, PictureTopTwips, PictureWidthTwips,
+                                            PictureHeightTwips));
         connect(picture, &QAbstractButton::clicked, this, [this, kind = place.kind] {
             switch (kind) {
-                case PictureButton::About: emit aboutRequested(); break;
+                case PictureButton::About: frame::showAbout(this); break;
                 case PictureButton::Help: showHelp(); break;
                 case PictureButton::Quit: close(); break;
             }
@@ -206,19 +207,19 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     if (!order.isEmpty()) order.front()->setFocus();
     // Load: centre on the screen.
-    centreOnScreen(this);
+    app::centreOnScreen(this);
 }
 
 void Opening::openGame(std::string_view window)
 {
-    std::unique_ptr<QDialog> game(createGameWindow(window));
+    std::unique_ptr<QDialog> game(app::createGameWindow(window));
     if (game) game->exec();
 }
 
 void Opening::showHelp()
 {
-    setHelpContext(this, CollectionHelpTopic);
-    sendHelpKey(this);
+    app::setHelpContext(this, app::CollectionHelpTopic);
+    app::sendHelpKey(this);
 }
 
 void Opening::paintEvent(QPaintEvent* event)
@@ -226,7 +227,7 @@ void Opening::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     if (iconGiven_) return;
     iconGiven_ = true;
-    setProgramIconLater(this);
+    app::setProgramIconLater(this);
     // A game window's menu bar reads the style's extension icon, and with it every image
     // plugin, the first time one is made: that is done now, while the player looks at the
     // chooser, and not after the click that opens a game.
@@ -256,4 +257,4 @@ void Opening::closeEvent(QCloseEvent* event)
     done(QDialog::Accepted);
 }
 
-}  // namespace app
+}  // namespace program

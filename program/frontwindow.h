@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-namespace app {
+namespace program {
 
 // Listens while this copy holds the card library; each request brings the front window forward.
 // A plain local socket watched by the event loop: the network library would cost start-up time.
@@ -36,4 +36,4 @@ bool askRunningCopyForward(const QString& lockFolder);
 
 QString frontWindowSocket(const QString& lockFolder);
 
-}  // namespace app
+}  // namespace program

@@ -8,28 +8,26 @@
 #include "opening.h"
 #include "shared.h"
 
-namespace app {
+namespace program {
 
 int startUp(const QString& programFolder, const std::function<void(Opening&)>& prepare)
 {
-    AppPath = trimAppPath(programFolder);
-    setHelpFile(appFile(QStringLiteral("VRK.HLP")));
-    installHelpKey();
-    setTexts();
-    for (int i = 1; i <= DeckSize; ++i) Deck[i] = i;
+    app::AppPath = app::trimAppPath(programFolder);
+    app::setHelpFile(app::appFile(QStringLiteral("VRK.HLP")));
+    app::installHelpKey();
+    app::setTexts();
 
     Opening opening;
     if (cardlib::InitializeDeck(&opening) == 0) {
-        QMessageBox box(QMessageBox::Warning, ProductName, QString::fromLatin1(LibraryInUseText),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, app::ProductName,
+                        QString::fromLatin1(LibraryInUseText), QMessageBox::Ok);
         box.exec();
         askRunningCopyForward(cardlib::LockFolder());
         return 1;
     }
     const FrontWindowServer frontWindow(cardlib::LockFolder());
-    seedRandom(clockSeed());
-    CardBack = int(nextRandom() * 6) + 1;
-    cardlib::SetCurrentBack(CardBack);
+    app::seedRandom(app::clockSeed());
+    app::setCardBack(int(app::nextRandom() * cardlib::BackDesigns) + 1);
 
     if (prepare) prepare(opening);
     opening.exec();
@@ -37,4 +35,4 @@ int startUp(const QString& programFolder, const std::function<void(Opening&)>& p
     return 0;
 }
 
-}  // namespace app
+}  // namespace program

@@ -6,10 +6,10 @@
 
 int main(int argc, char* argv[])
 {
-    app::watchPlatformStart();
+    program::watchPlatformStart();
     QApplication application(argc, argv);
-    app::platformStarted();
+    program::platformStarted();
     QApplication::setDesktopFileName(QStringLiteral("quintara"));
     registerGames();
-    return app::startUp(QCoreApplication::applicationDirPath(), prepareOpening);
+    return program::startUp(QCoreApplication::applicationDirPath());
 }
