@@ -4,12 +4,18 @@
 
 namespace frame {
 
-void DragSession::lift(std::vector<std::int32_t> cards)
+QPoint DragSession::home() const
+{
+    if (cards_.empty()) return {};
+    return QPoint(cardlib::GetCardX(cards_.front()), cardlib::GetCardY(cards_.front()));
+}
+
+void DragSession::lift(std::vector<std::int32_t> cards, QPoint pressedAt, bool byKey)
 {
     cards_ = std::move(cards);
+    pressedAt_ = pressedAt;
+    byKey_ = byKey && !cards_.empty();
     moved_ = false;
-    if (!cards_.empty())
-        home_ = QPoint(cardlib::GetCardX(cards_.front()), cardlib::GetCardY(cards_.front()));
 }
 
 void DragSession::follow(QPoint pointer)
@@ -33,10 +39,11 @@ int DragSession::drop(QPoint pointer)
 
 void DragSession::flyHome()
 {
+    const QPoint to = home();
     if (cards_.size() == 1) {
-        cardlib::ReturnDrag(table_, cards_.front(), home_.x(), home_.y());
+        cardlib::ReturnDrag(table_, cards_.front(), to.x(), to.y());
     } else if (!cards_.empty()) {
-        cardlib::ReturnBlockDrag(table_, cards_.data(), int(cards_.size()), home_.x(), home_.y());
+        cardlib::ReturnBlockDrag(table_, cards_.data(), int(cards_.size()), to.x(), to.y());
     }
     close();
 }
@@ -44,6 +51,7 @@ void DragSession::flyHome()
 void DragSession::close()
 {
     cards_.clear();
+    byKey_ = false;
     moved_ = false;
 }
 
@@ -55,7 +63,7 @@ void DragSession::putBack()
         close();
         return;
     }
-    drop(home_);
+    drop(home());
     flyHome();
 }
 

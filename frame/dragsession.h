@@ -1,5 +1,6 @@
 // The cards a left press lifted, from the press to the release: one card or a block, bottom
-// card first. Each game window has one.
+// card first, lifted by the mouse or by a key. Each game window has one; it is the frame's only
+// record of a lift.
 #pragma once
 
 #include <QPoint>
@@ -18,12 +19,18 @@ public:
 
     bool isOpen() const { return !cards_.empty(); }
     const std::vector<std::int32_t>& cards() const { return cards_; }
-    // Where the bottom card lay when it was picked up.
-    QPoint home() const { return home_; }
+    // Whether a key lifted the cards: they stay at the cursor until a key drops them.
+    bool isByKey() const { return byKey_; }
+    // Where the bottom card lies: its record's place, which a drag leaves alone until the drop.
+    QPoint home() const;
+    // Where the press took the cards, against their bottom card.
+    QPoint grab() const { return pressedAt_ - home(); }
+    // The card library draws the cards under the pointer from their first move on; its own drag
+    // state cannot be read through its calls, so the session keeps whether that began.
     bool hasMoved() const { return moved_; }
 
     // Lifts the cards the card library's InitDrag has just found at the press.
-    void lift(std::vector<std::int32_t> cards);
+    void lift(std::vector<std::int32_t> cards, QPoint pressedAt, bool byKey);
     // The lifted cards follow the pointer.
     void follow(QPoint pointer);
     // Lets go of the cards; returns the free face-up card under the pointer, other than them.
@@ -38,7 +45,8 @@ public:
 private:
     cardlib::Table* table_;
     std::vector<std::int32_t> cards_;
-    QPoint home_;
+    QPoint pressedAt_;
+    bool byKey_ = false;
     bool moved_ = false;
 };
 

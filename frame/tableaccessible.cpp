@@ -100,8 +100,14 @@ public:
         if (announcementId_) QAccessible::deleteAccessibleInterface(announcementId_);
     }
 
-    GameWindow* game() const { return qobject_cast<GameWindow*>(widget()->parentWidget()); }
-    TablePiles piles() const { return game() ? game()->tablePiles() : TablePiles(); }
+    const TableInput* input() const { return TableInput::of(widget()); }
+    // The table's piles, read once for as long as nothing on it changes.
+    const TablePiles& piles() const
+    {
+        static const TablePiles none;
+        const TableInput* in = input();
+        return in ? in->piles() : none;
+    }
     QRect onScreen(const QRect& onTable) const
     {
         return QRect(widget()->mapToGlobal(onTable.topLeft()), onTable.size());
@@ -125,17 +131,17 @@ public:
     // The interface of the cursor's place, or null while no cursor shows.
     QAccessibleInterface* cursorPlace() const
     {
-        const GameWindow* window = game();
-        if (!window || !window->isCursorShown()) return nullptr;
-        const CursorPlace* at = window->keyboardCursor().current();
+        const TableInput* in = input();
+        if (!in || !in->isCursorShown()) return nullptr;
+        const CursorPlace* at = in->keyboardCursor().current();
         if (!at) return nullptr;
         return at->card != 0 ? card(at->card) : pile(at->pile);
     }
     bool isCursorOn(int cardNumber) const
     {
-        const GameWindow* window = game();
-        const CursorPlace* at = window ? window->keyboardCursor().current() : nullptr;
-        return at && window->isCursorShown() && at->card == cardNumber;
+        const TableInput* in = input();
+        const CursorPlace* at = in ? in->keyboardCursor().current() : nullptr;
+        return at && in->isCursorShown() && at->card == cardNumber;
     }
 
     QString said;
@@ -217,14 +223,14 @@ bool PileAccessible::isValid() const
 }
 QAccessibleInterface* PileAccessible::child(int index) const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     if (pile_ >= int(piles.size()) || index < 0 || index >= int(piles[pile_].cards.size()))
         return nullptr;
     return table_->card(piles[pile_].cards[index].card);
 }
 int PileAccessible::childCount() const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     return pile_ < int(piles.size()) ? int(piles[pile_].cards.size()) : 0;
 }
 int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -235,13 +241,13 @@ int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
 }
 QString PileAccessible::text(QAccessible::Text t) const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     if (t != QAccessible::Name || pile_ >= int(piles.size())) return {};
     return piles[pile_].name;
 }
 QRect PileAccessible::rect() const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     if (pile_ >= int(piles.size())) return {};
     QRect all = piles[pile_].place;
     for (const TableCard& card : piles[pile_].cards) all |= card.rect;
@@ -251,9 +257,9 @@ QAccessible::State PileAccessible::state() const
 {
     QAccessible::State s;
     s.focusable = true;
-    const GameWindow* window = table_->game();
-    const CursorPlace* at = window ? window->keyboardCursor().current() : nullptr;
-    s.focused = at && window->isCursorShown() && at->card == 0 && at->pile == pile_;
+    const TableInput* in = table_->input();
+    const CursorPlace* at = in ? in->keyboardCursor().current() : nullptr;
+    s.focused = at && in->isCursorShown() && at->card == 0 && at->pile == pile_;
     return s;
 }
 
@@ -275,7 +281,7 @@ QAccessibleInterface* CardAccessible::parent() const
 }
 QString CardAccessible::text(QAccessible::Text t) const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     const auto [pile, index] = where(piles);
     if (pile < 0) return {};
     const TableCard& card = piles[pile].cards[index];
@@ -286,14 +292,14 @@ QString CardAccessible::text(QAccessible::Text t) const
 }
 QRect CardAccessible::rect() const
 {
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     const auto [pile, index] = where(piles);
     return pile < 0 ? QRect() : table_->onScreen(piles[pile].cards[index].rect);
 }
 QAccessible::State CardAccessible::state() const
 {
     QAccessible::State s;
-    const TablePiles piles = table_->piles();
+    const TablePiles& piles = table_->piles();
     const auto [pile, index] = where(piles);
     if (pile < 0) {
         s.invalid = true;
@@ -302,10 +308,9 @@ QAccessible::State CardAccessible::state() const
     s.focusable = true;
     s.selectable = true;
     s.focused = table_->isCursorOn(card_);
-    const GameWindow* window = table_->game();
-    const auto& lifted = window->draggedCards();
-    s.selected =
-        window->isKeyLift() && std::find(lifted.begin(), lifted.end(), card_) != lifted.end();
+    const TableInput* in = table_->input();
+    const auto& lifted = in->draggedCards();
+    s.selected = in->isKeyLift() && std::find(lifted.begin(), lifted.end(), card_) != lifted.end();
     s.disabled = !piles[pile].cards[index].free;
     return s;
 }

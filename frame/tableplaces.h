@@ -15,6 +15,7 @@ struct TableCard {
     bool free = false;
     QRect rect;     // where it lies
     int stack = 0;  // its place in the table's drawing order: higher lies above
+    bool operator==(const TableCard&) const = default;
 };
 
 struct TablePile {
@@ -26,6 +27,7 @@ struct TablePile {
     std::vector<TableCard> cards;  // the pile's cards on the table, bottom first
     bool visited = true;           // false: the cursor never stops here (cards kept out of play)
     bool stock = false;            // a press here turns the stock
+    bool operator==(const TablePile&) const = default;
 };
 
 using TablePiles = std::vector<TablePile>;

@@ -114,7 +114,7 @@ QString checkConsistency(const games::CardGame& game, const Oracle& oracle)
     }
 
     // A drag carries a movable card and everything on it.
-    const auto& dragged = game.draggedCards();
+    const auto& dragged = game.input().draggedCards();
     if (!dragged.empty()) {
         const Place from = piles.place(dragged.front());
         if (from.pile == NoPile)

@@ -144,18 +144,21 @@ DialogAnswerer::DialogAnswerer(std::uint64_t seed) : d(new Impl)
 DialogAnswerer::~DialogAnswerer() { delete d; }
 int DialogAnswerer::answered() const { return d->answered; }
 
-// What keyboard play must keep: a key lift holds cards and shows the cursor; after a key, a shown
-// cursor stands on a place of the table as it now lies, and its ring surrounds that place.
+// What keyboard play must keep: the piles it reads are the table as it now lies; a key lift
+// holds cards and shows the cursor; after a key, a shown cursor stands on a place of the table
+// as it now lies, and its ring surrounds that place.
 static QString keyboardBroken(frame::GameWindow& window, bool afterKey)
 {
-    if (window.isKeyLift() && window.draggedCards().empty())
+    if (window.input().piles() != window.input().readPiles())
+        return QStringLiteral("the piles read for the keys are out of date");
+    if (window.input().isKeyLift() && window.input().draggedCards().empty())
         return QStringLiteral("a key lift without cards");
-    if (window.isKeyLift() && !window.isCursorShown())
+    if (window.input().isKeyLift() && !window.input().isCursorShown())
         return QStringLiteral("a key lift with the cursor hidden");
-    if (!afterKey || !window.isCursorShown()) return {};
-    const frame::CursorPlace* at = window.keyboardCursor().current();
+    if (!afterKey || !window.input().isCursorShown()) return {};
+    const frame::CursorPlace* at = window.input().keyboardCursor().current();
     if (!at) return {};
-    const frame::TablePiles piles = window.tablePiles();
+    const frame::TablePiles piles = window.input().piles();
     if (at->pile < 0 || at->pile >= int(piles.size()))
         return QStringLiteral("the cursor on no pile");
     const auto& cards = piles[at->pile].cards;
@@ -354,7 +357,8 @@ void press(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 {
     if (ByKeys::active() && button == Qt::LeftButton) {
-        if (window.isKeyLift()) key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
+        if (window.input().isKeyLift())
+            key(window, cursorTo(window, at) ? Qt::Key_Return : Qt::Key_Escape);
         return;
     }
     sendToWindowAt(window, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
@@ -363,7 +367,7 @@ void release(frame::GameWindow& window, QPoint at, Qt::MouseButton button)
 void moveTo(frame::GameWindow& window, QPoint at)
 {
     if (ByKeys::active()) {
-        if (window.isKeyLift()) cursorTo(window, at);
+        if (window.input().isKeyLift()) cursorTo(window, at);
         return;
     }
     sendToWindowAt(window, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
@@ -528,20 +532,20 @@ void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers)
 
 bool cursorTo(frame::GameWindow& window, QPoint at)
 {
-    if (!window.isCursorShown()) key(window, Qt::Key_Tab);
+    if (!window.input().isCursorShown()) key(window, Qt::Key_Tab);
     // The place a press there acts on: the topmost card there, else the place lying there.
     const int card = window.table()->cardAt(at);
-    const std::vector<frame::CursorPlace>& places = window.keyboardCursor().places();
+    const std::vector<frame::CursorPlace>& places = window.input().keyboardCursor().places();
     int wanted = -1;
     for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
         if (card != 0 && places[i].card == card) wanted = i;
     for (int i = 0; i < int(places.size()) && wanted < 0; ++i)
         if (places[i].card == 0 && places[i].rect.contains(at)) wanted = i;
     if (wanted < 0) return false;
-    for (std::size_t n = 0; n < places.size() && window.keyboardCursor().currentIndex() != wanted;
-         ++n)
+    for (std::size_t n = 0;
+         n < places.size() && window.input().keyboardCursor().currentIndex() != wanted; ++n)
         key(window, Qt::Key_Tab);
-    return window.keyboardCursor().currentIndex() == wanted;
+    return window.input().keyboardCursor().currentIndex() == wanted;
 }
 
 }  // namespace testing

@@ -729,9 +729,9 @@ private slots:
             const bool moves = action.kind != Step::Click;
             if (moves) {
                 moveTo(w, (on(action.card) + to) / 2);
-                const bool liftedNow = !w.draggedCards().empty();
+                const bool liftedNow = !w.input().draggedCards().empty();
                 QCOMPARE(liftedNow, outcome == Moved || outcome == FlownBack);
-                if (liftedNow) QCOMPARE(int(w.draggedCards().size()), lifted);
+                if (liftedNow) QCOMPARE(int(w.input().draggedCards().size()), lifted);
                 QCOMPARE(check(w), QString());
                 moveTo(w, to);
             }

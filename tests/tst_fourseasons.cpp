@@ -502,7 +502,7 @@ private slots:
             act(w, from, to, Qt::MouseButton(button));
         }
         QCOMPARE(check(w), QString());
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(w.input().draggedCards().empty());
 
         if (pile == Refused) {
             QCOMPARE(snapshot(w), was);

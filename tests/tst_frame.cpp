@@ -337,7 +337,7 @@ private slots:
         Dealt game;
         const int top = games::Deck[3];
         press(game.window.tableWidget(), onCard(top), Qt::RightButton);
-        QVERIFY(game.window.draggedCards().empty());
+        QVERIFY(game.window.input().draggedCards().empty());
         moveTo(game.window.tableWidget(), QPoint(400, 250));
         QCOMPARE(game.window.table()->shownPosition(top, 0), QPointF(GetCardX(top), GetCardY(top)));
     }
@@ -359,11 +359,11 @@ private slots:
         const auto before = game.window.layout();
         const QPoint home(GetCardX(top), GetCardY(top));
         press(table, onCard(top));
-        QCOMPARE(game.window.draggedCards(), std::vector<std::int32_t>{top});
+        QCOMPARE(game.window.input().draggedCards(), std::vector<std::int32_t>{top});
         moveTo(table, QPoint(500, 30));
         QCOMPARE(game.window.table()->shownPosition(top, 0), QPointF(470, 22));
         release(table, QPoint(500, 30), button);
-        QVERIFY(game.window.draggedCards().empty());
+        QVERIFY(game.window.input().draggedCards().empty());
         // Refused: back to where it was picked up, the model as before.
         QCOMPARE(QPoint(GetCardX(top), GetCardY(top)), home);
         QCOMPARE(game.window.layout(), before);
@@ -380,7 +380,7 @@ private slots:
         press(table, onCard(first));
         moveTo(table, QPoint(400, 30));
         press(table, onCard(second));  // the first release never came
-        QCOMPARE(game.window.draggedCards(), std::vector<std::int32_t>{second});
+        QCOMPARE(game.window.input().draggedCards(), std::vector<std::int32_t>{second});
         QCOMPARE(QPoint(GetCardX(first), GetCardY(first)), home);
         moveTo(table, QPoint(500, 30));
         QCOMPARE(game.window.table()->shownPosition(second, 0), QPointF(470, 22));
@@ -646,7 +646,7 @@ private slots:
         // Still playing: a drag works.
         QWidget* table = game.window.tableWidget();
         press(table, onCard(games::Deck[1]));
-        QVERIFY(!game.window.draggedCards().empty());
+        QVERIFY(!game.window.input().draggedCards().empty());
         release(table, QPoint(560, 300));
         QCOMPARE(game.window.check(), QString());
     }
@@ -662,7 +662,7 @@ private slots:
         const QPoint home(GetCardX(card), GetCardY(card));
         press(table, onCard(card));
         moveTo(table, QPoint(400, 300));
-        QVERIFY(!game.window.draggedCards().empty());
+        QVERIFY(!game.window.input().draggedCards().empty());
         QTimer answer;
         int told = 0;
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -675,12 +675,12 @@ private slots:
         QTest::keyClick(table, Qt::Key_F1);
         app::AppPath = saved;
         QCOMPARE(told, 1);
-        QVERIFY(game.window.draggedCards().empty());
+        QVERIFY(game.window.input().draggedCards().empty());
         QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
         // The button let go over the message ends nothing more; the next move drags nothing.
         moveTo(table, QPoint(300, 200));
         release(table, QPoint(300, 200));
-        QVERIFY(game.window.draggedCards().empty());
+        QVERIFY(game.window.input().draggedCards().empty());
         QCOMPARE(QPoint(GetCardX(card), GetCardY(card)), home);
         QCOMPARE(game.window.check(), QString());
     }
@@ -690,10 +690,10 @@ private slots:
         {
             Dealt game;
             press(game.window.tableWidget(), onCard(games::Deck[1]));
-            QVERIFY(!game.window.draggedCards().empty());
+            QVERIFY(!game.window.input().draggedCards().empty());
         }
         Dealt next;
-        QVERIFY(next.window.draggedCards().empty());
+        QVERIFY(next.window.input().draggedCards().empty());
         release(next.window.tableWidget(), onCard(games::Deck[3]));
         QCOMPARE(next.window.check(), QString());
         QCOMPARE(std::as_const(next.window).piles().count(1), 1);

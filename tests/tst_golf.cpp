@@ -199,7 +199,7 @@ private slots:
         const games::Place from = std::as_const(w).piles().place(moving);
         testing::press(w, pressAt);
         testing::moveTo(w, releaseAt);
-        QCOMPARE(!w.draggedCards().empty(), lifts);
+        QCOMPARE(!w.input().draggedCards().empty(), lifts);
         testing::release(w, releaseAt);
         QCOMPARE(check(w), QString());
         if (!accepted) {

@@ -118,15 +118,15 @@ std::unique_ptr<games::CardGame> dealtGame(const char* window, std::uint64_t see
 bool liftFirst(frame::GameWindow& window)
 {
     key(window, Qt::Key_Home);
-    if (!window.isCursorShown()) key(window, Qt::Key_Home);
-    const int places = int(window.keyboardCursor().places().size());
+    if (!window.input().isCursorShown()) key(window, Qt::Key_Home);
+    const int places = int(window.input().keyboardCursor().places().size());
     for (int i = 0; i < places; ++i) {
-        const frame::CursorPlace* at = window.keyboardCursor().current();
+        const frame::CursorPlace* at = window.input().keyboardCursor().current();
         const QList<int> before = testing::model(*dynamic_cast<games::CardGame*>(&window));
-        if (at && at->card != 0 && window.tablePiles()[at->pile].cards.back().card == at->card &&
-            !window.tablePiles()[at->pile].stock) {
+        if (at && at->card != 0 && window.input().piles()[at->pile].cards.back().card == at->card &&
+            !window.input().piles()[at->pile].stock) {
             key(window, Qt::Key_Space);
-            if (window.isKeyLift()) return true;
+            if (window.input().isKeyLift()) return true;
             if (testing::model(*dynamic_cast<games::CardGame*>(&window)) != before) return false;
         }
         key(window, Qt::Key_Tab);
@@ -253,11 +253,11 @@ private slots:
         auto* ring = w.tableWidget()->findChild<QWidget*>(QStringLiteral("cursor"));
         QVERIFY(ring);
         QVERIFY(!ring->isVisible());
-        QVERIFY(!w.isCursorShown());
+        QVERIFY(!w.input().isCursorShown());
         key(w, Qt::Key_Right);
-        QVERIFY(w.isCursorShown());
+        QVERIFY(w.input().isCursorShown());
         QVERIFY(ring->isVisible());
-        const QRect place = w.keyboardCursor().current()->rect;
+        const QRect place = w.input().keyboardCursor().current()->rect;
         QVERIFY(ring->geometry().contains(place));
         QVERIFY(!ring->geometry().adjusted(8, 8, -8, -8).contains(place));
         // The first key only showed the cursor; the next one moves it.
@@ -266,7 +266,7 @@ private slots:
         testing::press(w, QPoint(400, 20), Qt::RightButton);
         testing::release(w, QPoint(400, 20), Qt::RightButton);
         QVERIFY(!ring->isVisible());
-        QVERIFY(!w.isCursorShown());
+        QVERIFY(!w.input().isCursorShown());
     }
 
     // A drag by keys from every pile to every other does what the mouse's drag does.
@@ -305,7 +305,7 @@ private slots:
             const games::Piles& piles = std::as_const(game.window).piles();
             testing::ByKeys keys;
             testing::drag(game.window, testing::on(piles.top(from)), testing::on(piles.top(to)));
-            QVERIFY(!game.window.isKeyLift());
+            QVERIFY(!game.window.input().isKeyLift());
             settle(game.window);
             byKeys = testing::model(game.window) + testing::records();
         }
@@ -330,8 +330,8 @@ private slots:
         const QList<int> before = testing::model(w) + testing::records();
         QVERIFY(testing::cursorTo(w, testing::on(std::as_const(w).piles().top(3))));
         key(w, Qt::Key_Space);
-        QVERIFY(w.isKeyLift());
-        QCOMPARE(int(w.draggedCards().size()), 1);
+        QVERIFY(w.input().isKeyLift());
+        QCOMPARE(int(w.input().draggedCards().size()), 1);
         key(w, Qt::Key_Right);
         if (by == "Escape") {
             key(w, Qt::Key_Escape);
@@ -344,8 +344,8 @@ private slots:
             testing::press(w, QPoint(400, 20), Qt::MiddleButton);
             testing::release(w, QPoint(400, 20), Qt::MiddleButton);
         }
-        QVERIFY(!w.isKeyLift());
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(!w.input().isKeyLift());
+        QVERIFY(w.input().draggedCards().empty());
         settle(w);
         // A new deal of the same arranged deck lies as before.
         QCOMPARE(testing::model(w) + testing::records(), before);
@@ -361,16 +361,16 @@ private slots:
         const QPoint home = testing::placeOf(card);
         QVERIFY(testing::cursorTo(w, testing::on(card)));
         key(w, Qt::Key_Space);
-        QVERIFY(w.isKeyLift());
+        QVERIFY(w.input().isKeyLift());
         QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), home + QPoint(14, 20));
         key(w, Qt::Key_Right);
-        const QPoint target = w.keyboardCursor().current()->rect.topLeft();
+        const QPoint target = w.input().keyboardCursor().current()->rect.topLeft();
         QVERIFY(target != home);
         QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), target + QPoint(14, 20));
         testing::sendMouse(w.tableWidget(), QEvent::MouseMove, QPoint(500, 400), Qt::NoButton,
                            Qt::NoButton);
         QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), target + QPoint(14, 20));
-        QVERIFY(w.isKeyLift());
+        QVERIFY(w.input().isKeyLift());
     }
 
     void keysWaitWhileTheMouseDrags()
@@ -379,13 +379,13 @@ private slots:
         testing::TestGame& w = game.window;
         const int card = std::as_const(w).piles().top(2);
         testing::press(w, testing::on(card));
-        QCOMPARE(int(w.draggedCards().size()), 1);
+        QCOMPARE(int(w.input().draggedCards().size()), 1);
         const QList<int> before = testing::model(w);
         for (int k : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Escape, Qt::Key_H, Qt::Key_Space})
             key(w, k);
-        QVERIFY(!w.isCursorShown());
-        QVERIFY(!w.isKeyLift());
-        QCOMPARE(w.draggedCards(), std::vector<std::int32_t>{card});
+        QVERIFY(!w.input().isCursorShown());
+        QVERIFY(!w.input().isKeyLift());
+        QCOMPARE(w.input().draggedCards(), std::vector<std::int32_t>{card});
         QCOMPARE(testing::model(w), before);
         testing::moveTo(w, QPoint(420, 300));
         testing::release(w, QPoint(420, 300));
@@ -483,9 +483,9 @@ private slots:
                 table->focusChild()->role() != QAccessible::ListItem);
         for (int k : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right, Qt::Key_End}) {
             key(*game, k);
-            const frame::CursorPlace* at = game->keyboardCursor().current();
+            const frame::CursorPlace* at = game->input().keyboardCursor().current();
             QVERIFY(at);
-            const TablePiles piles = game->tablePiles();
+            const TablePiles piles = game->input().piles();
             const TablePile& pile = piles[at->pile];
             QString name = pile.name;
             for (const TableCard& c : pile.cards)
@@ -527,8 +527,8 @@ private slots:
         settle(*game);
         const QList<int> before = testing::model(*game) + testing::records();
         key(*game, Qt::Key_Space);
-        QVERIFY(game->isKeyLift());
-        const std::vector<std::int32_t> lifted = game->draggedCards();
+        QVERIFY(game->input().isKeyLift());
+        const std::vector<std::int32_t> lifted = game->input().draggedCards();
         if (escape) {
             key(*game, Qt::Key_Tab);
             key(*game, Qt::Key_Escape);
@@ -537,7 +537,7 @@ private slots:
             key(*game, Qt::Key_Return);
             QCOMPARE(frame::lastAnnouncement(game->tableWidget()), QString("Refused"));
         }
-        QVERIFY(!game->isKeyLift());
+        QVERIFY(!game->input().isKeyLift());
         // The lifted cards fly back from the cursor.
         for (int card : lifted) {
             QVERIFY(std::any_of(game->table()->flights().begin(), game->table()->flights().end(),
@@ -566,11 +566,11 @@ private slots:
             if (piles.role(p) == games::Role::Waste) waste = p;
         QVERIFY(waste != games::NoPile);
         key(*game, Qt::Key_Home);
-        for (std::size_t n = 0; n < game->keyboardCursor().places().size(); ++n) {
-            if (game->tablePiles()[game->keyboardCursor().current()->pile].stock) break;
+        for (std::size_t n = 0; n < game->input().keyboardCursor().places().size(); ++n) {
+            if (game->input().piles()[game->input().keyboardCursor().current()->pile].stock) break;
             key(*game, Qt::Key_Tab);
         }
-        QVERIFY(game->tablePiles()[game->keyboardCursor().current()->pile].stock);
+        QVERIFY(game->input().piles()[game->input().keyboardCursor().current()->pile].stock);
         const int before = piles.top(waste);
         key(*game, Qt::Key_Space);
         const int after = piles.top(waste);

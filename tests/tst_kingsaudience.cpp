@@ -219,7 +219,7 @@ bool perform(KingsAudience& w, const Step& step)
     press(w, from, step.button);
     moveTo(w, (from + to) / 2);
     moveTo(w, to);
-    const bool lifted = !w.draggedCards().empty();
+    const bool lifted = !w.input().draggedCards().empty();
     release(w, to, step.button);
     return lifted;
 }
@@ -536,7 +536,7 @@ private slots:
         moveTo(w, on(qD));
         testing::sendToWindowAt(w, QEvent::MouseButtonRelease, on(qD), Qt::RightButton,
                                 Qt::LeftButton);
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(w.input().draggedCards().empty());
         QCOMPARE(piles(w).pileOf(kD), int(KingsAudience::Departed));
         QCOMPARE(piles(w).pileOf(qD), int(KingsAudience::Departed));
         QVERIFY(!w.table()->holds(kD) && !w.table()->holds(qD));
@@ -652,10 +652,10 @@ private slots:
         if (duringDrag) {
             press(w, on(games::Deck[3]));
             moveTo(w, QPoint(300, 300));
-            QVERIFY(!w.draggedCards().empty());
+            QVERIFY(!w.input().draggedCards().empty());
         }
         w.newGameCommand();
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(w.input().draggedCards().empty());
         QCOMPARE(int(w.table()->cards().size()), 17);
         for (int card : {aH, jH, kD, qD}) {
             QVERIFY(!w.table()->holds(card));

@@ -160,7 +160,7 @@ namespace {
 bool perform(MonteCarlo& w, const Action& a)
 {
     press(w, a.from, a.button);
-    const bool lifted = !w.draggedCards().empty();
+    const bool lifted = !w.input().draggedCards().empty();
     if (a.kind == Action::Drag) {
         moveTo(w, (a.from + a.to) / 2);
         moveTo(w, a.to);
@@ -498,7 +498,7 @@ private slots:
         const QList<int> start = snapshot(w);
 
         QCOMPARE(perform(w, action), lifts);
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(w.input().draggedCards().empty());
         QCOMPARE(check(w), QString());
         QCOMPARE(piles(w).count(MonteCarlo::Stock), stockLeft);
         QCOMPARE(markAt(w, StockCardPlace), stockShows);

@@ -691,7 +691,7 @@ private slots:
         Pyramid& w = game.window;
         testing::press(w, at(7, 4));
         QCOMPARE(top(w, Pyramid::Discards), king);
-        QVERIFY(w.draggedCards().empty());
+        QVERIFY(w.input().draggedCards().empty());
         QCOMPARE(labelText(w, "Label1"), QString("Discards Pile (0)"));
         testing::moveTo(w, EmptyTable);
         testing::release(w, EmptyTable);

@@ -69,13 +69,18 @@ protected:
     // Whether every card lies on piles of the role.
     bool isAllOn(Role role) const { return piles_.total(role) == cardlib::CardCount; }
 
+    // After every release, of any button and with or without a drag, before the test for a win.
+    void released() override {}
+
 private:
     void newDeal() final;
+    // The table input's hooks, each a card number or a point put to the rules above.
     std::vector<std::int32_t> cardsToLift(int card) final;
     bool pressedOnCard(int card) final;
     void pressedOnPlace(QPoint at) final;
     bool dropped(const std::vector<std::int32_t>& cards, int target, QPoint at) final;
     void doubleClicked(int card) final;
+    int tableRevision() const final { return piles_.revision(); }
 
     Piles piles_;
 };

@@ -99,6 +99,7 @@ void Piles::updateFreedom() const
 
 void Piles::changed(int pile)
 {
+    ++revision_;
     freedomChanged_ = true;
     if (pile != NoPile && role(pile) == Role::Stock && !dealing_) stockChanged_[pile] = true;
     if (batches_ == 0) update();
@@ -245,6 +246,7 @@ void Piles::drawCards() const
     std::stable_sort(order.begin(), order.end(), [](const Pile* a, const Pile* b) {
         return a->declaration.layer < b->declaration.layer;
     });
+    ++revision_;
     for (const Pile* pile : order)
         for (int card : pile->cards) show(card);
 }

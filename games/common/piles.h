@@ -121,6 +121,10 @@ public:
     // The first pile whose area holds the point, else NoPile.
     int pileAt(QPoint point) const;
 
+    // Changes with every change of the piles and every drawing of their cards: what a reader of
+    // the table compares to know that it changed.
+    int revision() const { return revision_; }
+
     // Takes every card off the table and out of the piles, face up.
     void clear();
     // Puts a card on top of a pile.
@@ -198,6 +202,7 @@ private:
     std::array<bool, cardlib::CardCount + 1> faceUp_{};
     std::vector<bool> usedUp_;
     std::vector<bool> stockChanged_;
+    mutable int revision_ = 0;
     bool freedomChanged_ = false;
     bool dealing_ = false;
     int batches_ = 0;

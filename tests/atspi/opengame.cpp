@@ -34,10 +34,10 @@ int main(int argc, char** argv)
         const QKeySequence sequence = QKeySequence::fromString(name);
         if (!sequence.isEmpty()) testing::key(*window, sequence[0].key());
     }
-    const frame::CursorPlace* at = window->keyboardCursor().current();
+    const frame::CursorPlace* at = window->input().keyboardCursor().current();
     QString focus;
     if (at) {
-        const frame::TablePiles piles = window->tablePiles();
+        const frame::TablePiles piles = window->input().piles();
         focus = piles[at->pile].name;
         for (const frame::TableCard& card : piles[at->pile].cards)
             if (card.card == at->card) focus = frame::cardName(card);
