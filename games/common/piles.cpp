@@ -26,6 +26,12 @@ Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations)
 {
     for (PileDeclaration& declaration : declarations) piles_.push_back({declaration, {}});
     faceUp_.fill(true);
+    covers_.resize(piles_.size());
+    for (int pile = 0; pile < size(); ++pile)
+        for (int by : declaration(pile).coveredBy)
+            if (by != NoPile) covers_[by].push_back(pile);
+    // The first update sets every card's flag: those in no pile are blocked.
+    touched_.fill(true);
 }
 
 int Piles::total(Role role) const
@@ -91,10 +97,23 @@ void Piles::unshow(int card) const
     if (declaration(places_[card].pile).onTable) cardlib::RemoveCard(table_, card);
 }
 
-void Piles::updateFreedom() const
+void Piles::touch(int card)
 {
-    for (int card = 1; card <= cardlib::CardCount; ++card)
+    if (card != 0) touched_[card] = true;
+}
+
+void Piles::touchCovered(int pile)
+{
+    for (int covered : covers_[pile]) touch(top(covered));
+}
+
+void Piles::updateFreedom()
+{
+    for (int card = 1; card <= cardlib::CardCount; ++card) {
+        if (!touched_[card]) continue;
+        touched_[card] = false;
         cardlib::AdjustCardBlocked(card, isFree(card) ? 0 : -1);
+    }
 }
 
 void Piles::changed(int pile)
@@ -137,12 +156,16 @@ void Piles::clear()
     // The deal that follows draws the places.
     std::fill(stockChanged_.begin(), stockChanged_.end(), false);
     for (int card = 1; card <= cardlib::CardCount; ++card) cardlib::SetCardStatus(card, -1);
+    touched_.fill(true);
     changed(NoPile);
 }
 
 void Piles::deal(int card, int pile, bool faceUp)
 {
     if (!cardlib::GetCardValue(card) || places_[card].pile != NoPile) return;
+    touch(top(pile));
+    touch(card);
+    touchCovered(pile);
     piles_[pile].cards.push_back(card);
     places_[card] = {pile, count(pile)};
     faceUp_[card] = faceUp;
@@ -162,7 +185,12 @@ void Piles::move(int from, int n, int to)
     const std::vector<int> moving(source.end() - n, source.end());
     for (auto it = moving.rbegin(); it != moving.rend(); ++it) unshow(*it);
     source.resize(source.size() - n);
+    touch(top(from));
+    touch(top(to));
+    touchCovered(from);
+    touchCovered(to);
     for (int card : moving) {
+        touch(card);
         piles_[to].cards.push_back(card);
         places_[card] = {to, count(to)};
         show(card);

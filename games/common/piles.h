@@ -186,8 +186,13 @@ private:
     };
     void show(int card) const;
     void unshow(int card) const;
-    // Sets the card library's blocked flags from the model.
-    void updateFreedom() const;
+    // Sets the card library's blocked flags from the model, of the cards whose freedom a change
+    // may have changed.
+    void updateFreedom();
+    // A card whose freedom may have changed: it moved, it became or stopped being its pile's
+    // top, or a pile that covers it changed.
+    void touch(int card);
+    void touchCovered(int pile);
     // After a change: the flags and the changed stocks' places now, or when the batch ends.
     void changed(int pile);
     void update();
@@ -204,6 +209,9 @@ private:
     std::vector<bool> stockChanged_;
     mutable int revision_ = 0;
     bool freedomChanged_ = false;
+    std::array<bool, cardlib::CardCount + 1> touched_{};
+    // The piles whose top card each pile covers, the other way round from `coveredBy`.
+    std::vector<std::vector<int>> covers_;
     bool dealing_ = false;
     int batches_ = 0;
 };
