@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace app {
 
@@ -31,5 +32,8 @@ QString appFile(const QString& name);
 
 // Sets the shared texts to their values.
 void setTexts();
+
+// A declaration's text, which is UTF-8.
+inline QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace app

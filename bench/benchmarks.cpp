@@ -9,6 +9,7 @@
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
+#include "gamebench.h"
 #include "table.h"
 #include "tablewidget.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    registerGameBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "games.h"
-#include "gametable.h"
 #include "gamewindow.h"
 
 namespace {
@@ -110,7 +109,7 @@ bool timeFirstDeal(const QString& name, double& dealMs, double& firedMs)
         firedMs = watch.firedMs();
         return true;
     }
-    std::unique_ptr<QDialog> dialog(app::createGameWindow(name.toStdString()));
+    std::unique_ptr<QDialog> dialog(games::createGameWindow(name.toStdString()));
     auto* window = qobject_cast<frame::GameWindow*>(dialog.get());
     if (!window) return false;
     DealWatch watch(opened, window->dealTimer(), window->tableWidget());
@@ -132,13 +131,13 @@ int main(int argc, char** argv)
         return 2;
     }
     if (qstrcmp(argv[1], "--list") == 0) {
-        for (const app::GameEntry& game : app::Games) {
-            std::printf("%.*s\t%.*s\n", int(game.window.size()), game.window.data(),
-                        int(game.buttonCaption.size()), game.buttonCaption.data());
+        for (const games::Game& game : games::collection()) {
+            const std::string_view window = game.window.window, caption = game.button.caption;
+            std::printf("%.*s\t%.*s\n", int(window.size()), window.data(), int(caption.size()),
+                        caption.data());
         }
         return 0;
     }
-    registerGames();
     const QString name = QString::fromLocal8Bit(argv[1]);
     double cold = 0, warm = 0, fired = 0, unused = 0;
     if (!timeFirstDeal(name, cold, fired) || !timeFirstDeal(name, warm, unused)) {

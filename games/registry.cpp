@@ -1,6 +1,10 @@
 #include "games.h"
 
-#include "gametable.h"
+#include <QDialog>
+#include <map>
+#include <string>
+
+#include "gamewindow.h"
 
 #include "canf.h"
 #include "canfwindow.h"
@@ -21,26 +25,79 @@
 #include "pyramid.h"
 #include "pyramidwindow.h"
 
+namespace games {
+
 namespace {
 
 template <class Window>
-void registerGame(const frame::WindowDeclaration& declaration)
+constexpr Game game(std::string_view folder, const frame::WindowDeclaration& window,
+                    const ChooserButton& button)
 {
-    app::setWindowFactory(declaration.window, &frame::GameWindow::create<Window>);
+    return {folder, window, button, &frame::GameWindow::create<Window>};
+}
+
+// One line per game.
+constexpr Game Games[] = {
+    game<Klondike>("klondike", KlonWindow, KlonChooserButton),
+    game<MonteCarlo>("montecarlo", MonteWindow, MonteChooserButton),
+    game<FourSeasons>("fourseasons", FourWindow, FourChooserButton),
+    game<Pyramid>("pyramid", PyramidWindow, PyramidChooserButton),
+    game<BeleagueredCastle>("castle", CastleWindow, CastleChooserButton),
+    game<KingsAudience>("kingsaudience", KingWindow, KingChooserButton),
+    game<PokerSolitaire>("poker", PokerWindow, PokerChooserButton),
+    game<Golf>("golf", GolfWindow, GolfChooserButton),
+    game<Canfield>("canfield", CanfWindow, CanfChooserButton),
+};
+
+constexpr bool collectionIsSound()
+{
+    for (std::size_t i = 0; i < std::size(Games); ++i) {
+        const Game& a = Games[i];
+        if (a.folder.empty() || a.window.window.empty() || a.button.name.empty()) return false;
+        for (std::size_t j = i + 1; j < std::size(Games); ++j) {
+            const Game& b = Games[j];
+            if (a.folder == b.folder || a.window.window == b.window.window ||
+                a.button.name == b.button.name)
+                return false;
+            if (a.button.leftTwips == b.button.leftTwips && a.button.topTwips == b.button.topTwips)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(collectionIsSound(), "games: folders, windows, buttons and places must be unique");
+
+std::map<std::string, WindowFactory, std::less<>>& factories()
+{
+    static std::map<std::string, WindowFactory, std::less<>> replaced;
+    return replaced;
 }
 
 }  // namespace
 
-void registerGames()
+std::span<const Game> collection() { return Games; }
+
+const Game* findGame(std::string_view window)
 {
-    // One line per game.
-    registerGame<Klondike>(KlonWindow);
-    registerGame<Canfield>(CanfWindow);
-    registerGame<MonteCarlo>(MonteWindow);
-    registerGame<KingsAudience>(KingWindow);
-    registerGame<BeleagueredCastle>(CastleWindow);
-    registerGame<Pyramid>(PyramidWindow);
-    registerGame<FourSeasons>(FourWindow);
-    registerGame<PokerSolitaire>(PokerWindow);
-    registerGame<Golf>(GolfWindow);
+    for (const Game& game : Games)
+        if (game.window.window == window) return &game;
+    return nullptr;
 }
+
+QDialog* createGameWindow(std::string_view window)
+{
+    const auto replaced = factories().find(window);
+    if (replaced != factories().end()) return replaced->second ? replaced->second() : nullptr;
+    const Game* game = findGame(window);
+    return game ? game->create() : nullptr;
+}
+
+void setWindowFactory(std::string_view window, WindowFactory factory)
+{
+    if (factory)
+        factories()[std::string(window)] = std::move(factory);
+    else if (const auto found = factories().find(window); found != factories().end())
+        factories().erase(found);
+}
+
+}  // namespace games

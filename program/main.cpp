@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "games.h"
 #include "platformadvice.h"
 #include "startup.h"
 
@@ -10,6 +9,5 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     program::platformStarted();
     QApplication::setDesktopFileName(QStringLiteral("quintara"));
-    registerGames();
     return program::startUp(QCoreApplication::applicationDirPath());
 }

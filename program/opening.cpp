@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "about.h"
-#include "gametable.h"
+#include "games.h"
 #include "help.h"
+#include "shared.h"
 #include "window.h"
 
 namespace program {
@@ -171,19 +172,19 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    app::setHelpContext(this, app::CollectionHelpTopic);
+    app::setHelpContext(this, CollectionHelpTopic);
     setFont(app::programFont(ButtonFontPoints));
     app::setBackground(this, OpeningBlue);
     resize(app::px(OpeningWidthTwips), app::px(OpeningHeightTwips));
 
-    for (const app::GameEntry& game : app::Games) {
-        auto* button = new GameButton(app::qstr(game.buttonCaption), this);
-        button->setObjectName(app::qstr(game.button));
-        button->setGeometry(app::twipsRect(game.leftTwips, game.topTwips, app::GameButtonWidthTwips,
-                                           app::GameButtonHeightTwips));
+    for (const games::Game& game : games::collection()) {
+        auto* button = new GameButton(app::qstr(game.button.caption), this);
+        button->setObjectName(app::qstr(game.button.name));
+        button->setGeometry(app::twipsRect(game.button.leftTwips, game.button.topTwips,
+                                           GameButtonWidthTwips, GameButtonHeightTwips));
         button->setAutoDefault(false);
         app::useWindowBackgroundFace(button);
-        const std::string_view window = game.window;
+        const std::string_view window = game.window.window;
         connect(button, &QPushButton::clicked, this, [this, window] { openGame(window); });
     }
     for (const PicturePlace& place : Pictures) {
@@ -212,13 +213,13 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
 
 void Opening::openGame(std::string_view window)
 {
-    std::unique_ptr<QDialog> game(app::createGameWindow(window));
+    std::unique_ptr<QDialog> game(games::createGameWindow(window));
     if (game) game->exec();
 }
 
 void Opening::showHelp()
 {
-    app::setHelpContext(this, app::CollectionHelpTopic);
+    app::setHelpContext(this, CollectionHelpTopic);
     app::sendHelpKey(this);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <string_view>
 
 namespace program {
 
@@ -43,5 +44,8 @@ private:
 
 constexpr int OpeningWidthTwips = 7110;
 constexpr int OpeningHeightTwips = 3525;
+constexpr int CollectionHelpTopic = 41003;
+constexpr int GameButtonWidthTwips = 2055;
+constexpr int GameButtonHeightTwips = 495;
 
 }  // namespace program

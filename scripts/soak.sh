@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Storms every game with random input under AddressSanitizer and UndefinedBehaviorSanitizer:
-# a million events per game by default, the nine games side by side across the machine's cores.
+# a million events per game by default, the games side by side across the machine's cores.
 # Prints one line per game and fails when any storm breaks an invariant or a sanitizer stops it.
 #
 #   scripts/soak.sh [--events N] [--seeds A,B,C]
@@ -25,7 +25,13 @@ scripts/deps.sh time
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$(nproc)" >/dev/null
 
-games=(klondike montecarlo fourseasons pyramid castle kingsaudience poker golf canfield)
+# Every game folder with a test program of its own: tst_registry checks that the folders are the
+# games games/registry.cpp lists.
+games=()
+for list in games/*/CMakeLists.txt; do
+    game=$(basename "$(dirname "$list")")
+    [ "$game" != common ] && [ -f "tests/tst_$game.cpp" ] && games+=("$game")
+done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

@@ -16,7 +16,7 @@
 #include "cardart.h"
 #include "changeback.h"
 #include "deck.h"
-#include "gametable.h"
+#include "games.h"
 #include "harness.h"
 #include "help.h"
 #include "helpfile.h"
@@ -28,15 +28,8 @@
 #include "window.h"
 #include "winner.h"
 
-#include "canfwindow.h"
-#include "castlewindow.h"
 #include "fourwindow.h"
-#include "golfwindow.h"
-#include "kingwindow.h"
-#include "klonwindow.h"
-#include "montewindow.h"
 #include "pokerwindow.h"
-#include "pyramidwindow.h"
 
 using testing::TestGame;
 using namespace cardlib;
@@ -47,12 +40,9 @@ using testing::DealWaitMs;
 
 const frame::WindowDeclaration& declared(const QString& window)
 {
-    static const frame::WindowDeclaration* const all[] = {
-        &KlonWindow, &MonteWindow, &FourWindow, &PyramidWindow, &CanfWindow,
-        &KingWindow, &PokerWindow, &GolfWindow, &CastleWindow};
-    for (const frame::WindowDeclaration* d : all)
-        if (QString::fromLatin1(d->window.data(), d->window.size()) == window) return *d;
-    qFatal("no such window");
+    const games::Game* game = games::findGame(window.toStdString());
+    if (!game) qFatal("no such window");
+    return game->window;
 }
 
 // A shown test game, dealt.
@@ -539,7 +529,7 @@ private slots:
     {
         using testing::cardOf, testing::Clubs, testing::Hearts, testing::Spades;
         testing::arrangeDeck({{1, cardOf(5, Clubs)}, {3, cardOf(6, Hearts)}});
-        app::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
+        games::setWindowFactory("Golf", &frame::GameWindow::create<TestGame>);
         program::Opening opening;
         opening.show();
         QPointer<TestGame> played;
@@ -579,7 +569,7 @@ private slots:
         });
         opening.findChild<QPushButton*>("Command6")->click();
         QVERIFY(second.isNull());
-        app::setWindowFactory("Golf", {});
+        games::setWindowFactory("Golf", {});
     }
 
     void catalogWithoutViewerLeavesGameRunning_data()

@@ -9,7 +9,6 @@
 #include "cardgame.h"
 #include "changeback.h"
 #include "games.h"
-#include "gametable.h"
 #include "harness.h"
 #include "keyboardcursor.h"
 #include "tableaccessible.h"
@@ -101,13 +100,19 @@ QString spoken(int card)
              suits[cardlib::GetCardSuit(card) - 1]);
 }
 
-const char* const GameWindows[] = {"Klon", "Monte", "Four", "Pyramid", "castle",
-                                   "King", "Poker", "Golf", "Canf"};
+// Every game's window name, as its rows name it.
+QList<QByteArray> gameWindows()
+{
+    QList<QByteArray> windows;
+    for (const games::Game& game : games::collection())
+        windows << QByteArray(game.window.window.data(), qsizetype(game.window.window.size()));
+    return windows;
+}
 
 std::unique_ptr<games::CardGame> dealtGame(const char* window, std::uint64_t seed)
 {
     testing::arrangeShuffledDecks(seed);
-    auto* game = dynamic_cast<games::CardGame*>(app::createGameWindow(window));
+    auto* game = dynamic_cast<games::CardGame*>(games::createGameWindow(window));
     if (!game) return nullptr;
     game->show();
     game->newGameCommand();
@@ -142,11 +147,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        testing::prepareGameTests(1);
-        registerGames();
-    }
+    void initTestCase() { testing::prepareGameTests(1); }
     void cleanup() { testing::finishGameTest(); }
 
     // Tab's reading order: rows from the top, left to right; a fanned pile's face-up cards bottom
@@ -399,7 +400,7 @@ private slots:
     void everyGame_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* w : GameWindows) QTest::newRow(w) << QString(w);
+        for (const QByteArray& w : gameWindows()) QTest::newRow(w) << QString(w);
     }
 
     void accessibleTreeFollowsTheModel_data() { everyGame_data(); }
@@ -504,9 +505,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("escape");
-        for (const char* w : GameWindows) {
-            QTest::addRow("%s, dropped where it lay", w) << QString(w) << false;
-            QTest::addRow("%s, Escape", w) << QString(w) << true;
+        for (const QByteArray& w : gameWindows()) {
+            QTest::addRow("%s, dropped where it lay", w.constData()) << QString(w) << false;
+            QTest::addRow("%s, Escape", w.constData()) << QString(w) << true;
         }
     }
 

@@ -20,7 +20,6 @@
 #include <cstdlib>
 
 #include "frontwindow.h"
-#include "games.h"
 #include "opening.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -166,11 +165,7 @@ private slots:
         QTRY_VERIFY(stackingIndex(x, chooser) > stackingIndex(x, other));
     }
 
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        registerGames();
-    }
+    void initTestCase() { testing::isolateRuntimeFolder(); }
 
     // The socket is this user's alone, takes the place of one a gone copy left, is gone with its
     // server, and a call finds a listening copy and no other.

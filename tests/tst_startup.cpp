@@ -8,7 +8,7 @@
 
 #include "about.h"
 #include "deck.h"
-#include "gametable.h"
+#include "games.h"
 #include "help.h"
 #include "opening.h"
 #include "shared.h"
@@ -169,11 +169,12 @@ private slots:
         QVERIFY(opening.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(opening.windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(opening.findChildren<QPushButton*>().size(), 9);
-        for (const GameEntry& game : Games) {
-            auto* button = opening.findChild<QPushButton*>(qstr(game.button));
-            QVERIFY2(button, game.button.data());
-            QCOMPARE(button->text(), qstr(game.buttonCaption));
-            QCOMPARE(button->geometry(), QRect(game.leftTwips / 15, game.topTwips / 15, 137, 33));
+        for (const games::Game& game : games::collection()) {
+            const games::ChooserButton& entry = game.button;
+            auto* button = opening.findChild<QPushButton*>(qstr(entry.name));
+            QVERIFY2(button, entry.name.data());
+            QCOMPARE(button->text(), qstr(entry.caption));
+            QCOMPARE(button->geometry(), QRect(entry.leftTwips / 15, entry.topTwips / 15, 137, 33));
         }
         const std::pair<const char*, int> pictures[] = {
             {"Image4", 48}, {"Image1", 200}, {"Image2", 352}};
@@ -190,9 +191,9 @@ private slots:
         const char* windows[] = {"Klon", "Monte", "Four", "Pyramid", "castle",
                                  "King", "Poker", "Golf", "Canf"};
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(qstr(Games[i].window), QString(windows[i]));
-            QCOMPARE(Games[i].leftTwips, 240 + 2280 * (i % 3));
-            QCOMPARE(Games[i].topTwips, 360 + 840 * (i / 3));
+            QCOMPARE(qstr(games::collection()[i].window.window), QString(windows[i]));
+            QCOMPARE(games::collection()[i].button.leftTwips, 240 + 2280 * (i % 3));
+            QCOMPARE(games::collection()[i].button.topTwips, 360 + 840 * (i / 3));
         }
     }
 
@@ -246,7 +247,7 @@ private slots:
     {
         int made = 0;
         bool wasModal = false;
-        setWindowFactory("Golf", [&] {
+        games::setWindowFactory("Golf", [&] {
             ++made;
             auto* window = new QDialog;
             QTimer::singleShot(50, window, [window, &wasModal] {
@@ -262,7 +263,7 @@ private slots:
             golf->click();
             opening.close();
         });
-        setWindowFactory("Golf", {});
+        games::setWindowFactory("Golf", {});
         QVERIFY(!start.timedOut);
         QCOMPARE(made, 2);
         QVERIFY(wasModal);
@@ -273,7 +274,7 @@ private slots:
     void chooserFromTheKeyboard()
     {
         int made = 0;
-        setWindowFactory("Golf", [&] {
+        games::setWindowFactory("Golf", [&] {
             ++made;
             auto* window = new QDialog;
             QTimer::singleShot(50, window, [window] { window->close(); });
@@ -296,7 +297,7 @@ private slots:
             QTest::keyClick(&opening, Qt::Key_Return);  // returns once the game window closed
             opening.close();
         });
-        setWindowFactory("Golf", {});
+        games::setWindowFactory("Golf", {});
         QVERIFY(!start.timedOut);
         QCOMPARE(made, 1);
         QCOMPARE(order.size(), 12);

@@ -1,6 +1,7 @@
-// The Canf window: its caption, help topic, client size and menus.
+// The Canf window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration CanfWindow{"Canf",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration CanfWindow{"Canf",
                                                      frame::WindowFontPoints,
                                                      frame::NewGameClears::Window,
                                                      frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton CanfChooserButton{"Command3", "Canfield", 4800, 2040};

@@ -1,6 +1,7 @@
-// The castle window: its caption, help topic, client size and menus.
+// The castle window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 // No card back is ever shown: the File menu has no Card Backs.
@@ -19,3 +20,7 @@ inline constexpr frame::WindowDeclaration CastleWindow{"castle",
                                                        frame::WindowFontPoints,
                                                        frame::NewGameClears::Nothing,
                                                        CastleMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton CastleChooserButton{"Command4", "Beleaguered Castle", 2520,
+                                                          1200};

@@ -1,6 +1,7 @@
-// The Four window: its caption, help topic, client size and menus.
+// The Four window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration FourWindow{"Four",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration FourWindow{"Four",
                                                      frame::WindowFontPoints,
                                                      frame::NewGameClears::Nothing,
                                                      frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton FourChooserButton{"Command9", "Four Seasons", 4800, 360};

@@ -1,6 +1,7 @@
-// The Golf window: its caption, help topic, client size and menus.
+// The Golf window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
                                                      frame::WindowFontPoints,
                                                      frame::NewGameClears::Nothing,
                                                      frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton GolfChooserButton{"Command6", "Golf Solitaire", 2520, 2040};

@@ -1,6 +1,7 @@
-// The King window: its caption, help topic, client size and menus.
+// The King window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration KingWindow{"King",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration KingWindow{"King",
                                                      frame::WindowFontPoints,
                                                      frame::NewGameClears::Nothing,
                                                      frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton KingChooserButton{"Command2", "King's Audience", 4800, 1200};

@@ -1,6 +1,7 @@
-// The Klon window: its caption, help topic, client size and menus.
+// The Klon window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 // Klondike's File menu reads "Card &Back", and its exit item is `mnuExit`.
@@ -20,3 +21,6 @@ inline constexpr frame::WindowDeclaration KlonWindow{"Klon",
                                                      frame::WindowFontPoints,
                                                      frame::NewGameClears::Nothing,
                                                      KlonMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton KlonChooserButton{"Command1", "Klondike", 240, 360};

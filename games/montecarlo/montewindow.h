@@ -1,6 +1,7 @@
-// The Monte window: its caption, help topic, client size and menus.
+// The Monte window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration MonteWindow{"Monte",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration MonteWindow{"Monte",
                                                       frame::WindowFontPoints,
                                                       frame::NewGameClears::Window,
                                                       frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton MonteChooserButton{"Command7", "Monte Carlo", 2520, 360};

@@ -1,6 +1,8 @@
-// The Poker window: no menus and no help, three command buttons in their place.
+// The Poker window: no menus and no help, three command buttons in their place; and its
+// button in the chooser.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr double PokerFontPoints = 9.75;
@@ -13,3 +15,6 @@ inline constexpr frame::CommandButton PokerButtons[] = {
 inline constexpr frame::WindowDeclaration PokerWindow{
     "Poker", "Poker Solitaire", 0, 9525, 7245, PokerFontPoints, frame::NewGameClears::Window,
     {},      PokerButtons};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton PokerChooserButton{"Command5", "Poker Solitaire", 240, 2040};

@@ -1,6 +1,7 @@
-// The Pyramid window: its caption, help topic, client size and menus.
+// The Pyramid window: its caption, help topic, client size, menus and chooser button.
 #pragma once
 
+#include "chooserbutton.h"
 #include "declaration.h"
 
 inline constexpr frame::WindowDeclaration PyramidWindow{"Pyramid",
@@ -11,3 +12,6 @@ inline constexpr frame::WindowDeclaration PyramidWindow{"Pyramid",
                                                         frame::WindowFontPoints,
                                                         frame::NewGameClears::Window,
                                                         frame::StandardMenus};
+
+// Its button in the chooser.
+inline constexpr games::ChooserButton PyramidChooserButton{"Command8", "Pyramid", 240, 1200};

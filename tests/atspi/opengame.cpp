@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "games.h"
-#include "gametable.h"
 #include "gamewindow.h"
 #include "harness.h"
 
@@ -19,9 +18,8 @@ int main(int argc, char** argv)
         return 2;
     }
     testing::prepareGameTests(1);
-    registerGames();
     testing::arrangeShuffledDecks(QByteArray(argv[2]).toULongLong());
-    std::unique_ptr<QDialog> dialog(app::createGameWindow(argv[1]));
+    std::unique_ptr<QDialog> dialog(games::createGameWindow(argv[1]));
     auto* window = dynamic_cast<frame::GameWindow*>(dialog.get());
     if (!window) return 2;
     window->show();

@@ -1,4 +1,0 @@
-#include "canf.h"
-#include "gamebench.h"
-
-BENCHMARK(benchNewGame<Canfield>)->Name("CanfieldNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,0 @@
-#include "four.h"
-#include "gamebench.h"
-
-BENCHMARK(benchNewGame<FourSeasons>)->Name("FourSeasonsNewGame")->Unit(benchmark::kMicrosecond);

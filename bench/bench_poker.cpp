@@ -1,4 +1,0 @@
-#include "gamebench.h"
-#include "poker.h"
-
-BENCHMARK(benchNewGame<PokerSolitaire>)->Name("PokerNewGame")->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,0 @@
-#include "gamebench.h"
-#include "pyramid.h"
-
-BENCHMARK(benchNewGame<Pyramid>)->Name("PyramidNewGame")->Unit(benchmark::kMicrosecond);
