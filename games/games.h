@@ -1,24 +1,16 @@
-// The collection's games, each with its chooser button, its window declaration and the maker of
-// its window. Adding a game is its folder and its line in registry.cpp.
+// The collection's games, as each game folder declares its own beside its window. Adding a game
+// is its folder and its line in registry.cpp.
 #pragma once
 
 #include <functional>
 #include <span>
 #include <string_view>
 
-#include "chooserbutton.h"
-#include "declaration.h"
+#include "gameentry.h"
 
 class QDialog;
 
 namespace games {
-
-struct Game {
-    std::string_view folder;  // its folder under games/, which names its library and test program
-    const frame::WindowDeclaration& window;
-    const ChooserButton& button;
-    QDialog* (*create)();
-};
 
 // Every game, in the order the chooser lays out their buttons: row by row, left to right.
 std::span<const Game> collection();

@@ -4,49 +4,24 @@
 #include <map>
 #include <string>
 
-#include "gamewindow.h"
-
-#include "canf.h"
-#include "canfwindow.h"
-#include "castle.h"
-#include "castlewindow.h"
-#include "four.h"
-#include "fourwindow.h"
-#include "golf.h"
-#include "golfwindow.h"
-#include "king.h"
-#include "kingwindow.h"
-#include "klon.h"
-#include "klonwindow.h"
-#include "monte.h"
-#include "montewindow.h"
-#include "poker.h"
-#include "pokerwindow.h"
-#include "pyramid.h"
-#include "pyramidwindow.h"
+// Every game folder's window header, which declares its game: the build lists them.
+#include "gamedeclarations.h"
 
 namespace games {
 
 namespace {
 
-template <class Window>
-constexpr Game game(std::string_view folder, const frame::WindowDeclaration& window,
-                    const ChooserButton& button)
-{
-    return {folder, window, button, &frame::GameWindow::create<Window>};
-}
-
-// One line per game.
+// One line per game, in the order the chooser lays out their buttons.
 constexpr Game Games[] = {
-    game<Klondike>("klondike", KlonWindow, KlonChooserButton),
-    game<MonteCarlo>("montecarlo", MonteWindow, MonteChooserButton),
-    game<FourSeasons>("fourseasons", FourWindow, FourChooserButton),
-    game<Pyramid>("pyramid", PyramidWindow, PyramidChooserButton),
-    game<BeleagueredCastle>("castle", CastleWindow, CastleChooserButton),
-    game<KingsAudience>("kingsaudience", KingWindow, KingChooserButton),
-    game<PokerSolitaire>("poker", PokerWindow, PokerChooserButton),
-    game<Golf>("golf", GolfWindow, GolfChooserButton),
-    game<Canfield>("canfield", CanfWindow, CanfChooserButton),
+    KlonGame,
+    MonteGame,
+    FourGame,
+    PyramidGame,
+    CastleGame,
+    KingGame,
+    PokerGame,
+    GolfGame,
+    CanfGame,
 };
 
 constexpr bool collectionIsSound()

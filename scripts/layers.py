@@ -66,6 +66,11 @@ for header in root.rglob("*.h"):
     if folder.parts and folder.parts[0] in Consumers:
         continue
     headers.setdefault(header.name, set()).add(folder)
+# A header the build writes belongs to the folder whose list writes it.
+for lists in root.rglob("CMakeLists.txt"):
+    for made in re.findall(r"file\(CONFIGURE\s+OUTPUT\s+\$\{CMAKE_CURRENT_BINARY_DIR\}/(\S+)",
+                           lists.read_text()):
+        headers.setdefault(made, set()).add(lists.parent.relative_to(root))
 
 faults = []
 edges = {}  # folder -> folders it includes

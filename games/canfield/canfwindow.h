@@ -1,8 +1,11 @@
-// The Canf window: its caption, help topic, client size, menus and chooser button.
+// The Canf window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
+#include "canf.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
 
 inline constexpr frame::WindowDeclaration CanfWindow{"Canf",
                                                      "Canfield Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration CanfWindow{"Canf",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton CanfChooserButton{"Command3", "Canfield", 4800, 2040};
+
+// The game as the collection lists it.
+inline constexpr games::Game CanfGame{"canfield", CanfWindow, CanfChooserButton,
+                                      &frame::GameWindow::create<Canfield>};

@@ -1,8 +1,11 @@
-// The castle window: its caption, help topic, client size, menus and chooser button.
+// The castle window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
+#include "castle.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
 
 // No card back is ever shown: the File menu has no Card Backs.
 inline constexpr frame::MenuItem CastleFileItems[] = {
@@ -24,3 +27,7 @@ inline constexpr frame::WindowDeclaration CastleWindow{"castle",
 // Its button in the chooser.
 inline constexpr games::ChooserButton CastleChooserButton{"Command4", "Beleaguered Castle", 2520,
                                                           1200};
+
+// The game as the collection lists it.
+inline constexpr games::Game CastleGame{"castle", CastleWindow, CastleChooserButton,
+                                        &frame::GameWindow::create<BeleagueredCastle>};

@@ -1,8 +1,11 @@
-// The Four window: its caption, help topic, client size, menus and chooser button.
+// The Four window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "four.h"
+#include "gameentry.h"
+#include "gamewindow.h"
 
 inline constexpr frame::WindowDeclaration FourWindow{"Four",
                                                      "Four Seasons Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration FourWindow{"Four",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton FourChooserButton{"Command9", "Four Seasons", 4800, 360};
+
+// The game as the collection lists it.
+inline constexpr games::Game FourGame{"fourseasons", FourWindow, FourChooserButton,
+                                      &frame::GameWindow::create<FourSeasons>};

@@ -1,8 +1,11 @@
-// The Golf window: its caption, help topic, client size, menus and chooser button.
+// The Golf window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "golf.h"
 
 inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
                                                      "Golf Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton GolfChooserButton{"Command6", "Golf Solitaire", 2520, 2040};
+
+// The game as the collection lists it.
+inline constexpr games::Game GolfGame{"golf", GolfWindow, GolfChooserButton,
+                                      &frame::GameWindow::create<Golf>};

@@ -1,8 +1,11 @@
-// The King window: its caption, help topic, client size, menus and chooser button.
+// The King window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "king.h"
 
 inline constexpr frame::WindowDeclaration KingWindow{"King",
                                                      "King's Audience Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration KingWindow{"King",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton KingChooserButton{"Command2", "King's Audience", 4800, 1200};
+
+// The game as the collection lists it.
+inline constexpr games::Game KingGame{"kingsaudience", KingWindow, KingChooserButton,
+                                      &frame::GameWindow::create<KingsAudience>};

@@ -1,8 +1,11 @@
-// The Klon window: its caption, help topic, client size, menus and chooser button.
+// The Klon window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "klon.h"
 
 // Klondike's File menu reads "Card &Back", and its exit item is `mnuExit`.
 inline constexpr frame::MenuItem KlonFileItems[] = {
@@ -24,3 +27,7 @@ inline constexpr frame::WindowDeclaration KlonWindow{"Klon",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton KlonChooserButton{"Command1", "Klondike", 240, 360};
+
+// The game as the collection lists it.
+inline constexpr games::Game KlonGame{"klondike", KlonWindow, KlonChooserButton,
+                                      &frame::GameWindow::create<Klondike>};

@@ -1,8 +1,11 @@
-// The Monte window: its caption, help topic, client size, menus and chooser button.
+// The Monte window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "monte.h"
 
 inline constexpr frame::WindowDeclaration MonteWindow{"Monte",
                                                       "Monte Carlo Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration MonteWindow{"Monte",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton MonteChooserButton{"Command7", "Monte Carlo", 2520, 360};
+
+// The game as the collection lists it.
+inline constexpr games::Game MonteGame{"montecarlo", MonteWindow, MonteChooserButton,
+                                       &frame::GameWindow::create<MonteCarlo>};

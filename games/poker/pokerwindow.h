@@ -1,9 +1,11 @@
-// The Poker window: no menus and no help, three command buttons in their place; and its
-// button in the chooser.
+// The Poker window: no menus and no help, three command buttons in their place; its button in
+// the chooser and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "poker.h"
 
 inline constexpr double PokerFontPoints = 9.75;
 inline constexpr frame::CommandButton PokerButtons[] = {
@@ -18,3 +20,7 @@ inline constexpr frame::WindowDeclaration PokerWindow{
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton PokerChooserButton{"Command5", "Poker Solitaire", 240, 2040};
+
+// The game as the collection lists it.
+inline constexpr games::Game PokerGame{"poker", PokerWindow, PokerChooserButton,
+                                       &frame::GameWindow::create<PokerSolitaire>};

@@ -1,8 +1,11 @@
-// The Pyramid window: its caption, help topic, client size, menus and chooser button.
+// The Pyramid window: its caption, help topic, client size, menus, its button in the chooser
+// and its entry in the collection.
 #pragma once
 
-#include "chooserbutton.h"
 #include "declaration.h"
+#include "gameentry.h"
+#include "gamewindow.h"
+#include "pyramid.h"
 
 inline constexpr frame::WindowDeclaration PyramidWindow{"Pyramid",
                                                         "Pyramid Solitaire",
@@ -15,3 +18,7 @@ inline constexpr frame::WindowDeclaration PyramidWindow{"Pyramid",
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton PyramidChooserButton{"Command8", "Pyramid", 240, 1200};
+
+// The game as the collection lists it.
+inline constexpr games::Game PyramidGame{"pyramid", PyramidWindow, PyramidChooserButton,
+                                         &frame::GameWindow::create<Pyramid>};
