@@ -12,6 +12,7 @@ namespace games {
 namespace {
 
 // One line per game, in the order the chooser lays out their buttons.
+// clang-format off
 constexpr Game Games[] = {
     KlonGame,
     MonteGame,
@@ -23,6 +24,7 @@ constexpr Game Games[] = {
     GolfGame,
     CanfGame,
 };
+// clang-format on
 
 constexpr bool collectionIsSound()
 {
