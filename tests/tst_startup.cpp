@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLockFile>
 #include <QMessageBox>
@@ -182,6 +183,24 @@ private slots:
             auto* picture = opening.findChild<QWidget*>(name);
             QVERIFY2(picture, name);
             QCOMPARE(picture->geometry(), QRect(left, 184, 64, 40));
+        }
+    }
+
+    // Each game's button and each picture lies wholly inside the chooser, clear of the others.
+    void chooserButtonsLieApart()
+    {
+        Opening opening;
+        const QList<QAbstractButton*> buttons =
+            opening.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.size(), int(games::collection().size()) + 3);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QRect place = buttons[i]->geometry();
+            QVERIFY2(opening.rect().contains(place), qPrintable(buttons[i]->objectName()));
+            for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+                QVERIFY2(
+                    !place.intersects(buttons[j]->geometry()),
+                    qPrintable(buttons[i]->objectName() + " over " + buttons[j]->objectName()));
+            }
         }
     }
 
