@@ -2,30 +2,12 @@
 // device pixel ratio and kept in a cache.
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <vector>
+
+#include "cardpicture.h"
 
 namespace cardlib {
-
-// The square at each corner of a card, in logical pixels, that may show what lies under it.
-inline constexpr int CardCornerSize = 5;
-
-// A card's picture, and whether all of it but the corner squares is opaque: what lies under
-// such a body never shows and need not be drawn.
-struct CardPicture {
-    QPixmap pixmap;
-    bool opaqueBody = false;
-    // For a picture with an opaque body: the pixmap's pixels, shared with it, and for each row
-    // of device pixels the columns [first, last) that are opaque; a row's pixels left and right
-    // of them are the rounded corners'.
-    struct OpaqueRun {
-        int first = 0, last = 0;
-    };
-    QImage image;
-    std::vector<OpaqueRun> opaqueRuns;
-};
 
 class CardArt {
 public:

@@ -1,6 +1,5 @@
 #include "compose.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include "cardart.h"
+#include "cardpicture.h"
+#include "directtarget.h"
 #include "library_p.h"
 #include "table.h"
 
@@ -63,62 +64,15 @@ QRect bodyOf(QPoint at)
     return QRect(at.x(), at.y() + CardCornerSize, CardWidth, CardHeight - 2 * CardCornerSize);
 }
 
-// Source over for one premultiplied pixel, rounded as the toolkit's own blending rounds.
-inline QRgb over(QRgb source, QRgb destination)
-{
-    const uint keep = 255 - qAlpha(source);
-    uint redBlue = (destination & 0xff00ff) * keep;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint alphaGreen = ((destination >> 8) & 0xff00ff) * keep;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return source + (alphaGreen | redBlue);
-}
-
-// The painter's image, where parts of pictures may be copied straight in: a 32-bit image
-// painted at a whole pixel ratio under no more than a move, whose clip from the window system
-// leaves all of the part being composed open. Null where any of that fails.
-struct DirectTarget {
-    uchar* bits = nullptr;
-    qsizetype bytesPerLine = 0;
-    QPoint origin;  // where the painter's (0, 0) lies in the image, in device pixels
-
-    QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
-};
-
-DirectTarget directTarget(QPainter& painter, qreal dpr, const QRect& clip)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
-        return {};
-    auto* image = static_cast<QImage*>(engine->paintDevice());
-    if (image->format() != QImage::Format_ARGB32_Premultiplied &&
-        image->format() != QImage::Format_RGB32)
-        return {};
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
-        return {};
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
-        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return {};
-    const QPoint origin(int(t.dx()), int(t.dy()));
-    const QRect part(origin + clip.topLeft() * int(dpr), clip.size() * int(dpr));
-    if (!image->rect().contains(part)) return {};
-    const QRegion open = engine->systemClip();
-    if (!open.isEmpty() && !QRegion(part).subtracted(open).isEmpty()) return {};
-    return {image->bits(), image->bytesPerLine(), origin};
-}
-
 // Draws parts of pictures. At a whole pixel ratio each part is copied in device pixels, with
-// neither a clip nor a scaled copy: a card with an opaque body straight into the painter's
-// image where it can be, its opaque runs copied and only its corners' pixels blended; at any
-// other ratio the picture is drawn under a clip.
+// neither a clip nor a scaled copy, a card with an opaque body straight into the painter's
+// image where it can be (a DirectTarget); at any other ratio the picture is drawn under a clip.
 class Blitter {
 public:
     Blitter(QPainter& painter, qreal dpr, const QRect& clip)
         : painter_(painter), dpr_(dpr), whole_(dpr == std::floor(dpr)), scaled_(whole_ && dpr != 1)
     {
-        if (whole_) direct_ = directTarget(painter, dpr, clip);
+        if (whole_) direct_ = DirectTarget(painter, dpr, clip);
         if (!scaled_) return;
         painter_.save();
         painter_.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
@@ -150,23 +104,10 @@ public:
     void draw(const QRect& target, QPoint at, const CardPicture& picture)
     {
         if (target.isEmpty()) return;
-        if (!direct_.bits || picture.opaqueRuns.empty()) return draw(target, at, picture.pixmap);
-        const QRect from = device(target.translated(-at));
-        const QPoint to = device(target).topLeft() + direct_.origin;
-        const uchar* pictureBits = picture.image.constBits();
-        const qsizetype pictureLine = picture.image.bytesPerLine();
-        for (int row = 0; row < from.height(); ++row) {
-            const auto* source =
-                reinterpret_cast<const QRgb*>(pictureBits + (from.top() + row) * pictureLine);
-            QRgb* line = direct_.line(to.y() + row) + to.x() - from.left();
-            const auto& run = picture.opaqueRuns[std::size_t(from.top() + row)];
-            const int left = from.left(), right = from.left() + from.width();
-            const int first = std::clamp(run.first, left, right);
-            const int last = std::clamp(run.last, first, right);
-            for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
-            std::copy(source + first, source + last, line + first);
-            for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
-        }
+        if (direct_ &&
+            direct_.copy(device(target.translated(-at)), device(target).topLeft(), picture))
+            return;
+        draw(target, at, picture.pixmap);
     }
 
 private:

@@ -1,0 +1,138 @@
+#include "directtarget.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "cardpicture.h"
+
+namespace cardlib {
+
+namespace {
+
+// For a picture with an opaque body: its pixels, shared with its pixmap, and for each row of
+// device pixels the columns [first, last) that are opaque; a row's pixels left and right of
+// them are the rounded corners'. No runs where the pixels are not premultiplied 32-bit ones.
+struct OpaqueRuns {
+    struct Run {
+        int first = 0, last = 0;
+    };
+    QImage image;
+    std::vector<Run> runs;
+};
+
+// The columns of each row of a picture with an opaque body that are opaque from the first opaque
+// pixel to the last; none where a pixel between them is not. Only the corner squares' rows can
+// hold pixels that are not opaque, so only they are looked at.
+std::vector<OpaqueRuns::Run> runsOf(const QImage& image)
+{
+    const int width = image.width(), height = image.height();
+    std::vector<OpaqueRuns::Run> runs(std::size_t(height), {0, width});
+    const int corner = CardPicture::cornerPixels(image.devicePixelRatio());
+    for (int y = 0; y < height; ++y) {
+        if (y == corner && height - corner > y) y = height - corner;
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0, last = width;
+        while (first < last && qAlpha(line[first]) != 255) ++first;
+        while (last > first && qAlpha(line[last - 1]) != 255) --last;
+        const bool solid =
+            std::all_of(line + first, line + last, [](QRgb c) { return qAlpha(c) == 255; });
+        runs[std::size_t(y)] = solid ? OpaqueRuns::Run{first, last} : OpaqueRuns::Run{};
+    }
+    return runs;
+}
+
+// The runs of every picture copied so far, by its pixmap's cache key: a key names one pixmap's
+// pixels for as long as they live, so a picture rendered again is worked out again.
+const OpaqueRuns& opaqueRunsOf(const CardPicture& picture)
+{
+    // Every picture at four pixel ratios fits; past that the cache starts again rather than
+    // keep the pixels of pictures no longer drawn (a deck read again renders them all anew).
+    constexpr std::size_t MostPictures = 256;
+    static std::unordered_map<qint64, OpaqueRuns> cache;
+    const qint64 key = picture.pixmap.cacheKey();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= MostPictures) cache.clear();
+    OpaqueRuns& entry = cache[key];
+    const QImage shared = picture.pixmap.toImage();
+    if (shared.format() == QImage::Format_ARGB32_Premultiplied) {
+        entry.image = shared;
+        entry.runs = runsOf(shared);
+    }
+    return entry;
+}
+
+// Source over for one premultiplied pixel, rounded as the toolkit's own blending rounds.
+inline QRgb over(QRgb source, QRgb destination)
+{
+    const uint keep = 255 - qAlpha(source);
+    uint redBlue = (destination & 0xff00ff) * keep;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((destination >> 8) & 0xff00ff) * keep;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return source + (alphaGreen | redBlue);
+}
+
+}  // namespace
+
+DirectTarget::DirectTarget(QPainter& painter, qreal dpr, const QRect& clip)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if (image->format() != QImage::Format_ARGB32_Premultiplied &&
+        image->format() != QImage::Format_RGB32)
+        return;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
+        return;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return;
+    const QPoint origin(int(t.dx()), int(t.dy()));
+    const QRect part(origin + clip.topLeft() * int(dpr), clip.size() * int(dpr));
+    if (!image->rect().contains(part)) return;
+    const QRegion open = engine->systemClip();
+    if (!open.isEmpty() && !QRegion(part).subtracted(open).isEmpty()) return;
+    bits_ = image->bits();
+    bytesPerLine_ = image->bytesPerLine();
+    origin_ = origin;
+}
+
+bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
+{
+    if (!bits_ || !picture.opaqueBody) return false;
+    const OpaqueRuns& opaque = opaqueRunsOf(picture);
+    if (opaque.runs.empty()) return false;
+    // Everything the rows need is held locally: the pixels written could otherwise be the
+    // compiler's reason to read it all again for each row.
+    const uchar* const pictureBits = opaque.image.constBits();
+    const qsizetype pictureLine = opaque.image.bytesPerLine();
+    const OpaqueRuns::Run* const runs = opaque.runs.data();
+    uchar* const bits = bits_;
+    const qsizetype bytesPerLine = bytesPerLine_;
+    const int left = from.left(), right = from.left() + from.width();
+    const int top = from.top(), rows = from.height();
+    to += origin_;
+    for (int row = 0; row < rows; ++row) {
+        const auto* source = reinterpret_cast<const QRgb*>(pictureBits + (top + row) * pictureLine);
+        QRgb* line = reinterpret_cast<QRgb*>(bits + (to.y() + row) * bytesPerLine) + to.x() - left;
+        const OpaqueRuns::Run run = runs[top + row];
+        const int first = std::clamp(run.first, left, right);
+        const int last = std::clamp(run.last, first, right);
+        for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
+        std::copy(source + first, source + last, line + first);
+        for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
+    }
+    return true;
+}
+
+}  // namespace cardlib
