@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "cardart.h"
@@ -149,23 +148,6 @@ void gather(std::vector<QRect>& rects, const QRect& r)
     rects.push_back(r);
 }
 
-// A place shows one mark: a mark drawn again a little off an earlier one (a deal and a repaint
-// that draw it 2 pixels apart) hides it, which would otherwise show through as a second ring.
-constexpr int OneMarkReach = 2;
-
-bool isRedrawnNearby(const std::vector<TableMark>& marks, std::size_t i)
-{
-    const TableMark& mark = marks[i];
-    if (mark.kind != TableMark::Symbol) return false;
-    for (std::size_t j = i + 1; j < marks.size(); ++j) {
-        const QPoint apart = marks[j].pos - mark.pos;
-        if (marks[j].kind == TableMark::Symbol && std::abs(apart.x()) <= OneMarkReach &&
-            std::abs(apart.y()) <= OneMarkReach)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
@@ -230,10 +212,8 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
             for (const QRect& body : bodies) background -= body;
             for (const QRect& part : background) blitter.fill(part, table.background());
         }
-        const std::vector<TableMark>& marks = table.marks();
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            const TableMark& mark = marks[i];
-            if (isRedrawnNearby(marks, i)) continue;
+        for (const TableMark& mark : table.marks()) {
+            if (mark.hidden) continue;
             blitter.draw(
                 showing(cardRect(mark.pos) & clip, 0), mark.pos,
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));

@@ -97,12 +97,18 @@ QPointF Table::shownPosition(int card, qint64 nowMs) const
     return QPointF(record.pos);
 }
 
+QRect Table::placeAround(QPoint at)
+{
+    return QRect(at, at).adjusted(-PlaceReach, -PlaceReach, PlaceReach, PlaceReach);
+}
+
 void Table::addMark(TableMark mark)
 {
     auto same = std::find_if(marks_.begin(), marks_.end(),
                              [&](const TableMark& m) { return m.pos == mark.pos; });
     if (same != marks_.end()) marks_.erase(same);
     marks_.push_back(mark);
+    hideRedrawnMarks();
     changed(cardRect(mark.pos));
 }
 
@@ -113,6 +119,19 @@ void Table::takeMarks(const QRect& area)
         changed(cardRect(m.pos));
         return true;
     });
+    hideRedrawnMarks();
+}
+
+void Table::hideRedrawnMarks()
+{
+    // Backs are cards' places, which the cards dealt there hide; only a place mark hides one.
+    for (auto it = marks_.begin(); it != marks_.end(); ++it) {
+        const QRect place = placeAround(it->pos);
+        it->hidden = it->kind == TableMark::Symbol &&
+                     std::any_of(it + 1, marks_.end(), [&](const TableMark& later) {
+                         return later.kind == TableMark::Symbol && place.contains(later.pos);
+                     });
+    }
 }
 
 void Table::placeOnTop(int card, bool faceUp, int back)

@@ -18,6 +18,8 @@ struct TableMark {
     Kind kind;
     int id;  // back design or mark number
     QPoint pos;
+    // A place mark drawn over by a later one at its place: kept, but not shown.
+    bool hidden = false;
 };
 
 // A card lying on the table, as it was when it was last dealt.
@@ -74,6 +76,12 @@ public:
     // Where a card is drawn now, taking drags and flights into account.
     QPointF shownPosition(int card, qint64 nowMs) const;
 
+    // A place shows one mark: marks drawn up to this far apart (a deal and a repaint that draw a
+    // place's mark 2 pixels apart, say) mark the same place, and the later one hides the other.
+    static constexpr int PlaceReach = 2;
+    // Every point at which something drawn marks the same place as at `at`.
+    static QRect placeAround(QPoint at);
+
     // Takes off every mark and back drawn at a point of `area`: what a place showed, before the
     // place is drawn again.
     void takeMarks(const QRect& area);
@@ -91,6 +99,9 @@ public:
     void changed(const QRect& area = QRect());
 
 private:
+    // Works out which place marks a later one hides.
+    void hideRedrawnMarks();
+
     QColor background_;
     TableView* view_ = nullptr;
     std::vector<TableMark> marks_;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 
 #include "cardart.h"
 #include "cardlib.h"
@@ -300,6 +301,32 @@ private slots:
             if (!firstShows)
                 QVERIFY(showsPicture(both, laterAt, CardArt::instance().mark(later, dpr)));
         }
+    }
+
+    // Only a later place mark hides one: a back under a mark drawn 2 pixels off still shows, and
+    // a mark shows again once the later one is taken off.
+    void markHiddenOnlyByALaterMark()
+    {
+        const QSize size(300, 300);
+        const QPoint back(100, 100), mark(98, 98);
+        resetLibrary(table_);
+        DrawSymbol(&table_, EmptyPlace, mark.x(), mark.y());
+        const QImage markOnly = composed(table_, size);
+        resetLibrary(table_);
+        DrawBack(&table_, 2, back.x(), back.y());
+        DrawSymbol(&table_, EmptyPlace, mark.x(), mark.y());
+        QVERIFY(composed(table_, size) != markOnly);
+        QVERIFY(std::none_of(table_.marks().begin(), table_.marks().end(),
+                             [](const TableMark& m) { return m.hidden; }));
+
+        resetLibrary(table_);
+        DrawSymbol(&table_, StockTurnable, mark.x(), mark.y());
+        const QImage earlierOnly = composed(table_, size);
+        DrawSymbol(&table_, StockUsedUp, back.x(), back.y());
+        QVERIFY(composed(table_, size) != earlierOnly);
+        table_.takeMarks(QRect(back, QSize(1, 1)));
+        QCOMPARE(int(table_.marks().size()), 1);
+        QVERIFY(composed(table_, size) == earlierOnly);
     }
 
     void dropTargets_data()

@@ -7,20 +7,6 @@
 
 namespace games {
 
-namespace {
-
-// How far from a stock's origin, or from its mark, whatever its place showed may lie: the marks
-// a little off the card.
-constexpr int StockDrawingReach = 2;
-
-QRect reachAround(QPoint at)
-{
-    return QRect(at, at).adjusted(-StockDrawingReach, -StockDrawingReach, StockDrawingReach,
-                                  StockDrawingReach);
-}
-
-}  // namespace
-
 Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations)
     : table_(table), usedUp_(declarations.size(), true), stockChanged_(declarations.size(), false)
 {
@@ -253,7 +239,7 @@ void Piles::drawStock(int stock) const
     const QPoint at = declared.origin;
     const QPoint markAt = at + declared.markOffset;
     // What the place showed before goes first, so that it shows one thing.
-    table_->takeMarks(reachAround(at) | reachAround(markAt));
+    table_->takeMarks(cardlib::Table::placeAround(at) | cardlib::Table::placeAround(markAt));
     if (declared.mark != 0) cardlib::DrawSymbol(table_, declared.mark, markAt.x(), markAt.y());
     if (!isEmpty(stock) || declared.passes == Passes::Never) {
         cardlib::DrawBack(table_, app::cardBack(), at.x(), at.y());
