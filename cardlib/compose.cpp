@@ -57,6 +57,20 @@ QRect uncovered(QRect showing, const Cover& cover)
     return showing;
 }
 
+// Whether two rectangles share a pixel. Most cards lie outside most parts of a repaint, which
+// this tells before anything else is worked out for them.
+inline bool meet(const QRect& a, const QRect& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
+// The part of a rectangle inside the clip.
+inline QRect within(const QRect& r, const QRect& clip)
+{
+    return meet(r, clip) ? r & clip : QRect();
+}
+
 // The opaque band across a card lying at `at`, between its corners' rows.
 QRect bodyOf(QPoint at)
 {
@@ -148,15 +162,12 @@ void gather(std::vector<QRect>& rects, const QRect& r)
     rects.push_back(r);
 }
 
-}  // namespace
-
-void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
+// Sorts the table's cards for one paint: the cards lying still, bottom first, and the lifted
+// ones (dragged or flying back), which go over everything; and every card that hides others.
+Scratch& sorted(const Table& table, qreal dpr, qint64 nowMs)
 {
-    CardArt& art = CardArt::instance();
     const detail::Library& library = detail::lib();
     const auto& records = library.cards;
-    // The cards lying still, bottom first, and the lifted ones (dragged or flying back), which go
-    // over everything.
     std::array<bool, CardCount + 1> isLifted{};
     if (library.drag.moving && library.drag.table == &table) {
         for (int card : library.drag.cards) isLifted[card] = true;
@@ -167,7 +178,6 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     lying.clear();
     lifted.clear();
     occluders.clear();
-    bodies.clear();
     for (const PlacedCard& placed : table.cards())
         (isLifted[placed.card] ? lifted : lying).push_back(&placed);
     for (const PlacedCard* placed : lying)
@@ -178,15 +188,19 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         if (at != QPointF(at.toPoint())) continue;
         occluders.push_back(coverOf(at.toPoint(), pictureOf(*placed, dpr)));
     }
+    return scratch;
+}
+
+void composePart(QPainter& painter, const Table& table, Scratch& scratch, const QRect& clip,
+                 qreal dpr, qint64 nowMs)
+{
+    CardArt& art = CardArt::instance();
+    auto& [lying, lifted, occluders, areas, bodies] = scratch;
     // What lies under a card shows only where the cards above it leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
         for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j) {
-            const QRect& above = occluders[j].rect;
             // Most cards above lie elsewhere on the table.
-            if (above.left() > area.right() || above.right() < area.left() ||
-                above.top() > area.bottom() || above.bottom() < area.top())
-                continue;
-            area = uncovered(area, occluders[j]);
+            if (meet(occluders[j].rect, area)) area = uncovered(area, occluders[j]);
         }
         return area;
     };
@@ -194,8 +208,9 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
     {
         Blitter blitter(painter, dpr, clip);
         areas.resize(occluders.size());
+        bodies.clear();
         for (std::size_t i = 0; i < occluders.size(); ++i) {
-            areas[i] = showing(occluders[i].rect & clip, i + 1);
+            areas[i] = showing(within(occluders[i].rect, clip), i + 1);
             if (occluders[i].picture->opaqueBody)
                 gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
@@ -215,7 +230,7 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         for (const TableMark& mark : table.marks()) {
             if (mark.hidden) continue;
             blitter.draw(
-                showing(cardRect(mark.pos) & clip, 0), mark.pos,
+                showing(within(cardRect(mark.pos), clip), 0), mark.pos,
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
         }
         // Lying cards, then the lifted ones at whole pixels: every card that hides others.
@@ -229,6 +244,27 @@ void composeTable(QPainter& painter, const Table& table, const QRect& clip, qrea
         if (at == QPointF(at.toPoint())) continue;
         if (QRectF(at, QSizeF(CardWidth, CardHeight)).intersects(clip))
             painter.drawPixmap(at, pictureOf(*placed, dpr).pixmap);
+    }
+}
+
+}  // namespace
+
+void composeTable(QPainter& painter, const Table& table, const QRect& clip, qreal dpr, qint64 nowMs)
+{
+    composePart(painter, table, sorted(table, dpr, nowMs), clip, dpr, nowMs);
+}
+
+void composeTable(QPainter& painter, const Table& table, const QRegion& region, qreal dpr,
+                  qint64 nowMs)
+{
+    Scratch& scratch = sorted(table, dpr, nowMs);
+    // One rectangle at a time: drawing through a clip of several rectangles is many times
+    // slower than drawing each under a plain rectangle. However many rectangles the window
+    // system cuts a repaint into (round the opaque widgets over the table, say), the cards are
+    // sorted once.
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        composePart(painter, table, scratch, part, dpr, nowMs);
     }
 }
 

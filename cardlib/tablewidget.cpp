@@ -24,13 +24,7 @@ void TableWidget::paintEvent(QPaintEvent* event)
 {
     pending_.clear();
     QPainter painter(this);
-    // One rectangle at a time: drawing through a clip of several rectangles is many times
-    // slower than drawing each under a plain rectangle.
-    const qint64 now = detail::nowMs();
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        composeTable(painter, table_, part, devicePixelRatioF(), now);
-    }
+    composeTable(painter, table_, event->region(), devicePixelRatioF(), detail::nowMs());
 }
 
 static QPoint rounded(const QMouseEvent* event) { return event->position().toPoint(); }

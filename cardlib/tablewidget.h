@@ -1,4 +1,8 @@
-// The widget that shows one table; the client area of a game window or dialog.
+// The widget that shows one table; the client area of a game window or dialog. Words and
+// pictures over the table are child widgets as Qt makes them, neither marked opaque nor filling
+// a background of their own: the table is composed under them in the same repaint. An opaque
+// child has Qt cut every repaint of the table round it, whose region work costs more than
+// composing the few pixels under it.
 #pragma once
 
 #include <optional>

@@ -27,8 +27,6 @@ constexpr LabelEntry Labels[] = {
 constexpr int LineWidth = 5;
 constexpr QRect LineGeometry(QPoint(8, 112 - LineWidth / 2), QPoint(563, 112 + LineWidth / 2));
 
-// Painted over the table rather than cut out of it: an opaque child would make every paint of
-// the table clip around it.
 class Line : public QWidget {
 public:
     explicit Line(QWidget* parent) : QWidget(parent)

@@ -31,8 +31,6 @@ public:
     SuitPicture(const SuitPictureEntry& entry, QWidget* parent) : QWidget(parent), entry_(entry)
     {
         setObjectName(QString::fromLatin1(entry.name));
-        // Not marked opaque: the table's repaints then stay one rectangle instead of a
-        // rectangle with holes, which costs far more to clip.
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
