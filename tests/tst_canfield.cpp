@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "canf.h"
+#include "canfield.h"
 #include "cardart.h"
 #include "changeback.h"
 #include "compose.h"

@@ -11,8 +11,8 @@
 #include <set>
 #include <utility>
 
+#include "beleagueredcastle.h"
 #include "cardlib.h"
-#include "castle.h"
 #include "consistency.h"
 #include "deck.h"
 #include "harness.h"

@@ -8,7 +8,7 @@
 #include "changeback.h"
 #include "consistency.h"
 #include "deck.h"
-#include "four.h"
+#include "fourseasons.h"
 #include "harness.h"
 #include "shared.h"
 #include "table.h"

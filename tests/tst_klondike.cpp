@@ -15,7 +15,7 @@
 #include "consistency.h"
 #include "deck.h"
 #include "harness.h"
-#include "klon.h"
+#include "klondike.h"
 #include "rules.h"
 #include "shared.h"
 #include "table.h"

@@ -11,7 +11,7 @@
 #include "consistency.h"
 #include "deck.h"
 #include "harness.h"
-#include "monte.h"
+#include "montecarlo.h"
 #include "shared.h"
 #include "table.h"
 #include "testsupport.h"

@@ -2,7 +2,7 @@
 // and its entry in the collection.
 #pragma once
 
-#include "castle.h"
+#include "beleagueredcastle.h"
 #include "declaration.h"
 #include "gameentry.h"
 #include "gamewindow.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "declaration.h"
-#include "four.h"
+#include "fourseasons.h"
 #include "gameentry.h"
 #include "gamewindow.h"
 

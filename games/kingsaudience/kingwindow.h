@@ -5,7 +5,7 @@
 #include "declaration.h"
 #include "gameentry.h"
 #include "gamewindow.h"
-#include "king.h"
+#include "kingsaudience.h"
 
 inline constexpr frame::WindowDeclaration KingWindow{"King",
                                                      "King's Audience Solitaire",

@@ -5,7 +5,7 @@
 #include "declaration.h"
 #include "gameentry.h"
 #include "gamewindow.h"
-#include "klon.h"
+#include "klondike.h"
 
 // Klondike's File menu reads "Card &Back", and its exit item is `mnuExit`.
 inline constexpr frame::MenuItem KlonFileItems[] = {

@@ -5,7 +5,7 @@
 #include "declaration.h"
 #include "gameentry.h"
 #include "gamewindow.h"
-#include "monte.h"
+#include "montecarlo.h"
 
 inline constexpr frame::WindowDeclaration MonteWindow{"Monte",
                                                       "Monte Carlo Solitaire",

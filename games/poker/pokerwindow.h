@@ -5,7 +5,7 @@
 #include "declaration.h"
 #include "gameentry.h"
 #include "gamewindow.h"
-#include "poker.h"
+#include "pokersolitaire.h"
 
 inline constexpr double PokerFontPoints = 9.75;
 inline constexpr frame::CommandButton PokerButtons[] = {

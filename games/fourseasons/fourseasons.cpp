@@ -1,4 +1,4 @@
-#include "four.h"
+#include "fourseasons.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "monte.h"
+#include "montecarlo.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "king.h"
+#include "kingsaudience.h"
 
 #include "deck.h"
 #include "kingwindow.h"

@@ -1,4 +1,4 @@
-#include "klon.h"
+#include "klondike.h"
 
 #include "deck.h"
 #include "klonwindow.h"

@@ -1,4 +1,4 @@
-#include "canf.h"
+#include "canfield.h"
 
 #include "canfwindow.h"
 #include "deck.h"

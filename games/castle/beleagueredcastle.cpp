@@ -1,4 +1,4 @@
-#include "castle.h"
+#include "beleagueredcastle.h"
 
 #include "castlewindow.h"
 #include "deck.h"

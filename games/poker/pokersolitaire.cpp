@@ -1,4 +1,4 @@
-#include "poker.h"
+#include "pokersolitaire.h"
 
 #include <QLabel>
 #include <algorithm>
