@@ -47,11 +47,6 @@ constexpr double KilobytesPerMegabyte = 1024.0;
 constexpr double DragRadiusX = 120, DragRadiusY = 60;
 constexpr double DragTurnMotions = 200;  // motions per turn of the figure the pointer draws
 
-struct Figure {
-    const char* name;
-    std::vector<double> values;
-};
-
 struct Program {
     std::string name;
     std::string path;

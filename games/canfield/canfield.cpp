@@ -76,8 +76,6 @@ std::vector<PileDeclaration> canfieldPiles()
 
 Canfield::Canfield() : CardGame(CanfWindow, canfieldPiles()) { addTableWords(tableWidget()); }
 
-void Canfield::setUp() { placeTableWords(tableWidget()); }
-
 void Canfield::deal()
 {
     startDeal();

@@ -27,7 +27,6 @@ public:
     int baseRank() const { return baseRank_; }
 
 protected:
-    void setUp() override;
     void deal() override;
 
     bool mayLift(games::Place at) const override;

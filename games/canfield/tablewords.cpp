@@ -1,6 +1,5 @@
 #include "tablewords.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -46,15 +45,5 @@ void addTableWords(QWidget* table)
     const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
     for (const LabelEntry& entry : Labels)
         addLabel(table, entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
-    new Line(table);
-}
-
-void placeTableWords(QWidget* table)
-{
-    for (const LabelEntry& entry : Labels) {
-        if (auto* label = table->findChild<QLabel*>(QString::fromLatin1(entry.name)))
-            label->setGeometry(entry.geometry);
-    }
-    if (auto* line = table->findChild<QWidget*>(QStringLiteral("Line1")))
-        line->setGeometry(LineGeometry);
+    (new Line(table))->setGeometry(LineGeometry);
 }

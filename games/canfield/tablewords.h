@@ -4,7 +4,5 @@
 
 class QWidget;
 
-// Makes them on the table, named as the window's controls are.
+// Makes them at their places on the table, named as the window's controls are.
 void addTableWords(QWidget* table);
-// Puts them at their places, as the window's load does.
-void placeTableWords(QWidget* table);

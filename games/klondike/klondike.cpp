@@ -50,8 +50,6 @@ std::vector<PileDeclaration> klondikePiles()
 
 Klondike::Klondike() : CardGame(KlonWindow, klondikePiles()) { addSuitPictures(tableWidget()); }
 
-void Klondike::setUp() { placeSuitPictures(tableWidget()); }
-
 void Klondike::newGame()
 {
     cardlib::SetDefaultValues();

@@ -20,7 +20,6 @@ public:
     Klondike();
 
 protected:
-    void setUp() override;
     void deal() override;
     void newGame() override;
 

@@ -55,13 +55,6 @@ private:
 
 void addSuitPictures(QWidget* table)
 {
-    for (const SuitPictureEntry& entry : SuitPictures) new SuitPicture(entry, table);
-}
-
-void placeSuitPictures(QWidget* table)
-{
-    for (const SuitPictureEntry& entry : SuitPictures) {
-        if (auto* picture = table->findChild<QWidget*>(QString::fromLatin1(entry.name)))
-            picture->setGeometry(entry.geometry);
-    }
+    for (const SuitPictureEntry& entry : SuitPictures)
+        (new SuitPicture(entry, table))->setGeometry(entry.geometry);
 }

@@ -3,7 +3,5 @@
 
 class QWidget;
 
-// Makes the pictures on the table, named as the window's controls are.
+// Makes the pictures at their places on the table, named as the window's controls are.
 void addSuitPictures(QWidget* table);
-// Puts them at their places, as the window's load does.
-void placeSuitPictures(QWidget* table);

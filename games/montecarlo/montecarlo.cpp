@@ -49,18 +49,10 @@ const LabelStyle PlaceLabel{.colour = LabelYellow, .alignment = Qt::AlignHCenter
 
 MonteCarlo::MonteCarlo() : CardGame(MonteWindow, monteCarloPiles())
 {
-    addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"), QRect(QPoint(), LabelSize),
-             PlaceLabel);
-    addLabel(tableWidget(), "Label2", QStringLiteral("Stock Pile"), QRect(QPoint(), LabelSize),
-             PlaceLabel);
-}
-
-void MonteCarlo::setUp()
-{
-    if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label1")))
-        label->move(DiscardsLabelPlace);
-    if (auto* label = tableWidget()->findChild<QWidget*>(QStringLiteral("Label2")))
-        label->move(StockLabelPlace);
+    addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"),
+             QRect(DiscardsLabelPlace, LabelSize), PlaceLabel);
+    addLabel(tableWidget(), "Label2", QStringLiteral("Stock Pile"),
+             QRect(StockLabelPlace, LabelSize), PlaceLabel);
 }
 
 void MonteCarlo::deal()

@@ -25,7 +25,6 @@ public:
     MonteCarlo();
 
 protected:
-    void setUp() override;
     void deal() override;
 
     bool acceptsOnCard(const games::Lift& lift, int pile) const override;

@@ -60,12 +60,6 @@ BoardLabels addBoardLabels(QWidget* t)
     return labels;
 }
 
-void placeBoardLabels(QWidget* table)
-{
-    if (auto* label = table->findChild<QLabel*>(QStringLiteral("Label1")))
-        label->setGeometry(CardToPlayGeometry);
-}
-
 void showBoardScore(const BoardLabels& labels, int score)
 {
     labels.score->setText(ScorePrefix + QString::number(score));

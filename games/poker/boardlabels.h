@@ -15,7 +15,5 @@ struct BoardLabels {
 
 // Makes them on the table, named as the window's controls are.
 BoardLabels addBoardLabels(QWidget* table);
-// Puts the one the window's load moves at its place.
-void placeBoardLabels(QWidget* table);
 // Shows the score in its label, which grows to the right to show all of it.
 void showBoardScore(const BoardLabels& labels, int score);

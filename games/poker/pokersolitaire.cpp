@@ -67,8 +67,6 @@ PokerSolitaire::PokerSolitaire()
 {
 }
 
-void PokerSolitaire::setUp() { placeBoardLabels(tableWidget()); }
-
 void PokerSolitaire::deal()
 {
     startDeal();

@@ -36,7 +36,6 @@ public:
     int dealIndex() const { return dealIndex_; }
 
 protected:
-    void setUp() override;
     void deal() override;
     void paintPlaces() override;
 

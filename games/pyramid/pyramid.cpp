@@ -89,13 +89,6 @@ Pyramid::Pyramid() : CardGame(PyramidWindow, pyramidPiles())
         addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile (0)"), DiscardLabelRect);
 }
 
-void Pyramid::setUp()
-{
-    stockLabel_->setGeometry(StockLabelRect);
-    wasteLabel_->setGeometry(WasteLabelRect);
-    discardLabel_->setGeometry(DiscardLabelRect);
-}
-
 void Pyramid::deal()
 {
     startDeal();

@@ -29,7 +29,6 @@ public:
     Pyramid();
 
 protected:
-    void setUp() override;
     void deal() override;
 
     bool mayLift(games::Place at) const override;
