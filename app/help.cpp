@@ -59,9 +59,7 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
         if (key->key() != Qt::Key_F1 || !widget) return false;
-        const int topic = helpContext(widget->window());
-        if (topic > 0 && !startProgram(helpViewerPath(), {helpFile(), QString::number(topic)}))
-            tellHelpCannotStart(widget->window());
+        showHelpTopic(widget->window());
         return true;
     }
 };
@@ -87,16 +85,21 @@ void installHelpKey()
     }
 }
 
-void sendHelpKey(QWidget* window)
+void showHelpTopic(QWidget* window)
 {
-    installHelpKey();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QCoreApplication::sendEvent(window, &release);
+    const int topic = helpContext(window);
+    if (topic > 0 && !startHelpViewer(helpFile(), topic)) tellHelpCannotStart(window);
 }
 
 QString helpViewerPath() { return appFile(QString::fromLatin1(HelpViewerName)); }
+
+bool startHelpViewer(const QString& file, int topic)
+{
+    QStringList arguments;
+    if (!file.isEmpty()) arguments << file;
+    if (topic > 0) arguments << QString::number(topic);
+    return startProgram(helpViewerPath(), arguments);
+}
 
 void tellHelpCannotStart(QWidget* window)
 {

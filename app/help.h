@@ -17,11 +17,15 @@ int helpContext(const QWidget* window);
 
 // Watches the whole program for F1 and opens the help viewer at the window's context.
 void installHelpKey();
-// Sends the F1 keystroke to the program, to the given window.
-void sendHelpKey(QWidget* window);
+// What F1 does in a window: opens the help file at the window's help context. A window without
+// one opens nothing; a viewer that cannot start is told of over the window.
+void showHelpTopic(QWidget* window);
 
 // The help viewer that is installed beside the program.
 QString helpViewerPath();
+// Starts the help viewer on a help file (none when empty), at a topic when one is given. False
+// when it could not start.
+bool startHelpViewer(const QString& file, int topic = 0);
 // Tells the player, in a message over the window, that help cannot be shown because the help
 // viewer could not be started, and why.
 void tellHelpCannotStart(QWidget* window);

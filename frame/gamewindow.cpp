@@ -9,7 +9,6 @@
 #include "changeback.h"
 #include "declaredwidgets.h"
 #include "help.h"
-#include "programs.h"
 #include "shared.h"
 #include "window.h"
 #include "winner.h"
@@ -91,15 +90,13 @@ void GameWindow::exitCommand() { close(); }
 void GameWindow::helpCommand()
 {
     app::setHelpContext(this, helpTopic());
-    app::sendHelpKey(this);
+    app::showHelpTopic(this);
 }
 
 void GameWindow::catalogCommand()
 {
     // The game carries on whether or not the catalog could be started.
-    if (startCommandLine(QStringLiteral("WINHELP ") +
-                         app::appFile(QString::fromLatin1(CatalogFile))))
-        return;
+    if (app::startHelpViewer(app::appFile(QString::fromLatin1(CatalogFile)))) return;
     abandonDrag();
     app::tellHelpCannotStart(this);
     dialogClosed();

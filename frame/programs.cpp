@@ -23,8 +23,7 @@ bool startCommandLine(const QString& commandLine)
     // The help viewer takes the rest of the line as one file name, blanks and all.
     if (first.compare(HelpCommand, Qt::CaseInsensitive) == 0) {
         const QString rest = blank < 0 ? QString() : line.mid(blank + 1);
-        return app::startProgram(app::helpViewerPath(),
-                                 rest.isEmpty() ? QStringList() : QStringList{rest});
+        return app::startHelpViewer(rest);
     }
     QStringList words = QProcess::splitCommand(line);
     if (words.isEmpty()) return false;

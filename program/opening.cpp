@@ -220,7 +220,7 @@ void Opening::openGame(std::string_view window)
 void Opening::showHelp()
 {
     app::setHelpContext(this, CollectionHelpTopic);
-    app::sendHelpKey(this);
+    app::showHelpTopic(this);
 }
 
 void Opening::paintEvent(QPaintEvent* event)
