@@ -106,7 +106,7 @@ void GameWindow::clearWindow() { table()->clear(); }
 
 void GameWindow::dialogClosed()
 {
-    if (isVisible()) paint();
+    if (isVisible()) resendTable();
 }
 
 void GameWindow::gameWon()
@@ -148,14 +148,14 @@ void GameWindow::showEvent(QShowEvent* event)
     if (!shownOnce_) {
         shownOnce_ = true;
         tableWidget_->setFocus();
-        paint();
+        resendTable();
     }
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (shownOnce_) paint();
+    if (shownOnce_) resendTable();
 }
 
 void GameWindow::changeEvent(QEvent* event)
@@ -164,7 +164,7 @@ void GameWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || !shownOnce_) return;
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        paint();
+        resendTable();
 }
 
 bool GameWindow::event(QEvent* event)

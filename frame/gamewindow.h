@@ -56,8 +56,9 @@ protected:
     // The game's own parts.
     virtual void setUp() {}
     virtual void newDeal() = 0;
-    // Draws the whole table from the game's model.
-    virtual void paint() = 0;
+    // The game's Paint: sends the whole table to the card library again from the game's model (a
+    // clear, the places, the marks and every card), which composes it from then on.
+    virtual void resendTable() = 0;
     // New Game: clears the window if the declaration says so, then deals.
     virtual void newGame();
     // Asked after every release and double-click.
@@ -71,7 +72,7 @@ protected:
     // Fills the whole table with its background colour: every mark and card goes.
     void clearWindow();
     // The immediate repaint request.
-    void refresh() { paint(); }
+    void refresh() { resendTable(); }
     // Shows the winner dialog and acts on its answer.
     void gameWon();
     // Runs gameWon when the game is won.

@@ -89,7 +89,7 @@ void CardGame::doubleClicked(int card)
 
 frame::TablePiles CardGame::namedPiles() const { return nameTablePiles(piles_); }
 
-void CardGame::paint()
+void CardGame::resendTable()
 {
     clearWindow();
     piles_.drawPlaces();

@@ -53,8 +53,8 @@ protected:
     // Draws what the pile declarations do not. Runs between the places and the cards.
     virtual void paintPlaces() {}
 
-    // Every paint: the whole table from the model.
-    void paint() final;
+    // The whole table from the model, sent to the card library again.
+    void resendTable() final;
     // The piles named by role and number, for the keyboard and screen readers.
     frame::TablePiles namedPiles() const final;
 
