@@ -24,15 +24,15 @@ enum Mark { StockUsedUp = 1, StockTurnable = 2, EmptyPlace = 3 };
 // temporary folder; when no lock can be made (a read-only or full folder), it falls back to the
 // temporary folder, then starts anyway. Another machine's lock holds only outside the runtime
 // folder, and a line on standard error names it.
-int InitializeDeck(QWidget* hWnd);
+int InitializeDeck(QWidget* window);
 void SetCurrentBack(int design);
 void SetDefaultValues();
 
 // Drawing
-void DrawBack(Table* hWnd, int design, int x, int y);
-void DrawSymbol(Table* hWnd, int mark, int x, int y);
-void DealCard(Table* hWnd, int card, int x, int y);
-void RemoveCard(Table* hWnd, int card);
+void DrawBack(Table* table, int design, int x, int y);
+void DrawSymbol(Table* table, int mark, int x, int y);
+void DealCard(Table* table, int card, int x, int y);
+void RemoveCard(Table* table, int card);
 
 // Card records
 int GetCardValue(int card);
@@ -46,14 +46,14 @@ int GetCardX(int card);
 int GetCardY(int card);
 
 // Dragging
-int InitDrag(Table* hWnd, int x, int y);
+int InitDrag(Table* table, int x, int y);
 void AbortDrag();
-void DoDrag(Table* hWnd, int x, int y);
-int EndDrag(Table* hWnd, int x, int y);
-void ReturnDrag(Table* hWnd, int card, int x, int y);
-void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
-int EndBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
-void ReturnBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y);
+void DoDrag(Table* table, int x, int y);
+int EndDrag(Table* table, int x, int y);
+void ReturnDrag(Table* table, int card, int x, int y);
+void BlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y);
+int EndBlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y);
+void ReturnBlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y);
 int PointInFreeCard(int x, int y);
 
 // Releases the lock taken by InitializeDeck (done automatically at exit).

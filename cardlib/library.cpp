@@ -138,48 +138,48 @@ void SetDefaultValues()
     }
 }
 
-void DrawBack(Table* hWnd, int design, int x, int y)
+void DrawBack(Table* table, int design, int x, int y)
 {
-    if (!hWnd || design < 1 || design > BackDesigns) return;
-    use(hWnd);
-    hWnd->addMark({TableMark::Back, design, QPoint(x, y)});
+    if (!table || design < 1 || design > BackDesigns) return;
+    use(table);
+    table->addMark({TableMark::Back, design, QPoint(x, y)});
 }
 
-void DrawSymbol(Table* hWnd, int mark, int x, int y)
+void DrawSymbol(Table* table, int mark, int x, int y)
 {
-    if (!hWnd || mark < StockUsedUp || mark > EmptyPlace) return;
-    use(hWnd);
-    hWnd->addMark({TableMark::Symbol, mark, QPoint(x, y)});
+    if (!table || mark < StockUsedUp || mark > EmptyPlace) return;
+    use(table);
+    table->addMark({TableMark::Symbol, mark, QPoint(x, y)});
 }
 
-void DealCard(Table* hWnd, int card, int x, int y)
+void DealCard(Table* table, int card, int x, int y)
 {
-    if (!hWnd || !validCard(card)) return;
-    use(hWnd);
+    if (!table || !validCard(card)) return;
+    use(table);
     release(card);
     auto& record = lib().cards[card];
     QRect area = cardRect(record.pos) | cardRect(QPoint(x, y));
-    if (record.table && record.table != hWnd) {
+    if (record.table && record.table != table) {
         record.table->take(card);
         record.table->changed(cardRect(record.pos));
         area = cardRect(QPoint(x, y));
     }
     record.pos = QPoint(x, y);
-    record.table = hWnd;
-    hWnd->placeOnTop(card, record.status != 0, lib().currentBack);
-    hWnd->changed(area);
+    record.table = table;
+    table->placeOnTop(card, record.status != 0, lib().currentBack);
+    table->changed(area);
 }
 
-void RemoveCard(Table* hWnd, int card)
+void RemoveCard(Table* table, int card)
 {
-    if (!hWnd || !validCard(card)) return;
-    use(hWnd);
+    if (!table || !validCard(card)) return;
+    use(table);
     auto& record = lib().cards[card];
-    if (record.table != hWnd) return;
+    if (record.table != table) return;
     release(card);
-    hWnd->take(card);
+    table->take(card);
     record.table = nullptr;
-    hWnd->changed(cardRect(record.pos));
+    table->changed(cardRect(record.pos));
 }
 
 int GetCardValue(int card) { return validCard(card) ? (card - 1) % 13 + 1 : 0; }
@@ -207,27 +207,27 @@ int GetCardBlocked(int card) { return validCard(card) && lib().cards[card].block
 int GetCardX(int card) { return validCard(card) ? lib().cards[card].pos.x() : 0; }
 int GetCardY(int card) { return validCard(card) ? lib().cards[card].pos.y() : 0; }
 
-int InitDrag(Table* hWnd, int x, int y)
+int InitDrag(Table* table, int x, int y)
 {
     cancelDrag();
-    if (!hWnd) return 0;
-    use(hWnd);
-    hWnd->endAllFlights();
+    if (!table) return 0;
+    use(table);
+    table->endAllFlights();
     auto& drag = lib().drag;
-    drag.table = hWnd;
+    drag.table = table;
     drag.pressPoint = QPoint(x, y);
-    drag.pressedCard = hWnd->cardAt(drag.pressPoint);
+    drag.pressedCard = table->cardAt(drag.pressPoint);
     return drag.pressedCard;
 }
 
 void AbortDrag() { cancelDrag(); }
 
-void DoDrag(Table* hWnd, int x, int y)
+void DoDrag(Table* table, int x, int y)
 {
     auto& l = lib();
     auto& drag = l.drag;
-    if (!hWnd || drag.table != hWnd || !drag.pressedCard) return;
-    if (l.cards[drag.pressedCard].table != hWnd) return;
+    if (!table || drag.table != table || !drag.pressedCard) return;
+    if (l.cards[drag.pressedCard].table != table) return;
     QRect area = liftedArea();
     if (!drag.moving) {
         drag.moving = true;
@@ -236,44 +236,44 @@ void DoDrag(Table* hWnd, int x, int y)
         area |= cardRect(l.cards[drag.pressedCard].pos);
     }
     drag.pointer = QPoint(x, y);
-    hWnd->changed(area | liftedArea());
+    table->changed(area | liftedArea());
 }
 
-int EndDrag(Table* hWnd, int x, int y)
+int EndDrag(Table* table, int x, int y)
 {
     auto& drag = lib().drag;
     std::vector<int> skip = drag.cards;
     if (drag.pressedCard) skip.push_back(drag.pressedCard);
     finishDrag();
-    if (!hWnd) return 0;
-    use(hWnd);
-    return hWnd->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
+    if (!table) return 0;
+    use(table);
+    return table->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
 }
 
-void ReturnDrag(Table* hWnd, int card, int x, int y)
+void ReturnDrag(Table* table, int card, int x, int y)
 {
-    if (!hWnd || !validCard(card)) return;
-    use(hWnd);
-    if (detail::isDragged(hWnd, card)) finishDrag();
-    flyBack(hWnd, card, QPoint(x, y));
+    if (!table || !validCard(card)) return;
+    use(table);
+    if (detail::isDragged(table, card)) finishDrag();
+    flyBack(table, card, QPoint(x, y));
 }
 
-void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+void BlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y)
 {
-    const std::vector<int> block = validBlock(hWnd, cards, count);
+    const std::vector<int> block = validBlock(table, cards, count);
     if (block.empty()) return;
-    use(hWnd);
+    use(table);
     auto& l = lib();
     auto& drag = l.drag;
     QRect area = liftedArea();
-    if (!drag.moving || drag.table != hWnd || drag.cards != block) {
+    if (!drag.moving || drag.table != table || drag.cards != block) {
         const bool pressedInBlock =
-            drag.table == hWnd &&
+            drag.table == table &&
             std::find(block.begin(), block.end(), drag.pressedCard) != block.end();
         const QPoint start = pressedInBlock ? drag.pressPoint : QPoint(x, y);
         cancelDrag();
-        for (int card : block) hWnd->endFlight(card);
-        drag.table = hWnd;
+        for (int card : block) table->endFlight(card);
+        drag.table = table;
         drag.pressedCard = block.front();
         drag.pressPoint = start;
         drag.moving = true;
@@ -282,29 +282,29 @@ void BlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
         for (int card : block) area |= cardRect(l.cards[card].pos);
     }
     drag.pointer = QPoint(x, y);
-    hWnd->changed(area | liftedArea());
+    table->changed(area | liftedArea());
 }
 
-int EndBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+int EndBlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y)
 {
     auto& drag = lib().drag;
     std::vector<int> skip = drag.cards;
     if (drag.pressedCard) skip.push_back(drag.pressedCard);
     if (cards && count > 0) skip.insert(skip.end(), cards, cards + count);
     finishDrag();
-    if (!hWnd) return 0;
-    use(hWnd);
-    return hWnd->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
+    if (!table) return 0;
+    use(table);
+    return table->freeCardAt(QPoint(x, y), skip.data(), int(skip.size()));
 }
 
-void ReturnBlockDrag(Table* hWnd, const std::int32_t* cards, int count, int x, int y)
+void ReturnBlockDrag(Table* table, const std::int32_t* cards, int count, int x, int y)
 {
-    const std::vector<int> block = validBlock(hWnd, cards, count);
+    const std::vector<int> block = validBlock(table, cards, count);
     if (block.empty()) return;
-    use(hWnd);
-    if (lib().drag.moving && lib().drag.table == hWnd) finishDrag();
+    use(table);
+    if (lib().drag.moving && lib().drag.table == table) finishDrag();
     const QPoint delta = QPoint(x, y) - lib().cards[block.front()].pos;
-    for (int card : block) flyBack(hWnd, card, lib().cards[card].pos + delta);
+    for (int card : block) flyBack(table, card, lib().cards[card].pos + delta);
 }
 
 int PointInFreeCard(int x, int y)

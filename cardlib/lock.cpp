@@ -125,7 +125,7 @@ HeldLock& held()
 
 }  // namespace
 
-int InitializeDeck(QWidget* /*hWnd*/)
+int InitializeDeck(QWidget* /*window*/)
 {
     HeldLock& state = held();
     if (state.lock && state.lock->isLocked()) return 1;
