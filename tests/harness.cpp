@@ -438,6 +438,11 @@ QList<int> model(const games::CardGame& game)
     return all;
 }
 
+QList<int> snapshot(const games::CardGame& game)
+{
+    return model(game) + records() + shownCards(game) + shownMarks(game);
+}
+
 EdgePoints edgePoints(const QRect& area)
 {
     const int midX = (area.left() + area.right()) / 2;

@@ -144,6 +144,9 @@ QString markAt(const frame::GameWindow& window, QPoint at);
 QList<int> records();
 // The layout model: each pile's count and cards, pile by pile.
 QList<int> model(const games::CardGame& game);
+// Everything a move could change: the layout model, the card library's records and what the
+// table shows, cards and marks.
+QList<int> snapshot(const games::CardGame& game);
 // Whether the piles' hit test finds `pile` over exactly `expected` (bounds included): at the first
 // and last pixels inside on every side, corners too, and not at the first pixel outside each
 // side. Empty when it does, else what differs.

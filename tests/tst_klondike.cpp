@@ -126,6 +126,7 @@ using testing::placeOf;
 using testing::press;
 using testing::records;
 using testing::release;
+using testing::snapshot;
 
 const QPoint StockPoint(40, 50);
 const QPoint WastePoint(125, 21);
@@ -134,12 +135,6 @@ QPoint columnPlace(int column, int depth) { return QPoint(80 * column - 70, 16 *
 QPoint foundationPlace(int suit) { return QPoint(80 * suit + 170, 10); }
 
 QString stockMark(const Klondike& w) { return markAt(w, QPoint(10, 10)); }
-
-// Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const Klondike& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w);
-}
 
 int tableIndex(const Klondike& w, int card)
 {
@@ -164,6 +159,7 @@ struct Move {
 Move dragOnto(int card, int onto) { return {Move::Drag, card, onto, {}}; }
 Move dragTo(int card, QPoint at) { return {Move::DragTo, card, 0, at}; }
 Move clickAt(QPoint at) { return {Move::Click, 0, 0, at}; }
+Move clickOn(int card) { return {Move::Click, card, 0, {}}; }
 Move doubleClickOn(int card) { return {Move::DoubleClick, card, 0, {}}; }
 
 void play(Klondike& w, const Move& m)
@@ -179,7 +175,12 @@ void play(Klondike& w, const Move& m)
 
 }  // namespace
 
+// What a rule's move does: it moves the card (and every card on it), it is refused and nothing
+// changes, or it only turns a face-down card up.
+enum Outcome { Moves, Refused, TurnsUp };
+
 Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(Layout)
 
 namespace {
@@ -299,7 +300,7 @@ private slots:
         QTest::addColumn<QList<Move>>("setUp");
         QTest::addColumn<Move>("move");
         QTest::addColumn<int>("card");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<int>("pile");  // where `card` lies afterwards
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("faceUp");
@@ -309,6 +310,7 @@ private slots:
         const int threeH = cardOf(3, Hearts), threeC = cardOf(3, Clubs),
                   fiveD = cardOf(5, Diamonds);
         const int sixH = cardOf(6, Hearts), sixD = cardOf(6, Diamonds), sevenC = cardOf(7, Clubs);
+        const int sixS = cardOf(6, Spades), twoC = cardOf(2, Clubs);
         const int sevenD = cardOf(7, Diamonds), sevenS = cardOf(7, Spades);
         const int eightS = cardOf(8, Spades), eightD = cardOf(8, Diamonds),
                   fiveC = cardOf(5, Clubs);
@@ -319,134 +321,173 @@ private slots:
         // Picking up.
         QTest::newRow("pick up: a face-down card under others takes nothing")
             << Layout{{dealt(3, 2), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{}
-            << dragOnto(sixH, sevenC) << sixH << false << ColumnOf3 << 2 << false;
+            << dragOnto(sixH, sevenC) << sixH << Refused << ColumnOf3 << 2 << false;
         QTest::newRow("pick up: a face-down top turns up and is not lifted")
             << Layout{{dealt(3, 3), sixH},
                       {dealt(2, 2), sevenC},
                       {dealt(3, 2), sixD},
                       {dealt(4, 4), sevenS}}
-            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sixD, sevenS) << sixD << false
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sixD, sevenS) << sixD << TurnsUp
             << ColumnOf3 << 2 << true;
+        QTest::newRow("pick up: a click turns up the face-down top a move uncovered")
+            << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), sevenC}, {dealt(3, 2), sixD}}
+            << QList<Move>{dragOnto(sixH, sevenC)} << clickOn(sixD) << sixD << TurnsUp << ColumnOf3
+            << 2 << true;
         QTest::newRow("pick up: the waste's top card")
             << Layout{{stocked(3), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{clickAt(StockPoint)}
-            << dragOnto(sixH, sevenC) << sixH << true << ColumnOf2 << 3 << true;
+            << dragOnto(sixH, sevenC) << sixH << Moves << ColumnOf2 << 3 << true;
         QTest::newRow("pick up: a foundation's top card back to a column")
             << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeC}}
             << QList<Move>{dragTo(aceH, foundationPoint(Hearts)), dragOnto(twoH, aceH)}
-            << dragOnto(twoH, threeC) << twoH << true << ColumnOf3 << 4 << true;
+            << dragOnto(twoH, threeC) << twoH << Moves << ColumnOf3 << 4 << true;
 
         // Onto a column: other colour, one lower.
         QTest::newRow("column: red 6 on black 7")
             << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), sevenC}} << QList<Move>{}
-            << dragOnto(sixH, sevenC) << sixH << true << ColumnOf2 << 3 << true;
+            << dragOnto(sixH, sevenC) << sixH << Moves << ColumnOf2 << 3 << true;
+        QTest::newRow("column: black 6 on red 7")
+            << Layout{{dealt(3, 3), sixS}, {dealt(2, 2), sevenD}} << QList<Move>{}
+            << dragOnto(sixS, sevenD) << sixS << Moves << ColumnOf2 << 3 << true;
         QTest::newRow("column: red 6 on red 7")
             << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), sevenD}} << QList<Move>{}
-            << dragOnto(sixH, sevenD) << sixH << false << ColumnOf3 << 3 << true;
+            << dragOnto(sixH, sevenD) << sixH << Refused << ColumnOf3 << 3 << true;
         QTest::newRow("column: red 6 on black 8")
             << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), eightS}} << QList<Move>{}
-            << dragOnto(sixH, eightS) << sixH << false << ColumnOf3 << 3 << true;
+            << dragOnto(sixH, eightS) << sixH << Refused << ColumnOf3 << 3 << true;
         QTest::newRow("column: red 6 on black 5")
             << Layout{{dealt(3, 3), sixH}, {dealt(2, 2), fiveC}} << QList<Move>{}
-            << dragOnto(sixH, fiveC) << sixH << false << ColumnOf3 << 3 << true;
+            << dragOnto(sixH, fiveC) << sixH << Refused << ColumnOf3 << 3 << true;
         QTest::newRow("column: the waste's top is no target")
             << Layout{{dealt(3, 3), sixH}, {stocked(3), sevenC}} << QList<Move>{clickAt(StockPoint)}
-            << dragOnto(sixH, sevenC) << sixH << false << ColumnOf3 << 3 << true;
+            << dragOnto(sixH, sevenC) << sixH << Refused << ColumnOf3 << 3 << true;
         QTest::newRow("column: a block on other colour one lower")
             << Layout{{dealt(2, 2), sevenC}, {dealt(3, 3), sixH}, {dealt(4, 4), eightD}}
-            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightD) << sevenC << true
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightD) << sevenC << Moves
             << ColumnOf4 << 5 << true;
         QTest::newRow("column: a block on the same colour")
             << Layout{{dealt(2, 2), sevenC}, {dealt(3, 3), sixH}, {dealt(4, 4), eightS}}
-            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightS) << sevenC << false
+            << QList<Move>{dragOnto(sixH, sevenC)} << dragOnto(sevenC, eightS) << sevenC << Refused
             << ColumnOf2 << 2 << true;
 
         // Onto a foundation: same suit, one higher; a single card only.
         QTest::newRow("foundation: the next card of its suit")
             << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}}
             << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(twoH, aceH) << twoH
-            << true << HeartsHome << 2 << true;
+            << Moves << HeartsHome << 2 << true;
         QTest::newRow("foundation: another suit")
             << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoD}}
             << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(twoD, aceH) << twoD
-            << false << ColumnOf2 << 2 << true;
+            << Refused << ColumnOf2 << 2 << true;
         QTest::newRow("foundation: two higher")
             << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), threeH}}
             << QList<Move>{dragTo(aceH, foundationPoint(Hearts))} << dragOnto(threeH, aceH)
-            << threeH << false << ColumnOf2 << 2 << true;
+            << threeH << Refused << ColumnOf2 << 2 << true;
+        const Layout hearts{
+            {dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeH}, {dealt(4, 4), twoC}};
+        const QList<Move> twoHome{dragTo(aceH, foundationPoint(Hearts)), dragOnto(twoH, aceH)};
+        QTest::newRow("foundation: the next again") << hearts << twoHome << dragOnto(threeH, twoH)
+                                                    << threeH << Moves << HeartsHome << 3 << true;
+        // One lower and of the other colour is a column's rule, not a foundation's.
+        QTest::newRow("foundation: one lower in the other colour")
+            << hearts << (twoHome + QList<Move>{dragOnto(threeH, twoH)}) << dragOnto(twoC, threeH)
+            << twoC << Refused << ColumnOf4 << 4 << true;
         QTest::newRow("foundation: never a block")
             << Layout{{dealt(1, 1), aceH}, {dealt(3, 3), twoH}, {dealt(4, 4), aceS}}
             << QList<Move>{dragTo(aceH, foundationPoint(Hearts)), dragOnto(aceS, twoH)}
-            << dragOnto(twoH, aceH) << twoH << false << ColumnOf3 << 3 << true;
+            << dragOnto(twoH, aceH) << twoH << Refused << ColumnOf3 << 3 << true;
 
         // An empty column takes only a King, alone or with the cards on it.
         const Layout kings{
             {dealt(1, 1), aceC}, {dealt(2, 2), kingS}, {dealt(3, 3), queenH}, {dealt(4, 4), jackS}};
         const Move emptyIt = dragTo(aceC, foundationPoint(Clubs));
         QTest::newRow("empty column: a King")
-            << kings << QList<Move>{emptyIt} << dragTo(kingS, emptyColumn1) << kingS << true
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, emptyColumn1) << kingS << Moves
             << ColumnOf1 << 1 << true;
+        // Released anywhere over the empty column's area, edges included.
+        for (const auto& [where, at] : {std::pair{"at the top", QPoint(40, 136)},
+                                        {"at the lowest point", QPoint(40, 230)},
+                                        {"at the left edge", QPoint(10, 180)},
+                                        {"at the right edge", QPoint(80, 180)}})
+            QTest::newRow(qPrintable(QStringLiteral("empty column: a King %1").arg(where)))
+                << kings << QList<Move>{emptyIt} << dragTo(kingS, at) << kingS << Moves << ColumnOf1
+                << 1 << true;
         QTest::newRow("empty column: a Queen")
-            << kings << QList<Move>{emptyIt} << dragTo(queenH, emptyColumn1) << queenH << false
+            << kings << QList<Move>{emptyIt} << dragTo(queenH, emptyColumn1) << queenH << Refused
             << ColumnOf3 << 3 << true;
         QTest::newRow("empty column: a King with a Queen on it")
             << kings << QList<Move>{emptyIt, dragOnto(queenH, kingS)} << dragTo(kingS, emptyColumn1)
-            << kingS << true << ColumnOf1 << 1 << true;
+            << kingS << Moves << ColumnOf1 << 1 << true;
         QTest::newRow("empty column: a Queen with a Jack on it")
             << kings << QList<Move>{emptyIt, dragOnto(jackS, queenH)}
-            << dragTo(queenH, emptyColumn1) << queenH << false << ColumnOf3 << 3 << true;
+            << dragTo(queenH, emptyColumn1) << queenH << Refused << ColumnOf3 << 3 << true;
         QTest::newRow("empty column: a King released below it")
-            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(40, 231)) << kingS << false
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(40, 231)) << kingS << Refused
+            << ColumnOf2 << 2 << true;
+        QTest::newRow("empty column: a King released above it")
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(40, 135)) << kingS << Refused
             << ColumnOf2 << 2 << true;
         QTest::newRow("empty column: a King over the gap beside it")
-            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(85, 180)) << kingS << false
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(85, 180)) << kingS << Refused
             << ColumnOf2 << 2 << true;
         QTest::newRow("empty column: a King over a column with cards")
-            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(200, 180)) << kingS << false
+            << kings << QList<Move>{emptyIt} << dragTo(kingS, QPoint(200, 180)) << kingS << Refused
             << ColumnOf2 << 2 << true;
 
         // An empty foundation takes only the Ace of its suit.
-        QTest::newRow("empty foundation: its Ace")
-            << Layout{{dealt(1, 1), aceD}} << QList<Move>{}
-            << dragTo(aceD, foundationPoint(Diamonds)) << aceD << true << DiamondsHome << 1 << true;
+        QTest::newRow("empty foundation: its Ace") << Layout{{dealt(1, 1), aceD}} << QList<Move>{}
+                                                   << dragTo(aceD, foundationPoint(Diamonds))
+                                                   << aceD << Moves << DiamondsHome << 1 << true;
         QTest::newRow("empty foundation: another suit's")
             << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, foundationPoint(Clubs))
-            << aceD << false << ColumnOf1 << 1 << true;
+            << aceD << Refused << ColumnOf1 << 1 << true;
+        for (const auto& [where, at] : {std::pair{"top left corner", QPoint(330, 10)},
+                                        {"bottom right corner", QPoint(400, 105)}})
+            QTest::newRow(
+                qPrintable(QStringLiteral("empty foundation: its Ace at its %1").arg(where)))
+                << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, at) << aceD << Moves
+                << DiamondsHome << 1 << true;
+        for (const auto& [where, at] : {std::pair{"the Hearts foundation", QPoint(440, 50)},
+                                        {"just below its own", QPoint(360, 106)}})
+            QTest::newRow(
+                qPrintable(QStringLiteral("empty foundation: its Ace over %1").arg(where)))
+                << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, at) << aceD
+                << Refused << ColumnOf1 << 1 << true;
         QTest::newRow("empty foundation: a Two")
             << Layout{{dealt(1, 1), twoD}} << QList<Move>{}
-            << dragTo(twoD, foundationPoint(Diamonds)) << twoD << false << ColumnOf1 << 1 << true;
+            << dragTo(twoD, foundationPoint(Diamonds)) << twoD << Refused << ColumnOf1 << 1 << true;
         QTest::newRow("empty foundation: between two foundations")
             << Layout{{dealt(1, 1), aceD}} << QList<Move>{} << dragTo(aceD, QPoint(325, 50)) << aceD
-            << false << ColumnOf1 << 1 << true;
+            << Refused << ColumnOf1 << 1 << true;
 
         // The stock: three at a time; the waste turned over keeps its order.
         QTest::newRow("stock: a click turns three, the third on top")
-            << Layout{{stocked(3), fiveD}} << QList<Move>{} << clickAt(StockPoint) << fiveD << true
+            << Layout{{stocked(3), fiveD}} << QList<Move>{} << clickAt(StockPoint) << fiveD << Moves
             << int(Klondike::Waste) << 3 << true;
         QTest::newRow("stock: a click beside it turns nothing")
             << Layout{{stocked(1), fiveD}} << QList<Move>{} << clickAt(QPoint(88, 50)) << fiveD
-            << false << int(Klondike::Stock) << 24 << true;
+            << Refused << int(Klondike::Stock) << 24 << true;
         QList<Move> wholePass;
         for (int turn = 1; turn <= 8; ++turn) wholePass << clickAt(StockPoint);
         QTest::newRow("stock: the waste turned over is turned again in order")
-            << Layout{{stocked(1), fiveD}} << wholePass << clickAt(StockPoint) << fiveD << true
+            << Layout{{stocked(1), fiveD}} << wholePass << clickAt(StockPoint) << fiveD << Moves
             << int(Klondike::Waste) << 1 << true;
 
         // A double-click sends a free card to its foundation when it fits.
         QTest::newRow("double-click: a free Ace")
-            << Layout{{dealt(1, 1), aceS}} << QList<Move>{} << doubleClickOn(aceS) << aceS << true
+            << Layout{{dealt(1, 1), aceS}} << QList<Move>{} << doubleClickOn(aceS) << aceS << Moves
             << SpadesHome << 1 << true;
         QTest::newRow("double-click: the next card of a started suit")
             << Layout{{dealt(1, 1), aceH}, {dealt(2, 2), twoH}} << QList<Move>{doubleClickOn(aceH)}
-            << doubleClickOn(twoH) << twoH << true << HeartsHome << 2 << true;
+            << doubleClickOn(twoH) << twoH << Moves << HeartsHome << 2 << true;
         QTest::newRow("double-click: a Two before its Ace")
-            << Layout{{dealt(2, 2), twoH}} << QList<Move>{} << doubleClickOn(twoH) << twoH << false
-            << ColumnOf2 << 2 << true;
+            << Layout{{dealt(2, 2), twoH}} << QList<Move>{} << doubleClickOn(twoH) << twoH
+            << Refused << ColumnOf2 << 2 << true;
         QTest::newRow("double-click: a card that does not fit")
             << Layout{{dealt(4, 4), fiveD}} << QList<Move>{} << doubleClickOn(fiveD) << fiveD
-            << false << ColumnOf4 << 4 << true;
+            << Refused << ColumnOf4 << 4 << true;
         QTest::newRow("double-click: the waste's top")
             << Layout{{stocked(3), aceD}} << QList<Move>{clickAt(StockPoint)} << doubleClickOn(aceD)
-            << aceD << true << DiamondsHome << 1 << true;
+            << aceD << Moves << DiamondsHome << 1 << true;
     }
 
     void rules()
@@ -455,7 +496,7 @@ private slots:
         QFETCH(QList<Move>, setUp);
         QFETCH(Move, move);
         QFETCH(int, card);
-        QFETCH(bool, accepted);
+        QFETCH(Outcome, outcome);
         QFETCH(int, pile);
         QFETCH(int, depth);
         QFETCH(bool, faceUp);
@@ -463,158 +504,34 @@ private slots:
         Klondike& w = game.window;
         for (const Move& m : setUp) play(w, m);
         QCOMPARE(check(w), QString());
-        const QList<int> before = testing::model(w);
+        const QList<int> model = testing::model(w), everything = snapshot(w);
+        const games::Place from = cardPlace(w, card);
+        const int fromCount = pileCount(w, from.pile), toCount = pileCount(w, pile);
+        if (outcome == TurnsUp) QCOMPARE(GetCardStatus(card), 0);
         play(w, move);
         QCOMPARE(check(w), QString());
         QCOMPARE(cardPlace(w, card), (games::Place{pile, depth}));
         QCOMPARE(GetCardStatus(card) != 0, faceUp);
-        if (!accepted) QCOMPARE(testing::model(w), before);
-        if (accepted) QVERIFY(testing::model(w) != before);
+        switch (outcome) {
+            case Moves:
+                QVERIFY(testing::model(w) != model);
+                // A drag or a double-click carries the card and every card on it, and no other.
+                if (move.kind != Move::Click) {
+                    const int carried = fromCount - from.depth + 1;
+                    QCOMPARE(pileCount(w, from.pile), fromCount - carried);
+                    QCOMPARE(pileCount(w, pile), toCount + carried);
+                }
+                break;
+            case Refused: QCOMPARE(snapshot(w), everything); break;
+            case TurnsUp: QCOMPARE(testing::model(w), model); break;
+        }
         if (std::as_const(w).piles().declaration(pile).onTable) {
             QCOMPARE(placeOf(card), std::as_const(w).piles().position(pile, depth));
             QTRY_VERIFY(w.table()->flights().empty());
             QCOMPARE(w.table()->shownPosition(card, 0).toPoint(), placeOf(card));
+            // The table finds a top card where it lies.
+            if (depth == pileCount(w, pile)) QCOMPARE(w.table()->cardAt(on(card)), card);
         }
-    }
-
-    void singleCardOnColumn_data()
-    {
-        QTest::addColumn<int>("moving");
-        QTest::addColumn<int>("target");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("red 6 on black 7") << cardOf(6, Hearts) << cardOf(7, Clubs) << true;
-        QTest::newRow("black 6 on red 7") << cardOf(6, Spades) << cardOf(7, Diamonds) << true;
-        QTest::newRow("red 6 on red 7") << cardOf(6, Hearts) << cardOf(7, Diamonds) << false;
-        QTest::newRow("red 6 on black 8") << cardOf(6, Hearts) << cardOf(8, Spades) << false;
-        QTest::newRow("red 6 on black 5") << cardOf(6, Hearts) << cardOf(5, Clubs) << false;
-    }
-
-    void singleCardOnColumn()
-    {
-        QFETCH(int, moving);
-        QFETCH(int, target);
-        QFETCH(bool, accepted);
-        Game game({{dealt(3, 3), moving}, {dealt(2, 2), target}});
-        Klondike& w = game.window;
-        const QList<int> before = snapshot(w);
-        drag(w, on(moving), on(target));
-        QCOMPARE(check(w), QString());
-        if (!accepted) {
-            QCOMPARE(placeOf(moving), columnPlace(3, 3));
-            QCOMPARE(snapshot(w), before);
-            return;
-        }
-        QCOMPARE(placeOf(moving), columnPlace(2, 3));  // 16 pixels below the target
-        QCOMPARE(cardPlace(w, moving), (games::Place{2, 3}));
-        QCOMPARE(pileCount(w, 2), 3);
-        QCOMPARE(pileCount(w, 3), 2);
-        QCOMPARE(GetCardBlocked(target), 1);
-        QCOMPARE(GetCardBlocked(moving), 0);
-        // The card left on top of column 3 is free, and still face down until clicked.
-        const int uncovered = pileCard(w, 2, 3);
-        QCOMPARE(GetCardBlocked(uncovered), 0);
-        QCOMPARE(GetCardStatus(uncovered), 0);
-        click(w, on(uncovered));
-        QCOMPARE(GetCardStatus(uncovered), -1);
-        QCOMPARE(placeOf(uncovered), columnPlace(3, 2));
-        QCOMPARE(check(w), QString());
-    }
-
-    void foundationBuildsUpBySuit()
-    {
-        const int aceH = cardOf(1, Hearts), twoH = cardOf(2, Hearts), threeH = cardOf(3, Hearts);
-        const int twoC = cardOf(2, Clubs);
-        Game game(
-            {{dealt(1, 1), aceH}, {dealt(2, 2), twoH}, {dealt(3, 3), threeH}, {dealt(4, 4), twoC}});
-        Klondike& w = game.window;
-        drag(w, on(aceH), foundationPoint(Hearts));
-        drag(w, on(twoH), on(aceH));
-        QCOMPARE(pileCount(w, 10), 2);
-        drag(w, on(threeH), on(twoH));
-        QCOMPARE(pileCount(w, 10), 3);
-        QCOMPARE(placeOf(threeH), foundationPlace(Hearts));
-        QCOMPARE(GetCardBlocked(twoH), 1);
-        QCOMPARE(w.table()->cardAt(foundationPoint(Hearts)), threeH);
-        QCOMPARE(check(w), QString());
-
-        // One lower and of the other colour is a column's rule, not a foundation's.
-        const QList<int> before = snapshot(w);
-        drag(w, on(twoC), on(threeH));
-        QCOMPARE(placeOf(twoC), columnPlace(4, 4));
-        QCOMPARE(snapshot(w), before);
-        QCOMPARE(check(w), QString());
-    }
-
-    void aceToItsFoundation_data()
-    {
-        QTest::addColumn<QPoint>("releaseAt");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("own foundation") << QPoint(360, 50) << true;
-        QTest::newRow("own foundation, top left") << QPoint(330, 10) << true;
-        QTest::newRow("own foundation, bottom right") << QPoint(400, 105) << true;
-        QTest::newRow("clubs foundation") << QPoint(280, 50) << false;
-        QTest::newRow("hearts foundation") << QPoint(440, 50) << false;
-        QTest::newRow("gap between foundations") << QPoint(325, 50) << false;
-        QTest::newRow("just below") << QPoint(360, 106) << false;
-    }
-
-    void aceToItsFoundation()
-    {
-        QFETCH(QPoint, releaseAt);
-        QFETCH(bool, accepted);
-        const int ace = cardOf(1, Diamonds);
-        Game game({{dealt(1, 1), ace}});
-        Klondike& w = game.window;
-        drag(w, on(ace), releaseAt);
-        QCOMPARE(check(w), QString());
-        QCOMPARE(placeOf(ace), accepted ? foundationPlace(Diamonds) : columnPlace(1, 1));
-        QCOMPARE(pileCount(w, 9), accepted ? 1 : 0);
-        QCOMPARE(pileCount(w, 1), accepted ? 0 : 1);
-    }
-
-    void onlyAKingFillsAnEmptyColumn_data()
-    {
-        QTest::addColumn<int>("moving");
-        QTest::addColumn<QPoint>("releaseAt");
-        QTest::addColumn<bool>("accepted");
-        const int king = cardOf(13, Spades);
-        QTest::newRow("King at the top") << king << QPoint(40, 136) << true;
-        QTest::newRow("King at the lowest point") << king << QPoint(40, 230) << true;
-        QTest::newRow("King at the left edge") << king << QPoint(10, 180) << true;
-        QTest::newRow("King at the right edge") << king << QPoint(80, 180) << true;
-        QTest::newRow("King too low") << king << QPoint(40, 231) << false;
-        QTest::newRow("King too high") << king << QPoint(40, 135) << false;
-        QTest::newRow("King over the gap") << king << QPoint(85, 180) << false;
-        QTest::newRow("King over a column with cards") << king << QPoint(200, 180) << false;
-        QTest::newRow("Queen") << cardOf(12, Hearts) << QPoint(40, 180) << false;
-    }
-
-    void onlyAKingFillsAnEmptyColumn()
-    {
-        QFETCH(int, moving);
-        QFETCH(QPoint, releaseAt);
-        QFETCH(bool, accepted);
-        const int ace = cardOf(1, Clubs);
-        Game game({{dealt(1, 1), ace},
-                   {dealt(2, 2), cardOf(13, Spades)},
-                   {dealt(3, 3), cardOf(12, Hearts)}});
-        Klondike& w = game.window;
-        drag(w, on(ace), foundationPoint(Clubs));
-        QCOMPARE(pileCount(w, 1), 0);
-        const games::Place from = cardPlace(w, moving);
-        const QPoint start = placeOf(moving);
-        drag(w, on(moving), releaseAt);
-        QCOMPARE(check(w), QString());
-        if (!accepted) {
-            QCOMPARE(placeOf(moving), start);
-            QCOMPARE(cardPlace(w, moving), from);
-            QCOMPARE(pileCount(w, 1), 0);
-            return;
-        }
-        QCOMPARE(placeOf(moving), columnPlace(1, 1));
-        QCOMPARE(cardPlace(w, moving), (games::Place{1, 1}));
-        QCOMPARE(pileCount(w, 2), 1);
-        QCOMPARE(GetCardBlocked(pileCard(w, 1, 2)), 0);
     }
 
     void kingWithCardsToAnEmptyColumn_data()
