@@ -149,11 +149,7 @@ using testing::press;
 using testing::records;
 using testing::release;
 
-// Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const Canfield& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w);
-}
+using testing::snapshot;
 
 QString stockMark(const Canfield& w) { return markAt(w, QPoint(410, 120)); }
 

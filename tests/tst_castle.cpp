@@ -136,11 +136,7 @@ QString check(const BeleagueredCastle& w)
     return testing::checkConsistency(w, oracle);
 }
 
-// Everything a move could change: the model, the records and what lies on the table.
-QList<int> snapshot(const BeleagueredCastle& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w);
-}
+using testing::snapshot;
 
 // Drags a card to the foundation of its suit and makes sure it went.
 void sendHome(BeleagueredCastle& w, int card)

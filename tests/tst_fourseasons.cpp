@@ -153,11 +153,7 @@ void act(FourSeasons& w, QPoint from, QPoint to, Qt::MouseButton button = Qt::Le
     release(w, to, button);
 }
 
-// Everything a move could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const FourSeasons& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
-}
+using testing::snapshot;
 
 bool isFlying(const FourSeasons& w, int card)
 {

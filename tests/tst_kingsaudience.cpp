@@ -197,11 +197,7 @@ QString check(const KingsAudience& w)
     return testing::checkConsistency(w, oracle);
 }
 
-// Everything an action could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const KingsAudience& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
-}
+using testing::snapshot;
 
 // A shown King window with a deal from the arranged deck.
 using Game = testing::Dealt<KingsAudience>;

@@ -227,11 +227,7 @@ QString check(const MonteCarlo& w)
     return testing::checkConsistency(w, oracle);
 }
 
-// Everything a move could change: the model, the records, the table's cards and marks.
-QList<int> snapshot(const MonteCarlo& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w) + testing::shownMarks(w);
-}
+using testing::snapshot;
 
 // A shown Monte Carlo window with a deal from the arranged deck.
 struct Game : testing::Dealt<MonteCarlo> {

@@ -260,7 +260,7 @@ using testing::release;
 // Everything a move could change: the model, the records, the table and the words.
 QList<int> snapshot(const PokerSolitaire& w)
 {
-    QList<int> s = testing::model(w) + testing::records() + testing::shownCards(w);
+    QList<int> s = testing::snapshot(w);
     s << w.score() << w.dealIndex();
     return s;
 }

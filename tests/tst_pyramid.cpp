@@ -158,11 +158,7 @@ QString counts(int stock, int waste, int discards)
 int count(const Pyramid& w, int pile) { return w.piles().count(pile); }
 int top(const Pyramid& w, int pile) { return w.piles().top(pile); }
 
-// Everything a move could change: the model, the records, what lies on the table, the labels.
-QList<int> snapshot(const Pyramid& w)
-{
-    return testing::model(w) + testing::records() + testing::shownCards(w);
-}
+using testing::snapshot;
 
 using testing::on;
 using testing::placeOf;
