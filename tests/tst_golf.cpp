@@ -30,6 +30,8 @@ constexpr int dealt(int column, int depth) { return 7 * (depth - 1) + column; }
 constexpr int WasteStart = 36;
 constexpr int stocked(int i) { return WasteStart + i; }
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(220, 200), QPoint(291, 294));
 const QPoint StockPoint(250, 250);
 const QPoint WastePoint(380, 250);
 QPoint columnPlace(int column, int depth) { return QPoint(85 * column - 75, 16 * depth - 6); }
@@ -75,17 +77,7 @@ private slots:
     void placeEdges_data()
     {
         testing::addPlaceEdgeColumns();
-        QTest::newRow("stock") << 8 << QRect(QPoint(220, 200), QPoint(291, 294));
-    }
-
-    // A click at the stock place's first and last pixels inside turns it; one pixel outside
-    // does not.
-    void stockPlaceEdges()
-    {
-        testing::Dealt<Golf> game;
-        QCOMPARE(
-            testing::stockEdgeClicks(game.window, 8, QRect(QPoint(220, 200), QPoint(291, 294))),
-            QString());
+        QTest::newRow("stock") << int(Golf::Stock) << StockArea;
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Golf>(); }
@@ -218,6 +210,7 @@ private slots:
         QCOMPARE(count(w, 1), 4);
     }
 
+    // A click turns the stock's next card onto the waste inside its area, and nothing outside.
     void theStockClickArea_data()
     {
         QTest::addColumn<QPoint>("at");
@@ -228,6 +221,15 @@ private slots:
         QTest::newRow("left of it, on the back's edge") << QPoint(219, 250) << false;
         QTest::newRow("below it, on the back's lowest pixels") << QPoint(250, 295) << false;
         QTest::newRow("right of it") << QPoint(292, 250) << false;
+        // The first and last pixels inside on every side, corners too, and the first outside.
+        QList<QPoint> rows{QPoint(220, 200), QPoint(291, 294)};
+        const testing::EdgePoints edges = testing::edgePoints(StockArea);
+        for (const auto& [points, turns] : {std::pair{edges.inside, true}, {edges.outside, false}})
+            for (QPoint p : points) {
+                if (rows.contains(p)) continue;
+                rows << p;
+                QTest::addRow("%s %d,%d", turns ? "edge" : "outside", p.x(), p.y()) << p << turns;
+            }
     }
 
     void theStockClickArea()
