@@ -801,14 +801,14 @@ private slots:
 
     // One arranged deal played to the winner dialog: the reserve first, then the whole stock,
     // then the columns. On the way the reserve's place stays empty and the stock is used up.
-    void wonByMouse_data()
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("byKeys");
         QTest::newRow("by mouse") << false;
         QTest::newRow("by keys") << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

@@ -648,19 +648,19 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    // A whole game by mouse: each row is played out from its last card, one card also by way
-    // of an empty row; the winner dialog comes as the 52nd card is let go on its foundation.
-    void wonByMouse_data()
+    // A whole game, by mouse and by keys: each row is played out from its last card, one card also
+    // by way of an empty row; the winner dialog comes as the 52nd card is let go on its foundation.
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("newGame");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("winner's New Game") << true << false;
+        QTest::newRow("winner's New Game, by mouse") << true << false;
         QTest::newRow("winner's New Game, by keys") << true << true;
-        QTest::newRow("winner's Quit") << false << false;
+        QTest::newRow("winner's Quit, by mouse") << false << false;
         QTest::newRow("winner's Quit, by keys") << false << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

@@ -651,18 +651,19 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    // A whole game by mouse: the Aces are the base rank, the stock comes in foundation order.
-    void wonByMouse_data()
+    // A whole game, by mouse and by keys: the Aces are the base rank, the stock comes in foundation
+    // order.
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("newGame");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("New Game") << true << false;
+        QTest::newRow("New Game, by mouse") << true << false;
         QTest::newRow("New Game, by keys") << true << true;
-        QTest::newRow("Quit") << false << false;
+        QTest::newRow("Quit, by mouse") << false << false;
         QTest::newRow("Quit, by keys") << false << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

@@ -669,20 +669,20 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    // One arranged deal played to the end by mouse: the Jacks on the Aces, the Queens on the
-    // Kings, then every card from Ten to Two turned from the stock and laid on its foundation,
-    // some through an empty audience place. The last Two brings up the winner dialog.
-    void wonByMouse_data()
+    // One arranged deal played to the end, by mouse and by keys: the Jacks on the Aces, the Queens
+    // on the Kings, then every card from Ten to Two turned from the stock and laid on its
+    // foundation, some through an empty audience place. The last Two brings up the winner dialog.
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("newGame");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("then New Game") << true << false;
+        QTest::newRow("then New Game, by mouse") << true << false;
         QTest::newRow("then New Game, by keys") << true << true;
-        QTest::newRow("then Quit") << false << false;
+        QTest::newRow("then Quit, by mouse") << false << false;
         QTest::newRow("then Quit, by keys") << false << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

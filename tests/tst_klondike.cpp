@@ -949,18 +949,19 @@ private slots:
         QCOMPARE(check(w), QString());
     }
 
-    // Every card goes home by mouse: the stock first, three at a time, then the columns.
-    void wonByMouse_data()
+    // Every card goes home, by mouse and by keys: the stock first, three at a time, then the
+    // columns.
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("lastByDoubleClick");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("last card dropped") << false << false;
+        QTest::newRow("last card dropped, by mouse") << false << false;
         QTest::newRow("last card dropped, by keys") << false << true;
-        QTest::newRow("last card double-clicked") << true << false;
+        QTest::newRow("last card double-clicked, by mouse") << true << false;
         QTest::newRow("last card double-clicked, by keys") << true << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

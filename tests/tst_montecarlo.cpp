@@ -578,17 +578,17 @@ private slots:
 
     // One arranged deal played to the end: the 26th pair shows the winner dialog as the button
     // is released, and its answer is carried out.
-    void wonByMouse_data()
+    void playedToTheWin_data()
     {
         QTest::addColumn<bool>("playAgain");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("New Game") << true << false;
+        QTest::newRow("New Game, by mouse") << true << false;
         QTest::newRow("New Game, by keys") << true << true;
-        QTest::newRow("Quit") << false << false;
+        QTest::newRow("Quit, by mouse") << false << false;
         QTest::newRow("Quit, by keys") << false << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.

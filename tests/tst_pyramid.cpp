@@ -808,19 +808,19 @@ private slots:
     }
 
     // One arranged deal played to the winner dialog, whose New Game deals again in the window.
-    void wonByMouse_data()
+    void playedToTheWin_data()
     {
         QTest::addColumn<int>("ending");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("last King pressed") << 0 << false;
+        QTest::newRow("last King pressed, by mouse") << 0 << false;
         QTest::newRow("last King pressed, by keys") << 0 << true;
-        QTest::newRow("last pair dropped") << 1 << false;
+        QTest::newRow("last pair dropped, by mouse") << 1 << false;
         QTest::newRow("last pair dropped, by keys") << 1 << true;
-        QTest::newRow("last pair turned from the stock") << 2 << false;
+        QTest::newRow("last pair turned from the stock, by mouse") << 2 << false;
         QTest::newRow("last pair turned from the stock, by keys") << 2 << true;
     }
 
-    void wonByMouse()
+    void playedToTheWin()
     {
         QFETCH(bool, byKeys);
         // By keys, every click, drag and double-click below is played from the keyboard.
