@@ -38,7 +38,7 @@ elif ! x_display_there; then
     no_display "no X server is running on display $DISPLAY."
 fi
 
-scripts/deps.sh "${extra_packages[@]}"
+scripts/deps.sh play "${extra_packages[@]}"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target quintara quintara-help quintara-sound data
 exec build/release/bin/quintara

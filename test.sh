@@ -1,19 +1,54 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in a normal build, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-set -euo pipefail
+# UndefinedBehaviorSanitizer. The second half runs whatever became of the first; the last line
+# says which half failed, and which tests.
+set -uo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh test || exit 1
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+began=$(date +%s)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=ON >/dev/null
-cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+# The end-to-end runs add a line per game to this file as they play; it is shown as it grows.
+mkdir -p build
+export E2E_PROGRESS=$PWD/build/e2e-progress.log
+: >"$E2E_PROGRESS"
+tail -n 0 -F "$E2E_PROGRESS" 2>/dev/null &
+follower=$!
+trap 'kill $follower 2>/dev/null' EXIT
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
-cmake --build build/asan -j"$jobs"
+verdicts=()
+failed=0
+# Builds one half and runs its tests: half NAME FOLDER [CMAKE OPTION...]; the environment the
+# tests need comes before the call.
+half()
+{
+    local name=$1 folder=$2
+    shift 2
+    echo "== the $name build, in $folder"
+    if ! cmake -S . -B "$folder" "$@" >/dev/null || ! cmake --build "$folder" -j"$jobs"; then
+        verdicts+=("the $name half did not build")
+        failed=1
+        return
+    fi
+    echo "== the $name tests"
+    if ctest --test-dir "$folder" --output-on-failure -j"$jobs"; then
+        verdicts+=("the $name half passed")
+    else
+        local list
+        list=$(cut -d: -f2 "$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | paste -sd, - | sed 's/,/, /g')
+        verdicts+=("the $name half failed (${list:-no test list})")
+        failed=1
+    fi
+}
+
+half release build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir build/asan --output-on-failure -j"$jobs"
+    half sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON
+
+read -r load1 load5 load15 _ </proc/loadavg
+summary="test.sh: $(IFS=';'; echo "${verdicts[*]}" | sed 's/;/; /g') in $(( ($(date +%s) - began) / 60 )) min on $jobs cores (load average $load5 over the last 5 minutes)."
+echo "$summary"
+exit $failed

@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
-# Installs with apt whatever the build, the tests or the program still lack.
+# Installs with apt whatever is still missing:
+#   scripts/deps.sh play [PACKAGE...]   what building and playing the program need (and PACKAGEs)
+#   scripts/deps.sh test                that, and what the tests, benchmarks and packaging need
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 kdegames-card-data-kf5
-          libbenchmark-dev libxcb1-dev fonts-dejavu-core libgl-dev desktop-file-utils dpkg-dev "$@")
-# Packaging: cpack reads the binaries with file; appstreamcli checks the metainfo.
-packages+=(file appstream)
-# The program on Wayland, and the headless compositor its test runs on.
-packages+=(qt6-wayland weston)
-# The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window manager.
-packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
-# The benchmarks: the X server's damage events tell a window's first paint; XTest moves the pointer.
-packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
-# The table read through the desktop's accessibility bus.
-packages+=(at-spi2-core python3-pyatspi)
+need=${1:-}
+shift || true
+case "$need" in
+    play|test) ;;
+    *) echo "usage: scripts/deps.sh play|test [PACKAGE...]" >&2; exit 2 ;;
+esac
+# The program, its help viewer and sound module, built from source; its card faces and font.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
+          libxcb1-dev kdegames-card-data-kf5 fonts-dejavu-core "$@")
+if [ "$need" = test ]; then
+    # The benchmarks: Google Benchmark; the X server's damage events tell a window's first paint;
+    # XTest moves the pointer.
+    packages+=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev)
+    # Packaging: cpack reads the binaries with file and dpkg-shlibdeps; the desktop entry, the
+    # metainfo and the package itself are checked.
+    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+    # The program on Wayland, and the headless compositor its test runs on.
+    packages+=(qt6-wayland weston)
+    # The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window
+    # manager, a frozen clock.
+    packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
+    # The table read through the desktop's accessibility bus.
+    packages+=(at-spi2-core python3-pyatspi)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing ${#missing[@]} packages with apt: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "deps.sh: installing needs root or sudo" >&2; exit 1; }
+    sudo=(sudo)
+fi
+# env carries the frontend through sudo, which clears the environment of what it runs.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o=Dpkg::Use-Pty=0)
+"${apt[@]}" update
+"${apt[@]}" install --no-install-recommends "${missing[@]}"

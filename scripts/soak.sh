@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-scripts/deps.sh time
+scripts/deps.sh test time
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$(nproc)" >/dev/null
 

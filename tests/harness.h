@@ -102,7 +102,7 @@ StormResult stormGame(std::uint64_t seed, Check check)
 // How long a game window waits before its first deal, in the tests.
 constexpr int TestDealDelayMs = 50;
 // How long a test waits at most for a window's real one-second deal.
-constexpr int DealWaitMs = 3000;
+constexpr int DealWaitMs = 30000;
 // The earliest a window's real one-second timer may deal, measured from before its load: a
 // timer may fire a little early, never half a second early; a loaded machine only makes it late.
 constexpr int FirstDealEarliestMs = 950;

@@ -31,7 +31,7 @@ constexpr const char* HoldArgument = "--hold-card-library";
 constexpr const char* HeldReply = "held";
 // Run with this one, it only waits until its input closes.
 constexpr const char* IdleArgument = "--idle";
-constexpr int ProcessWaitMs = 10000;
+constexpr int ProcessWaitMs = 60000;
 constexpr const char* TinyFileSystem = "size=16k,mode=0700";
 
 // Private mounts for this process only, so that the test can make read-only and full folders.

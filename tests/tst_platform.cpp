@@ -20,8 +20,8 @@ namespace {
 constexpr const char* StartArgument = "--start";
 constexpr const char* ShowArgument = "--show-chooser";
 constexpr const char* ShownReply = "chooser shown on ";
-constexpr int ProcessWaitMs = 20000;
-constexpr int CompositorWaitMs = 10000;
+constexpr int ProcessWaitMs = 60000;
+constexpr int CompositorWaitMs = 60000;
 
 int startProgram(int argc, char** argv, bool showChooser)
 {

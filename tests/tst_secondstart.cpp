@@ -32,7 +32,7 @@ constexpr const char* SecondCopyArgument = "--second-copy";
 constexpr QByteArrayView BoxShown = "box shown\n";
 constexpr QByteArrayView Answer = "answer\n";
 constexpr int PollMs = 20;
-constexpr int ProcessWaitMs = 10000;
+constexpr int ProcessWaitMs = 60000;
 constexpr int QuietMs = 300;
 constexpr int WatchdogMs = 20000;
 

@@ -18,10 +18,14 @@ exec dbus-run-session -- bash -c '
     xvfb=$(sed -n "s/pid //p" /tmp/xvfb.$$); rm -f /tmp/xvfb.$$
     export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
-    sleep 1
+    # Waits of up to a minute, for a slow machine: the bus answers, the game shows its cursor.
+    for _ in $(seq 600); do
+        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     out=$(mktemp)
     "$opengame" "$window" "$seed" > "$out" & game=$!
-    for _ in $(seq 100); do grep -q "^cursor:" "$out" && break; sleep 0.1; done
+    for _ in $(seq 600); do grep -q "^cursor:" "$out" && break; kill -0 $game 2>/dev/null || break; sleep 0.1; done
     cursor=$(sed -n "s/^cursor: //p" "$out")
     /usr/bin/python3 "$here/readtable.py" opengame "$cursor"; status=$?
     kill $game $bus $xvfb 2>/dev/null; wait 2>/dev/null; rm -f "$out"

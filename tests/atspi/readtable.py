@@ -7,7 +7,7 @@ import time
 import pyatspi
 
 
-def find_app(name, seconds=20):
+def find_app(name, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -63,7 +63,7 @@ def main():
         print("the program is not on the accessibility bus")
         return 1
     table = None
-    end = time.time() + 20
+    end = time.time() + 60
     while table is None and time.time() < end:
         table = find(app, lambda n: n.name == "Table")
         time.sleep(0.2)

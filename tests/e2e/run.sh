@@ -5,11 +5,16 @@
 #
 #   tests/e2e/run.sh PROGRAM [--wm openbox] [--scale N]
 #
-# XGRAB names our screen grabber (default: xgrab beside PROGRAM's folder, in the build's bin).
+# XGRAB names our flight watcher (default: xgrab beside PROGRAM, in the build's bin). With
+# E2E_PROGRESS set to a file, a line per game played is added to it as the run goes; E2E_ONLY
+# plays one game; E2E_KEEP keeps the pictures behind a failed comparison in that folder.
 #
-# Every check prints one line; the status is 1 when any failed. The clock is frozen for the
-# program (the monotonic clock, which drives its timers and flights, still runs), so each deal
-# is the same from run to run.
+# Every check prints one line; the status is 1 when any failed. Every wait is a deadline on
+# something the screen or a process shows, so a slow machine makes the run slower, not failed;
+# a check that needs a card seen in flight plays the move again when the frames it needs were
+# not grabbed. Each game is played by a program started afresh, so a failure stays with its
+# game. The clock is frozen for the program (the monotonic clock, which drives its timers and
+# flights, still runs), so each deal is the same from run to run.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,25 +30,34 @@ while [ $# -gt 0 ]; do
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
+run="${wm:-no window manager}, scale $scale"
 
 readonly ProductName="The Quintara Solitaire Collection"
 readonly ChooserSize="474 235"
 readonly ChooserQuit="384 204"   # the Quit picture, client pixels
 readonly Green=008000
+readonly MarkFill=289428         # the inside of the mark on an empty place
 readonly CardW=71 CardH=96
-readonly CornerPixels=128       # see alike()
+readonly CornerPixels=128        # see alike()
 readonly Inset=6                 # a card's picture without its rounded corners
 readonly DoubleClickGapMs=600    # Qt's double-click interval is 400 ms
-readonly FlightWatchMs=400       # a fly-back takes 200 ms
+readonly StartPatienceS=60       # a program started, a window mapped, a process gone
+readonly ScreenPatienceS=20      # a window already shown shows the result of a move
+readonly PollS=0.05
+readonly SettleGapS=0.1          # two grabs this far apart that agree: the screen has settled
+readonly FlightMs=200            # a fly-back takes 200 ms
+readonly FlightWatchMs=1500      # how long a flight is watched from the release
 readonly FlightGrabEveryMs=20
-readonly NewGameInFlightS=0.04   # New Game this long after a refused card is let go, while it flies
-readonly FirstDealS=1.4          # the first deal comes one second after the window opens
+readonly NoFlightBeforeMs=150    # home this soon after the release: the card did not fly
+readonly FlightTries=5           # a flight whose frames were missed is played again
+readonly NewGameInFlightS=0.08   # New Game this long after a refused card is let go, while it flies
+readonly ResizeGrow=8            # pixels a window grows by to be painted from scratch
 readonly FrozenTime="2036-01-01 12:00:00"
 faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -n "$faketime" ] || { echo "FAIL - no libfaketime (scripts/deps.sh installs faketime)"; exit 1; }
 
 work=$(mktemp -d)
-failures=0
+failures=0 gameOks=0 gameFailures=0
 pids=()
 cleanup()
 {
@@ -53,24 +67,68 @@ cleanup()
 }
 trap cleanup EXIT
 
-ok() { echo "ok - $*"; }
+progress() { [ -z "${E2E_PROGRESS:-}" ] || echo "e2e ($run): $*" >>"$E2E_PROGRESS"; }
+ok() { echo "ok - $*"; gameOks=$((gameOks + 1)); }
 # With E2E_KEEP set to a folder, the pictures behind a failed comparison are kept there.
 keep() { [ -n "${E2E_KEEP:-}" ] || return 0; mkdir -p "$E2E_KEEP"; for f; do convert "$work/$f.ppm" "$E2E_KEEP/${name// /_}-$f-$failures.png"; done; }
-fail() { echo "FAIL - $*"; failures=$((failures + 1)); }
+fail() { echo "FAIL - $*"; failures=$((failures + 1)) gameFailures=$((gameFailures + 1)); }
+note() { echo "note - $*"; }
 check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
 not() { ! "$@"; }
+now() { date +%s%3N; }
+
+# --- waiting -------------------------------------------------------------------------------------
+# Runs COMMAND until it succeeds, and succeeds; fails once PATIENCE seconds have gone, or at once
+# when COMMAND says with status 2 that waiting is hopeless: waitUpTo PATIENCE WHAT COMMAND...
+# The longest wait of the run is kept for its last line.
+waitUpTo()
+{
+    local patience=$1 what=$2 t0 status
+    shift 2
+    t0=$(now)
+    while :; do
+        "$@"
+        status=$?
+        if [ $status = 0 ]; then
+            echo "$(($(now) - t0)) $what" >>"$work/waits"
+            return 0
+        fi
+        [ $status = 2 ] && return 1
+        [ $(($(now) - t0)) -ge $((patience * 1000)) ] && return 1
+        sleep $PollS
+    done
+}
+eventually() { waitUpTo "$ScreenPatienceS" "$@"; }
+longestWait() { [ -s "$work/waits" ] && sort -n "$work/waits" | tail -1 | awk '{ printf "%.1f s (%s", $1 / 1000, $2; for (i = 3; i <= NF; i++) printf " %s", $i; print ")" }'; }
 
 # --- the X server, and the window manager if asked for -------------------------------------
 screenW=$((1280 * scale)) screenH=$((1024 * scale))
 Xvfb -displayfd 3 -screen 0 "${screenW}x${screenH}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-[ "$DISPLAY" != ":" ] || { echo "FAIL - Xvfb did not start"; exit 1; }
+xvfb=$!
+pids+=($xvfb)
+displayNamed() { kill -0 "$xvfb" 2>/dev/null || return 2; grep -q '^[0-9][0-9]*$' "$work/display"; }
+waitUpTo "$StartPatienceS" "the X server" displayNamed || { echo "FAIL - Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
 if [ -n "$wm" ]; then
-    "$wm" >"$work/wm.log" 2>&1 &
-    pids+=($!)
-    sleep 1
+    # openbox runs its start-up command once it manages the screen; any other window manager
+    # says it has taken the screen on the root window, which may come a little earlier.
+    if [ "$(basename "$wm")" = openbox ]; then
+        "$wm" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+    else
+        "$wm" >"$work/wm.log" 2>&1 &
+    fi
+    wmPid=$!
+    pids+=($wmPid)
+    managing()
+    {
+        kill -0 "$wmPid" 2>/dev/null || return 2
+        if [ "$(basename "$wm")" = openbox ]; then
+            [ -e "$work/wm-ready" ]
+        else
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+        fi
+    }
+    waitUpTo "$StartPatienceS" "the window manager" managing || { echo "FAIL - $wm did not start: $(tail -3 "$work/wm.log")"; exit 1; }
 fi
 export QT_SCALE_FACTOR=$scale
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -80,6 +138,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # --- the screen ------------------------------------------------------------------------------
 grab() { import -window root "$work/$1.ppm"; }
 grabClient() { import -window root -crop "$(client)" +repage "$work/$1.ppm"; }
+# Grabs the client area until two grabs a moment apart agree: a picture of a settled window.
+settledClient()
+{
+    grabClient "$1.a" && sleep $SettleGapS && grabClient "$1" && same "$1.a" "$1"
+}
+grabSettled() { eventually "window $1 settled" settledClient "$1"; }
 # Copies part of a grab: crop FROM TO WxH+X+Y.
 crop() { convert "$work/$1.ppm" -crop "$3" +repage "$work/$2.ppm"; }
 same() { [ "$(compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1)" = 0 ]; }
@@ -96,23 +160,21 @@ pixels()
 }
 
 # --- windows ---------------------------------------------------------------------------------
-# Waits for a visible window of the process whose caption is exactly NAME; prints its id.
-window()
+# The id of a visible window of the process whose caption is exactly NAME; status 2 when the
+# process has ended.
+windowOf()
 {
-    local pid=$1 name=$2 w
-    for _ in $(seq 100); do
-        w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null | head -1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.05
-    done
-    return 1
+    kill -0 "$1" 2>/dev/null || return 2
+    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 | grep .
 }
+# Waits for that window and prints its id.
+window() { waitUpTo "$StartPatienceS" "window \"$2\"" windowOf "$1" "$2"; }
 gone() { ! xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" >/dev/null 2>&1; }
 # Sets wx wy ww wh to a window's place and size on the screen.
 geometry()
 {
     local info
-    info=$(xwininfo -id "$1")
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
     wx=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
     wy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
     ww=$(awk '/  Width/ {print $NF}' <<<"$info")
@@ -122,6 +184,7 @@ geometry()
 centred()
 {
     local slack=2 extents
+    geometry "$1" || return 1
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ')
     if [ -n "$extents" ]; then
         IFS=, read -r l r t b <<<"$extents"
@@ -130,7 +193,8 @@ centred()
     local dx=$((2 * wx + ww - screenW)) dy=$((2 * wy + wh - screenH))
     [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
 }
-waitExit() { for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.05; done; return 1; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+waitExit() { waitUpTo "$StartPatienceS" "process $1 ends" ended "$1"; }
 
 # --- the pointer and the keyboard --------------------------------------------------------------
 # Client pixels of the current window become screen pixels: tx ty is the table's top left.
@@ -140,36 +204,38 @@ lastClick=0
 # A click that must stay single: the previous one lies past the double-click interval.
 click()
 {
-    local wait=$((lastClick + DoubleClickGapMs - $(date +%s%3N)))
+    local wait=$((lastClick + DoubleClickGapMs - $(now)))
     [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"
     xdotool mousemove "$1" "$2" click 1
-    lastClick=$(date +%s%3N)
+    lastClick=$(now)
 }
-# Drags from one client point to another with the real pointer, through a few steps; further
-# arguments are xdotool commands sent in the same breath as the release.
-drag()
+# Presses at one client point and drags to another with the real pointer, through a few steps,
+# and holds the card there.
+dragTo()
 {
     local x1 y1 x2 y2 i steps=6
     x1=$(sx "$1") y1=$(sy "$2") x2=$(sx "$3") y2=$(sy "$4")
-    shift 4
     xdotool mousemove "$x1" "$y1"
-    sleep 0.1
     xdotool mousedown 1
     for i in $(seq $steps); do
         xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
         sleep 0.02
     done
-    xdotool mouseup 1 "$@"
-    lastClick=$(date +%s%3N)
 }
+# Lets go; the arguments are xdotool commands sent in the same breath as the release.
+release()
+{
+    xdotool mouseup 1 "$@"
+    lastClick=$(now)
+}
+drag() { dragTo "$@"; release; }
 # Keys go to a window only once it has the focus.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focusOn()
 {
-    local w=$1
-    for _ in $(seq 20); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] || xdotool windowfocus --sync "$w"
-    for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break; sleep 0.05; done
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ]
+    focused "$1" && return 0
+    timeout 10 xdotool windowfocus --sync "$1" >/dev/null 2>&1
+    eventually "the focus on $1" focused "$1"
 }
 keys()
 {
@@ -177,76 +243,141 @@ keys()
     shift
     xdotool key "$@"
 }
-# The window painted from scratch: a resize repaints the whole table from the game.
+# The window painted from scratch: a resize repaints the whole table from the game. The strip
+# the window grows by shows the table's green only once the window has painted since.
+grownStripGreen()
+{
+    geometry "$1" || return 1
+    [ "$ww" = $((width + ResizeGrow * scale)) ] || return 1
+    grab strip
+    [ "$(pixels strip "$((wx + width + ResizeGrow * scale / 2)),$((wy + wh - scale * ch / 2))")" = "$Green " ]
+}
+backToWidth() { geometry "$1" && [ "$ww" = "$width" ]; }
 repaintAll()
 {
-    xdotool windowsize "$1" $((ww + scale)) "$wh"
-    sleep 0.2
-    xdotool windowsize "$1" "$ww" "$wh"
-    sleep 0.3
+    local width=$ww
+    xdotool windowsize "$1" $((ww + ResizeGrow * scale)) "$wh"
+    eventually "the window painted after growing" grownStripGreen "$1" || return 1
+    grabSettled "$2"
+    xdotool windowsize "$1" "$width" "$wh"
+    eventually "the window back at its width" backToWidth "$1"
 }
 
-# A card's picture without its corners, at a client card point: region X Y.
-region() { echo "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))+$(sx $(($1 + Inset)))+$(sy $(($2 + Inset)))"; }
+# A card's picture without its corners, at a client card point, in a grab of the client area:
+# region X Y.
+region() { echo "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))+$((scale * ($1 + Inset)))+$((scale * ($2 + Inset)))"; }
+# A client point in a grab of the client area.
+at() { echo "$((scale * $1)),$((scale * $2))"; }
 client() { echo "${ww}x$((scale * ch))+${tx}+${ty}"; }
 
+# --- the program -------------------------------------------------------------------------------
+starts=0
 start()
 {
-    LD_PRELOAD=$faketime FAKETIME="$FrozenTime" FAKETIME_DONT_FAKE_MONOTONIC=1 "$program" &
+    starts=$((starts + 1))
+    log="$work/program$starts.log"
+    LD_PRELOAD=$faketime FAKETIME="$FrozenTime" FAKETIME_DONT_FAKE_MONOTONIC=1 "$program" >"$log" 2>&1 &
     pid=$!
     pids+=($pid)
+}
+# Ends the program for good, however it is: the next game starts from a known state.
+stop()
+{
+    kill "$1" 2>/dev/null
+    waitUpTo 10 "process $1 ends" ended "$1" || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+# Sets why to what a program that shows no window was doing: whyNoWindow PID LOG.
+whyNoWindow()
+{
+    if ended "$1"; then
+        wait "$1"
+        why="the program ended with status $? without it"
+        sed 's/^/note - the program said: /' "$2"
+        xdpyinfo >/dev/null 2>&1 || note "the X server on $DISPLAY does not answer either"
+    else
+        why="no window in ${StartPatienceS} s"
+        local w
+        for w in $(xdotool search --all --pid "$1" --name . 2>/dev/null); do
+            note "the program has a window \"$(xdotool getwindowname "$w")\", $(xwininfo -id "$w" | awk '/Map State/ {print $NF}')"
+        done
+        sed 's/^/note - the program said: /' "$2"
+    fi
 }
 
 # --- the chooser -------------------------------------------------------------------------------
 openChooser()
 {
-    chooser=$(window "$pid" "$ProductName") || { fail "$1: the chooser appears"; return 1; }
+    if ! chooser=$(window "$pid" "$ProductName"); then
+        whyNoWindow "$pid" "$log"
+        fail "$1: the chooser appears ($why)"
+        return 1
+    fi
     geometry "$chooser"
     tx=$wx ty=$wy
 }
 
+chooserSized() { geometry "$chooser" && [ "$ww $wh" = "$((scale * ${ChooserSize% *})) $((scale * ${ChooserSize#* }))" ]; }
 checkChooser()
 {
     check "chooser: caption \"$ProductName\"" true
-    read -r cw chh <<<"$ChooserSize"
-    check "chooser: client ${cw}x${chh}" [ "$ww $wh" = "$((scale * cw)) $((scale * chh))" ]
-    check "chooser: centred" centred "$chooser"
+    check "chooser: client ${ChooserSize/ /x}" eventually "the chooser's size" chooserSized
+    check "chooser: centred" eventually "the chooser centred" centred "$chooser"
 }
 
 secondCopy()
 {
-    local first=$pid second boxes box
+    local first=$pid firstLog=$log second box boxes status
     start
     second=$pid
     pid=$first
-    box=$(window "$second" "$ProductName")
-    boxes=$(xdotool search --all --onlyvisible --pid "$second" --name . 2>/dev/null | wc -l)
-    geometry "$box"
-    check "second copy: only the card library message" \
-        test -n "$box" -a "$boxes" = 1 -a "$ww $wh" != "$((scale * 474)) $((scale * 235))"
-    check "second copy: the message's key ends it with status 1" \
-        eval 'keys "$box" Return && waitExit "$second" && ! wait "$second"'
+    if box=$(window "$second" "$ProductName"); then
+        boxes=$(xdotool search --all --onlyvisible --pid "$second" --name . 2>/dev/null | wc -l)
+        geometry "$box"
+        check "second copy: only the card library message" \
+            test "$boxes" = 1 -a "$ww $wh" != "$((scale * ${ChooserSize% *})) $((scale * ${ChooserSize#* }))"
+        keys "$box" Return
+        waitExit "$second"
+        wait "$second"
+        status=$?
+        check "second copy: the message's key ends it with status 1 (status $status)" [ "$status" = 1 ]
+    else
+        whyNoWindow "$second" "$log"
+        fail "second copy: only the card library message ($why)"
+        fail "second copy: the message's key ends it with status 1"
+    fi
+    stop "$second"
+    log=$firstLog
     geometry "$chooser"
 }
 
 # --- one game ------------------------------------------------------------------------------------
-# A card lies at a client card point: its picture, not the table, fills both inner corners.
+# A card lies at a client card point: its picture, not the table nor an empty place's mark,
+# fills both inner corners.
 cardAt()
 {
     local c
-    for c in $(pixels "$1" "$(sx $(($2 + Inset))),$(sy $(($3 + Inset)))" \
-        "$(sx $(($2 + CardW - Inset))),$(sy $(($3 + CardH - Inset)))"); do
-        [ "$c" != "$Green" ] || return 1
+    for c in $(pixels "$1" "$(at $(($2 + Inset)) $(($3 + Inset)))" \
+        "$(at $(($2 + CardW - Inset)) $(($3 + CardH - Inset)))"); do
+        [ "$c" != "$Green" ] && [ "$c" != "$MarkFill" ] || return 1
     done
 }
-greenAt() { [ "$(pixels "$1" "$(sx "$2"),$(sy "$3")")" = "$Green " ]; }
+greenAt() { [ "$(pixels "$1" "$(at "$2" "$3")")" = "$Green " ]; }
+# Sets missing to the card points of $cards where the screen shows no card.
+missingCards()
+{
+    local p
+    missing=""
+    grabClient dealt || return 1
+    for p in $cards; do cardAt dealt "${p%,*}" "${p#*,}" || missing+=" $p"; done
+    [ -z "$missing" ]
+}
 # The card places given (client card points) show what a full paint of the window shows there.
 noGhost()
 {
     local p i=0 failed=0
-    grabClient settledTable
-    repaintAll "$game"
-    grabClient fullTable
+    grabSettled settledTable || return 1
+    repaintAll "$game" fullTable || return 1
     for p; do
         local at="$((scale * CardW))x$((scale * CardH))+$((scale * ${p%,*}))+$((scale * ${p#*,}))"
         crop settledTable "settled$i" "$at"
@@ -258,16 +389,96 @@ noGhost()
 }
 
 # Presses the stock as often as the game's line says; the table changes.
-turnStock()
+stockTurned() { grabClient turned && not same beforeStock turned; }
+pressStock()
 {
     [ "$stockAt" != - ] || return 0
     local x=${stockAt%,*} y=${stockAt#*,}
-    grabClient beforeStock
+    grabSettled beforeStock
     for _ in $(seq "$stockTimes"); do click "$(sx $((x + 35)))" "$(sy $((y + 48)))"; done
-    sleep 0.3
-    grabClient turned
-    check "$name: a click on the stock turns it" not same beforeStock turned
+    eventually "the stock turned" stockTurned && grabSettled turned
 }
+turnStock()
+{
+    [ "$stockAt" != - ] || return 0
+    check "$name: a click on the stock turns it" pressStock
+}
+
+# The card at client point FROM picked up, held over the drop point and let go while it is
+# watched: watchRelease FROM_X FROM_Y GRAB_X GRAB_Y DROP_X DROP_Y [xdotool commands]. Leaves the
+# watcher's letters and times (see xgrab) in letters and times, and the release's time in
+# released.
+heldAtDrop() { grabClient held && crop held heldCard "$dropRegion" && same lifted heldCard; }
+watchRelease()
+{
+    local fx=$1 fy=$2 gx=$3 gy=$4 tox=$5 toy=$6
+    shift 6
+    local dropX=$((fx + tox - gx)) dropY=$((fy + toy - gy))
+    # Regions relative to the client grab, and screen points of the same places.
+    dropRegion=$(region "$dropX" "$dropY")
+    local homeAt="$(sx $((fx + Inset))),$(sy $((fy + Inset)))"
+    local dropAt="$(sx $((dropX + Inset))),$(sy $((dropY + Inset)))"
+    letters="" times="" released=0
+    crop before lifted "$(region "$fx" "$fy")"
+    dragTo "$gx" "$gy" "$tox" "$toy"
+    if ! eventually "the card held at the drop place" heldAtDrop; then
+        release
+        return 1
+    fi
+    rm -f "$work/ready"
+    "$xgrab" "$work/lifted.ppm" "$homeAt" "$dropAt" "$FlightWatchMs" "$FlightGrabEveryMs" \
+        "$work/ready" >"$work/watch" 2>"$work/watch.err" &
+    local watcher=$!
+    readyOrGone() { [ -e "$work/ready" ] || { kill -0 "$watcher" 2>/dev/null || return 2; return 1; }; }
+    waitUpTo "$StartPatienceS" "the flight watcher" readyOrGone
+    released=$(now)
+    release "$@"
+    wait "$watcher" || { note "the flight watcher failed: $(cat "$work/watch.err")"; return 1; }
+    { read -r letters; read -r times; } <"$work/watch"
+}
+# Where the card was after its last grab at the drop place: sets after (letters), afterTimes.
+afterRelease()
+{
+    local last=${letters%D*}
+    local from=$((${#last} + 1))
+    [ "$last" = "$letters" ] && from=0
+    after=${letters:$from}
+    read -ra afterTimes <<<"$(cut -d' ' -f$((from + 1))- <<<"$times")"
+}
+# The refused card's flight, from frames: 0 seen on its way, 1 not flown, 3 the frames missed it.
+refusedFlight()
+{
+    watchRelease "$@" || return 3
+    afterRelease
+    local flying=${after//[^F]/}
+    if [ ${#flying} -ge 2 ] && [ "${after: -1}" = H ]; then
+        flightSaid="${#flying} frames on its way"
+        return 0
+    fi
+    local home=${after%%H*}
+    if [ "$home" != "$after" ] && [ $((afterTimes[${#home}] - released)) -lt $NoFlightBeforeMs ]; then
+        flightSaid="home $((afterTimes[${#home}] - released)) ms after the release, not seen on its way (${letters})"
+        return 1
+    fi
+    flightSaid="the frames missed the flight (${letters})"
+    return 3
+}
+# New Game while a refused card flies home: 0 when the frames show the card on its way and then
+# the new deal, with no landing between; 3 when the frames missed that.
+newGameInFlight()
+{
+    watchRelease "$@" sleep "$NewGameInFlightS" key ctrl+n || return 3
+    afterRelease
+    local beforeDeal=${after%%N*}
+    local flying=${beforeDeal//[^F]/}
+    if [ ${#flying} -ge 2 ] && [ "$beforeDeal" = "${beforeDeal//H/}" ] && [ "${after: -1}" = N ]; then
+        flightSaid="${#flying} frames on its way, then the new deal"
+        return 0
+    fi
+    flightSaid="the frames did not show New Game during the flight (${letters})"
+    return 3
+}
+atHome() { grabClient home && crop home back "$(region "$fx" "$fy")" && same lifted back; }
 
 playGame()
 {
@@ -276,18 +487,24 @@ playGame()
     read -r bl bt <<<"$button"
     read -r cw ch <<<"$size"
     click $((tx + scale * (bl / 15 + 68))) $((ty + scale * (bt / 15 + 16)))
-    game=$(window "$pid" "$caption") || { fail "$name: window \"$caption\" opens"; return; }
+    if ! game=$(window "$pid" "$caption"); then
+        whyNoWindow "$pid" "$log"
+        fail "$name: window \"$caption\" opens ($why)"
+        return 1
+    fi
     ok "$name: window \"$caption\" opens"
+    sizedGame() {
+        geometry "$game" || return 1
+        tx=$wx ty=$((wy + wh - scale * ch))
+        [ "$ww" = $((scale * cw)) ] && [ $((wh - scale * ch)) -ge 0 ] && [ $((wh - scale * ch)) -le $((40 * scale)) ]
+    }
+    check "$name: client ${cw}x${ch} under its menus" eventually "the game's size" sizedGame
+    check "$name: centred" eventually "the game centred" centred "$game"
     geometry "$game"
     tx=$wx ty=$((wy + wh - scale * ch))
-    check "$name: client ${cw}x${ch} under its menus (window ${ww}x${wh})" \
-        test "$ww" = $((scale * cw)) -a $((wh - scale * ch)) -ge 0 -a $((wh - scale * ch)) -le $((40 * scale))
-    check "$name: centred" centred "$game"
-    sleep "$FirstDealS"
-    grab dealt
-    local bad=""
-    for p in $cards; do cardAt dealt "${p%,*}" "${p#*,}" || bad+=" $p"; done
-    check "$name: cards where the layout puts them${bad:+ (none at$bad)}" [ -z "$bad" ]
+    local missing=""
+    eventually "the first deal" missingCards
+    check "$name: cards where the layout puts them${missing:+ (none at$missing)}" [ -z "$missing" ]
     check "$name: table green at its bottom right" greenAt dealt $((cw - 2)) $((ch - 2))
 
     read -r stockAt stockTimes stockWhen <<<"$stock"
@@ -298,111 +515,125 @@ playGame()
     for one in "${moves[@]}"; do
         read -r from drop land <<<"$one"
         local fx=${from%,*} fy=${from#*,}
-        grab before
-        crop before lifted "$(region "$fx" "$fy")"
-        drag $((fx + 35)) $((fy + 30)) "${drop%,*}" "${drop#*,}"
-        sleep 0.5
-        grab after
-        crop after left "$(region "$fx" "$fy")"
-        check "$name: the card dragged from $from leaves its place" not same lifted left
         local places="$from ${land#off:}" lx=${land#off:}
         lx=${lx%,*}
         local ly=${land#*,}
-        if [ "${land#off:}" = "$land" ]; then
+        grabSettled before
+        crop before lifted "$(region "$fx" "$fy")"
+        crop before partner "$(region "$lx" "$ly")"
+        drag $((fx + 35)) $((fy + 30)) "${drop%,*}" "${drop#*,}"
+        moved() {
+            grabClient after && crop after left "$(region "$fx" "$fy")" && not same lifted left || return 1
             crop after landed "$(region "$lx" "$ly")"
+            if [ "${land#off:}" = "$land" ]; then same lifted landed; else not same partner landed; fi
+        }
+        eventually "the move from $from" moved
+        grabSettled after
+        crop after left "$(region "$fx" "$fy")"
+        crop after landed "$(region "$lx" "$ly")"
+        check "$name: the card dragged from $from leaves its place" not same lifted left
+        if [ "${land#off:}" = "$land" ]; then
             check "$name: the dragged card lands at $land" same lifted landed
         else
-            crop before partner "$(region "$lx" "$ly")"
-            crop after partnerAfter "$(region "$lx" "$ly")"
-            check "$name: the card at ${land#off:} leaves the table with it" not same partner partnerAfter
+            check "$name: the card at ${land#off:} leaves the table with it" not same partner landed
         fi
         check "$name: after the move its places show what a full paint shows (no ghost)" noGhost $places
     done
     [ "$stockWhen" = after ] && turnStock
 
-    # A refused drag flies home: seen on its way at least once, then at home.
+    # A refused drag flies home: seen on its way, then at home. When the frames miss the flight
+    # (the machine was busy), the move is played again.
     read -r from to <<<"$refused"
-    fx=${from%,*} fy=${from#*,}
+    local fx=${from%,*} fy=${from#*,}
     local gx=$((fx + 35)) gy=$((fy + 30)) tox=${to%,*} toy=${to#*,}
-    grab before
-    crop before lifted "$(region "$fx" "$fy")"
-    crop before dropPlace "$(region $((fx + tox - gx)) $((fy + toy - gy)))"
+    local dropX=$((fx + tox - gx)) dropY=$((fy + toy - gy)) try result flightSaid=""
+    grabSettled before
+    crop before dropPlace "$(region "$dropX" "$dropY")"
     convert -size "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))" "xc:#$Green" "$work/bare.ppm"
     check "$name: the refused card's drop place is bare table" same dropPlace bare
-    drag "$gx" "$gy" "$tox" "$toy"
-    local frames
-    frames=$("$xgrab" "$work/flight" "$FlightWatchMs" "$(client)" "$FlightGrabEveryMs")
-    sleep 0.3
-    grab home
-    local seen=0 i
-    # Crops of the flight frames are in client pixels: the card's picture at home and at the drop.
-    local dx=$(((tox - gx) * scale)) dy=$(((toy - gy) * scale))
-    local rw=$((scale * (CardW - 2 * Inset))) rh=$((scale * (CardH - 2 * Inset)))
-    local hx=$((scale * (fx + Inset))) hy=$((scale * (fy + Inset)))
-    for ((i = 0; i < frames; i++)); do
-        convert "$work/flight$i.ppm" -crop "${rw}x${rh}+${hx}+${hy}" +repage "$work/fh.ppm"
-        convert "$work/flight$i.ppm" -crop "${rw}x${rh}+$((hx + dx))+$((hy + dy))" +repage "$work/fd.ppm"
-        if ! same lifted fh && ! same lifted fd; then seen=1 && break; fi
+    for ((try = 1; try <= FlightTries; try++)); do
+        grabSettled before
+        refusedFlight "$fx" "$fy" "$gx" "$gy" "$tox" "$toy"
+        result=$?
+        [ $result = 3 ] || break
+        note "$name: $flightSaid; the refused drag again ($try of $FlightTries)"
+        eventually "the refused card home" atHome
     done
-    check "$name: a refused card is seen on its way home ($frames frames)" [ "$seen" = 1 ]
-    crop home back "$(region "$fx" "$fy")"
-    check "$name: the refused card is back at home" same lifted back
+    check "$name: a refused card is seen on its way home${flightSaid:+ ($flightSaid)}" [ "$result" = 0 ]
+    check "$name: the refused card is back at home" eventually "the refused card home" atHome
     check "$name: after the fly-back its places show what a full paint shows" \
-        noGhost "$from" "$((fx + tox - gx)),$((fy + toy - gy))"
+        noGhost "$from" "$dropX,$dropY"
 
     # New Game while a refused card flies home: the new deal shows no picture of it anywhere on
     # its way (windows with a File menu; Poker deals again by its button).
     if [ "$leave" = key ]; then
-        local dropX=$((fx + tox - gx)) dropY=$((fy + toy - gy)) along="" k
+        local along="" k
         for k in 1 2 3; do along+=" $((dropX + (fx - dropX) * k / 4)),$((dropY + (fy - dropY) * k / 4))"; done
-        focusOn "$game"
-        drag "$gx" "$gy" "$tox" "$toy" sleep "$NewGameInFlightS" key ctrl+n
-        sleep 0.5
+        flightSaid=""
+        for ((try = 1; try <= FlightTries; try++)); do
+            focusOn "$game"
+            grabSettled before
+            newGameInFlight "$fx" "$fy" "$gx" "$gy" "$tox" "$toy"
+            result=$?
+            [ $result = 0 ] && break
+            note "$name: $flightSaid; again on the new deal ($try of $FlightTries)"
+            # The new deal may leave the card's place to be filled from the stock.
+            [ "$stockWhen" != after ] && pressStock
+        done
+        check "$name: New Game comes while the refused card flies${flightSaid:+ ($flightSaid)}" [ "$result" = 0 ]
         check "$name: New Game during a fly-back leaves no picture on its way" \
             noGhost "$dropX,$dropY"$along
     fi
 
     if [ "$help" != - ]; then
-        keys "$game" F1
-        local viewer v
-        viewer=$(for _ in $(seq 100); do
-            v=$(xdotool search --onlyvisible --name "^${help}\$" 2>/dev/null | head -1)
-            [ -n "$v" ] && { echo "$v"; break; }
-            sleep 0.05
-        done)
+        local viewer=""
+        helpWindow() { xdotool search --onlyvisible --name "^${help}\$" 2>/dev/null | head -1 | grep .; }
+        keys "$game" F1 && viewer=$(waitUpTo "$StartPatienceS" "the help viewer" helpWindow)
         check "$name: F1 opens the help viewer at \"$help\"" [ -n "$viewer" ]
-        [ -n "$viewer" ] && kill "$(xdotool getwindowpid "$viewer")"
+        if [ -n "$viewer" ]; then
+            local viewerPid
+            viewerPid=$(xdotool getwindowpid "$viewer")
+            kill "$viewerPid"
+            waitExit "$viewerPid"
+        fi
     fi
 
     case "$leave" in
         key) check "$name: Exit (ctrl+x) goes to the window once it has the focus" keys "$game" ctrl+x ;;
-        click*) read -r _ at <<<"$leave"; click "$(sx "${at%,*}")" "$(sy "${at#*,}")" ;;
+        click*) read -r _ point <<<"$leave"; click "$(sx "${point%,*}")" "$(sy "${point#*,}")" ;;
     esac
-    for _ in $(seq 60); do gone "$pid" "$caption" && break; sleep 0.05; done
-    check "$name: Exit closes the window" gone "$pid" "$caption"
+    check "$name: Exit closes the window" waitUpTo "$StartPatienceS" "the game window closed" gone "$pid" "$caption"
     check "$name: Exit returns to the chooser" window "$pid" "$ProductName" >/dev/null
+    return 0
 }
 
 # --- the run ---------------------------------------------------------------------------------------
+progress "playing the nine games on ${DISPLAY}"
 first=1
 while IFS='|' read -r name button caption size help cards stock move refused leave; do
     [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
     [ -n "${E2E_ONLY:-}" ] && [ "$name" != "$E2E_ONLY" ] && continue
+    gameOks=0 gameFailures=0 began=$(now)
     start
-    openChooser "$name" || continue
-    if [ $first = 1 ]; then
-        checkChooser
-        secondCopy
-        first=0
+    if openChooser "$name"; then
+        if [ $first = 1 ]; then
+            checkChooser
+            secondCopy
+            first=0
+        fi
+        if playGame "$name" "$button" "$caption" "$size" "$help" "$cards" "$stock" "$move" "$refused" "$leave"; then
+            geometry "$chooser"
+            tx=$wx ty=$wy
+            read -r qx qy <<<"$ChooserQuit"
+            click $((tx + scale * qx)) $((ty + scale * qy))
+            check "$name: the Quit picture ends the program" waitExit "$pid"
+        fi
     fi
-    playGame "$name" "$button" "$caption" "$size" "$help" "$cards" "$stock" "$move" "$refused" "$leave"
-    geometry "$chooser"
-    tx=$wx ty=$wy
-    read -r qx qy <<<"$ChooserQuit"
-    click $((tx + scale * qx)) $((ty + scale * qy))
-    check "$name: the Quit picture ends the program" waitExit "$pid"
-    kill "$pid" 2>/dev/null
+    stop "$pid"
+    progress "$name: $gameOks passed, $gameFailures failed ($(( ($(now) - began) / 1000 )) s)"
 done <"$here/games.txt"
 
-echo "$failures failed (scale $scale${wm:+, $wm})"
+echo "longest wait: $(longestWait)"
+echo "$failures failed ($run)"
+progress "$failures failed; longest wait $(longestWait)"
 [ "$failures" = 0 ]
