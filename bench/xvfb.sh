@@ -3,7 +3,7 @@
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "No display and no Xvfb (apt install xvfb)" >&2; exit 1; }
     xvfb_number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_number_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$xvfb_number_file" 2>/dev/null &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null; rm -f "$xvfb_number_file"' EXIT
     until [ -s "$xvfb_number_file" ]; do

@@ -14,7 +14,7 @@ exec dbus-run-session -- bash -c '
     set -u
     opengame=$1 window=$2 seed=$3 here=$4
     exec 3>&1
-    display=$( { Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>&1 >/dev/null 2>&1 & echo "pid $!" >&2; } 2>/tmp/xvfb.$$ | head -n1)
+    display=$( { Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>&1 >/dev/null 2>&1 & echo "pid $!" >&2; } 2>/tmp/xvfb.$$ | head -n1)
     xvfb=$(sed -n "s/pid //p" /tmp/xvfb.$$); rm -f /tmp/xvfb.$$
     export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!

@@ -55,6 +55,7 @@ readonly ResizeGrow=8            # pixels a window grows by to be painted from s
 readonly FrozenTime="2036-01-01 12:00:00"
 faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -n "$faketime" ] || { echo "FAIL - no libfaketime (scripts/deps.sh installs faketime)"; exit 1; }
+[ -x "$xgrab" ] || { echo "FAIL - no flight watcher at $xgrab (set XGRAB)"; exit 1; }
 
 work=$(mktemp -d)
 failures=0 gameOks=0 gameFailures=0
@@ -103,7 +104,9 @@ longestWait() { [ -s "$work/waits" ] && sort -n "$work/waits" | tail -1 | awk '{
 
 # --- the X server, and the window manager if asked for -------------------------------------
 screenW=$((1280 * scale)) screenH=$((1024 * scale))
-Xvfb -displayfd 3 -screen 0 "${screenW}x${screenH}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
+# Without -noreset the server resets each time its last client leaves, and drops a program
+# that is connecting at that moment: between two games the last client may be a short xdotool.
+Xvfb -displayfd 3 -screen 0 "${screenW}x${screenH}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 3>"$work/display" &
 xvfb=$!
 pids+=($xvfb)
 displayNamed() { kill -0 "$xvfb" 2>/dev/null || return 2; grep -q '^[0-9][0-9]*$' "$work/display"; }
@@ -194,7 +197,7 @@ centred()
     [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-waitExit() { waitUpTo "$StartPatienceS" "process $1 ends" ended "$1"; }
+waitExit() { waitUpTo "$StartPatienceS" "${2:-process $1} ends" ended "$1"; }
 
 # --- the pointer and the keyboard --------------------------------------------------------------
 # Client pixels of the current window become screen pixels: tx ty is the table's top left.
@@ -430,7 +433,11 @@ watchRelease()
         "$work/ready" >"$work/watch" 2>"$work/watch.err" &
     local watcher=$!
     readyOrGone() { [ -e "$work/ready" ] || { kill -0 "$watcher" 2>/dev/null || return 2; return 1; }; }
-    waitUpTo "$StartPatienceS" "the flight watcher" readyOrGone
+    if ! waitUpTo "$StartPatienceS" "the flight watcher" readyOrGone; then
+        release
+        note "the flight watcher did not start: $(cat "$work/watch.err")"
+        return 1
+    fi
     released=$(now)
     release "$@"
     wait "$watcher" || { note "the flight watcher failed: $(cat "$work/watch.err")"; return 1; }
@@ -626,7 +633,7 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
             tx=$wx ty=$wy
             read -r qx qy <<<"$ChooserQuit"
             click $((tx + scale * qx)) $((ty + scale * qy))
-            check "$name: the Quit picture ends the program" waitExit "$pid"
+            check "$name: the Quit picture ends the program" waitExit "$pid" "the program after Quit"
         fi
     fi
     stop "$pid"
