@@ -38,7 +38,9 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "deps.sh: installing needs root or sudo" >&2; exit 1; }
     sudo=(sudo)
 fi
-# env carries the frontend through sudo, which clears the environment of what it runs.
+# env carries the frontend through sudo, which clears the environment of what it runs. Without
+# apt-utils debconf says it delays the packages' questions, which noninteractive never asks.
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o=Dpkg::Use-Pty=0)
 "${apt[@]}" update
-"${apt[@]}" install --no-install-recommends "${missing[@]}"
+"${apt[@]}" install --no-install-recommends "${missing[@]}" \
+    2> >(grep -v '^debconf: delaying package configuration, since apt-utils is not installed' >&2)
