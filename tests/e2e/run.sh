@@ -62,7 +62,7 @@ failures=0 gameOks=0 gameFailures=0
 pids=()
 cleanup()
 {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do ours "$p" && kill "$p" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -77,10 +77,20 @@ note() { echo "note - $*"; }
 check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
 not() { ! "$@"; }
 now() { date +%s%3N; }
+# A process this run started and has not yet seen end. A process id is used again soon after its
+# process ends on a busy machine, so a bare kill or kill -0 on one may reach a stranger.
+ours()
+{
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [ "$parent" = $$ ] && [ "$state" != Z ]
+}
+readonly Hopeless=100            # what a command that is waited on says when nothing will come
 
 # --- waiting -------------------------------------------------------------------------------------
 # Runs COMMAND until it succeeds, and succeeds; fails once PATIENCE seconds have gone, or at once
-# when COMMAND says with status 2 that waiting is hopeless: waitUpTo PATIENCE WHAT COMMAND...
+# when COMMAND says with status $Hopeless that waiting is hopeless: waitUpTo PATIENCE WHAT COMMAND...
 # The longest wait of the run is kept for its last line.
 waitUpTo()
 {
@@ -94,7 +104,7 @@ waitUpTo()
             echo "$(($(now) - t0)) $what" >>"$work/waits"
             return 0
         fi
-        [ $status = 2 ] && return 1
+        [ $status = $Hopeless ] && return 1
         [ $(($(now) - t0)) -ge $((patience * 1000)) ] && return 1
         sleep $PollS
     done
@@ -109,7 +119,7 @@ screenW=$((1280 * scale)) screenH=$((1024 * scale))
 Xvfb -displayfd 3 -screen 0 "${screenW}x${screenH}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 3>"$work/display" &
 xvfb=$!
 pids+=($xvfb)
-displayNamed() { kill -0 "$xvfb" 2>/dev/null || return 2; grep -q '^[0-9][0-9]*$' "$work/display"; }
+displayNamed() { ours "$xvfb" || return $Hopeless; grep -qs '^[0-9][0-9]*$' "$work/display"; }
 waitUpTo "$StartPatienceS" "the X server" displayNamed || { echo "FAIL - Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 if [ -n "$wm" ]; then
@@ -124,7 +134,7 @@ if [ -n "$wm" ]; then
     pids+=($wmPid)
     managing()
     {
-        kill -0 "$wmPid" 2>/dev/null || return 2
+        ours "$wmPid" || return $Hopeless
         if [ "$(basename "$wm")" = openbox ]; then
             [ -e "$work/wm-ready" ]
         else
@@ -163,11 +173,11 @@ pixels()
 }
 
 # --- windows ---------------------------------------------------------------------------------
-# The id of a visible window of the process whose caption is exactly NAME; status 2 when the
-# process has ended.
+# The id of a visible window of the process whose caption is exactly NAME; status $Hopeless
+# when the process has ended.
 windowOf()
 {
-    kill -0 "$1" 2>/dev/null || return 2
+    ours "$1" || return $Hopeless
     xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 | grep .
 }
 # Waits for that window and prints its id.
@@ -196,7 +206,7 @@ centred()
     local dx=$((2 * wx + ww - screenW)) dy=$((2 * wy + wh - screenH))
     [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
+ended() { ! ours "$1"; }
 waitExit() { waitUpTo "$StartPatienceS" "${2:-process $1} ends" ended "$1"; }
 
 # --- the pointer and the keyboard --------------------------------------------------------------
@@ -286,8 +296,8 @@ start()
 # Ends the program for good, however it is: the next game starts from a known state.
 stop()
 {
-    kill "$1" 2>/dev/null
-    waitUpTo 10 "process $1 ends" ended "$1" || kill -KILL "$1" 2>/dev/null
+    ours "$1" && kill "$1" 2>/dev/null
+    waitUpTo 10 "process $1 ends" ended "$1" || { ours "$1" && kill -KILL "$1" 2>/dev/null; }
     wait "$1" 2>/dev/null
 }
 # Sets why to what a program that shows no window was doing: whyNoWindow PID LOG.
@@ -432,7 +442,7 @@ watchRelease()
     "$xgrab" "$work/lifted.ppm" "$homeAt" "$dropAt" "$FlightWatchMs" "$FlightGrabEveryMs" \
         "$work/ready" >"$work/watch" 2>"$work/watch.err" &
     local watcher=$!
-    readyOrGone() { [ -e "$work/ready" ] || { kill -0 "$watcher" 2>/dev/null || return 2; return 1; }; }
+    readyOrGone() { [ -e "$work/ready" ] || { ours "$watcher" || return $Hopeless; return 1; }; }
     if ! waitUpTo "$StartPatienceS" "the flight watcher" readyOrGone; then
         release
         note "the flight watcher did not start: $(cat "$work/watch.err")"
@@ -598,10 +608,8 @@ playGame()
         keys "$game" F1 && viewer=$(waitUpTo "$StartPatienceS" "the help viewer" helpWindow)
         check "$name: F1 opens the help viewer at \"$help\"" [ -n "$viewer" ]
         if [ -n "$viewer" ]; then
-            local viewerPid
-            viewerPid=$(xdotool getwindowpid "$viewer")
-            kill "$viewerPid"
-            waitExit "$viewerPid"
+            kill "$(xdotool getwindowpid "$viewer")"
+            waitUpTo "$StartPatienceS" "the help viewer closed" not helpWindow >/dev/null
         fi
     fi
 
