@@ -18,9 +18,12 @@ exec dbus-run-session -- bash -c '
     xvfb=$(sed -n "s/pid //p" /tmp/xvfb.$$); rm -f /tmp/xvfb.$$
     export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
-    # Waits of up to a minute, for a slow machine: the bus answers, the game shows its cursor.
+    # Waits of up to a minute, for a slow machine: the launcher owns its name on the session bus
+    # (asked of the bus itself: a call to the name would start a second launcher), the game shows
+    # its cursor.
     for _ in $(seq 600); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
         sleep 0.1
     done
     out=$(mktemp)
