@@ -106,25 +106,41 @@ void Table::addMark(TableMark mark)
 {
     auto same = std::find_if(marks_.begin(), marks_.end(),
                              [&](const TableMark& m) { return m.pos == mark.pos; });
+    const bool markReplaced = same != marks_.end() && same->kind == TableMark::Symbol;
     if (same != marks_.end()) marks_.erase(same);
-    marks_.push_back(mark);
-    hideRedrawnMarks();
+    mark.hidden = false;
+    if (mark.kind == TableMark::Symbol) {
+        // The latest mark hides every earlier one at its place, those the mark it replaces hid
+        // among them, and changes nothing elsewhere.
+        const QRect place = placeAround(mark.pos);
+        for (TableMark& earlier : marks_) {
+            if (earlier.kind == TableMark::Symbol && place.contains(earlier.pos))
+                earlier.hidden = true;
+        }
+        marks_.push_back(mark);
+    } else {
+        marks_.push_back(mark);
+        if (markReplaced) hideRedrawnMarks();
+    }
     changed(cardRect(mark.pos));
 }
 
 void Table::takeMarks(const QRect& area)
 {
+    bool markTaken = false;
     std::erase_if(marks_, [&](const TableMark& m) {
         if (!area.contains(m.pos)) return false;
+        markTaken = markTaken || m.kind == TableMark::Symbol;
         changed(cardRect(m.pos));
         return true;
     });
-    hideRedrawnMarks();
+    if (markTaken) hideRedrawnMarks();
 }
 
 void Table::hideRedrawnMarks()
 {
-    // Backs are cards' places, which the cards dealt there hide; only a place mark hides one.
+    // A back stays under a mark drawn near it (a stock's back over its place's mark, say); only
+    // a place mark hides another.
     for (auto it = marks_.begin(); it != marks_.end(); ++it) {
         const QRect place = placeAround(it->pos);
         it->hidden = it->kind == TableMark::Symbol &&

@@ -99,7 +99,7 @@ public:
     void changed(const QRect& area = QRect());
 
 private:
-    // Works out which place marks a later one hides.
+    // Works out again which place marks a later one hides, after one that hid others went.
     void hideRedrawnMarks();
 
     QColor background_;

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -327,6 +328,35 @@ private slots:
         table_.takeMarks(QRect(back, QSize(1, 1)));
         QCOMPARE(int(table_.marks().size()), 1);
         QVERIFY(composed(table_, size) == earlierOnly);
+    }
+
+    // Marks drawn again at their places, replaced by backs and taken off in any order show what
+    // the same marks show drawn once each, in the table's order, on a fresh table.
+    void hiddenMarksFollowEveryChange()
+    {
+        QRandomGenerator random(29);
+        auto near = [&] { return QPoint(100 + random.bounded(5), 100 + random.bounded(5)); };
+        resetLibrary(table_);
+        for (int step = 0; step < 400; ++step) {
+            const QPoint at = near();
+            switch (random.bounded(4)) {
+                case 0: DrawBack(&table_, 1 + random.bounded(BackDesigns), at.x(), at.y()); break;
+                case 1: table_.takeMarks(QRect(at, QSize(1 + random.bounded(2), 1))); break;
+                default: DrawSymbol(&table_, 1 + random.bounded(3), at.x(), at.y()); break;
+            }
+            Table fresh;
+            for (const TableMark& m : table_.marks()) {
+                if (m.kind == TableMark::Back)
+                    DrawBack(&fresh, m.id, m.pos.x(), m.pos.y());
+                else
+                    DrawSymbol(&fresh, m.id, m.pos.x(), m.pos.y());
+            }
+            QCOMPARE(fresh.marks().size(), table_.marks().size());
+            for (std::size_t i = 0; i < fresh.marks().size(); ++i) {
+                QVERIFY2(fresh.marks()[i].hidden == table_.marks()[i].hidden,
+                         qPrintable(QString("step %1, mark %2").arg(step).arg(i)));
+            }
+        }
     }
 
     void dropTargets_data()
