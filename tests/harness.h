@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <utility>
@@ -34,6 +35,22 @@ void arrangeDeck(Layout places);
 void prepareGameTests(int cardBack);
 // What every game's test function leaves behind it: decks shuffled again, the short first deal.
 void finishGameTest();
+
+// What every game's test program does around its tests: before the first, prepareGameTests with
+// the game's card back; after each, finishGameTest.
+class GameTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GameTest(int cardBack) : cardBack_(cardBack) {}
+
+private slots:
+    void initTestCase() { prepareGameTests(cardBack_); }
+    void cleanup() { finishGameTest(); }
+
+private:
+    int cardBack_;
+};
 
 // A game window, shown and dealt from an arranged deck.
 template <class Game>

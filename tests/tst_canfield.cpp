@@ -267,8 +267,11 @@ Layout operator+(Layout a, const Layout& b)
 
 }  // namespace
 
-class TestCanfield : public QObject {
+class TestCanfield : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestCanfield() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -333,15 +336,7 @@ private slots:
 
     void placeEdges() { testing::verifyPlaceEdges<Canfield>(); }
 
-    void initTestCase()
-    {
-        testing::isolateRuntimeFolder();
-        app::setTexts();
-        app::setCardBack(1);
-    }
-
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
-    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after one second; until then the table is empty.
     void firstDealFromTheTimer()

@@ -165,8 +165,11 @@ QList<int> emptyingOrder()
 
 }  // namespace
 
-class TestCastle : public QObject {
+class TestCastle : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestCastle() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -189,10 +192,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<BeleagueredCastle>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     void window()
     {

@@ -176,8 +176,11 @@ void turnWholeStock(FourSeasons& w)
 Q_DECLARE_METATYPE(Layout)
 Q_DECLARE_METATYPE(Moves)
 
-class TestFourSeasons : public QObject {
+class TestFourSeasons : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestFourSeasons() : GameTest(2) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -208,10 +211,7 @@ private slots:
 
     void placeEdges() { testing::verifyPlaceEdges<FourSeasons>(); }
 
-    void initTestCase() { testing::prepareGameTests(2); }
-
     void init() { frame::setFirstDealDelay(testing::TestDealDelayMs); }
-    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after the full second; until then only the marks show.
     void firstDealComesFromTimer1()

@@ -68,8 +68,11 @@ using Game = testing::Dealt<Golf>;
 
 Q_DECLARE_METATYPE(Layout)
 
-class TestGolf : public QObject {
+class TestGolf : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestGolf() : GameTest(2) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -81,10 +84,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Golf>(); }
-
-    void initTestCase() { testing::prepareGameTests(2); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     void theDeal()
     {

@@ -226,8 +226,11 @@ Step clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) { return {0, 0,
 
 }  // namespace
 
-class TestKingsAudience : public QObject {
+class TestKingsAudience : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestKingsAudience() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -254,10 +257,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<KingsAudience>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 after its default second: Deck(1) to Deck(16) on the
     // audience places in pile order, Deck(17) on the waste, 35 cards in the stock.

@@ -191,8 +191,11 @@ constexpr int ClubsHome = 8, DiamondsHome = 9, HeartsHome = 10, SpadesHome = 11;
 
 }  // namespace
 
-class TestKlondike : public QObject {
+class TestKlondike : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestKlondike() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -224,10 +227,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Klondike>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     void firstDealComesFromTimer1()
     {

@@ -236,8 +236,11 @@ struct Game : testing::Dealt<MonteCarlo> {
 
 }  // namespace
 
-class TestMonteCarlo : public QObject {
+class TestMonteCarlo : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestMonteCarlo() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -249,10 +252,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<MonteCarlo>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1, one second after the window opens; until then the table
     // shows the empty grid and a stock with nothing to deal.

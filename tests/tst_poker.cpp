@@ -363,8 +363,11 @@ void placeByClicks(PokerSolitaire& w, const QList<Cell>& cells)
 
 }  // namespace
 
-class TestPoker : public QObject {
+class TestPoker : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestPoker() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -400,10 +403,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<PokerSolitaire>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     // The one test that waits the default second for the deal.
     void firstDealComesFromTimer1()

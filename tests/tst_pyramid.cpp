@@ -312,8 +312,11 @@ Q_DECLARE_METATYPE(Layout)
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Steps)
 
-class TestPyramid : public QObject {
+class TestPyramid : public testing::GameTest {
     Q_OBJECT
+
+public:
+    TestPyramid() : GameTest(1) {}
 
 private slots:
     // Every press and release area, from the rules: first and last pixels inside on every
@@ -334,10 +337,6 @@ private slots:
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Pyramid>(); }
-
-    void initTestCase() { testing::prepareGameTests(1); }
-
-    void cleanup() { testing::finishGameTest(); }
 
     // The first deal comes from Timer1 one second after the window opens; the table and the
     // labels before and after it.
