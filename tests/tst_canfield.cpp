@@ -31,6 +31,9 @@ using testing::Spades;
 
 namespace {
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(410, 120), QPoint(481, 214));
+
 using testing::DealWaitMs;
 constexpr int AnswerPollMs = 5;
 
@@ -286,7 +289,7 @@ private slots:
         QTest::newRow("foundation 6") << 6 << QRect(QPoint(170, 10), QPoint(241, 104));
         QTest::newRow("foundation 7") << 7 << QRect(QPoint(250, 10), QPoint(321, 104));
         QTest::newRow("foundation 8") << 8 << QRect(QPoint(330, 10), QPoint(401, 104));
-        QTest::newRow("stock") << 10 << QRect(QPoint(410, 120), QPoint(481, 214));
+        QTest::newRow("stock") << 10 << StockArea;
     }
 
     // A click at the stock place's first and last pixels inside turns it; one pixel outside
@@ -299,8 +302,7 @@ private slots:
         Canfield& w = game.window;
         for (int pile : {0, 1, 2, 3, 4})
             QVERIFY(GetCardValue(std::as_const(w).piles().top(pile)) != w.baseRank());
-        QCOMPARE(testing::stockEdgeClicks(w, 10, QRect(QPoint(410, 120), QPoint(481, 214))),
-                 QString());
+        QCOMPARE(testing::stockEdgeClicks(w, 10, StockArea), QString());
     }
 
     // Once a pass is over the stock's place shows one mark 2, not the place's own mark and the

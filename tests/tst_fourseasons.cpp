@@ -24,6 +24,9 @@ using testing::Spades;
 
 namespace {
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(370, 20), QPoint(441, 114));
+
 constexpr int EarliestFirstDealMs = 900;
 constexpr int WinnerPollMs = 10;
 constexpr int Refused = -1;
@@ -196,7 +199,7 @@ private slots:
         QTest::newRow("pile 8") << 8 << QRect(QPoint(20, 260), QPoint(91, 354));
         QTest::newRow("pile 5") << 5 << QRect(QPoint(120, 260), QPoint(191, 354));
         QTest::newRow("pile 9") << 9 << QRect(QPoint(220, 260), QPoint(291, 354));
-        QTest::newRow("stock") << 10 << QRect(QPoint(370, 20), QPoint(441, 114));
+        QTest::newRow("stock") << 10 << StockArea;
     }
 
     // A click at the stock place's first and last pixels inside turns it; one pixel outside
@@ -204,9 +207,7 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<FourSeasons> game;
-        QCOMPARE(
-            testing::stockEdgeClicks(game.window, 10, QRect(QPoint(370, 20), QPoint(441, 114))),
-            QString());
+        QCOMPARE(testing::stockEdgeClicks(game.window, 10, StockArea), QString());
     }
 
     void placeEdges() { testing::verifyPlaceEdges<FourSeasons>(); }

@@ -43,6 +43,9 @@ Q_DECLARE_METATYPE(Step)
 
 namespace {
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(240, 232), QPoint(311, 326));
+
 using testing::DealWaitMs;
 constexpr int GuidedSteps = 6000;
 
@@ -243,7 +246,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("audience %1").arg(p)))
                 << p << QRect(at, at + QPoint(71, 94));
         }
-        QTest::newRow("stock") << 26 << QRect(QPoint(240, 232), QPoint(311, 326));
+        QTest::newRow("stock") << 26 << StockArea;
     }
 
     // A click at the stock place's first and last pixels inside turns it; one pixel outside
@@ -251,9 +254,7 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<KingsAudience> game;
-        QCOMPARE(
-            testing::stockEdgeClicks(game.window, 26, QRect(QPoint(240, 232), QPoint(311, 326))),
-            QString());
+        QCOMPARE(testing::stockEdgeClicks(game.window, 26, StockArea), QString());
     }
 
     void placeEdges() { testing::verifyPlaceEdges<KingsAudience>(); }

@@ -31,6 +31,9 @@ using testing::Spades;
 
 namespace {
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(10, 10), QPoint(85, 110));
+
 using testing::DealWaitMs;
 constexpr int GuidedSteps = 8000;
 
@@ -214,7 +217,7 @@ private slots:
         QTest::newRow("foundation 9") << 9 << QRect(QPoint(330, 10), QPoint(400, 105));
         QTest::newRow("foundation 10") << 10 << QRect(QPoint(410, 10), QPoint(480, 105));
         QTest::newRow("foundation 11") << 11 << QRect(QPoint(490, 10), QPoint(560, 105));
-        QTest::newRow("stock") << 12 << QRect(QPoint(10, 10), QPoint(85, 110));
+        QTest::newRow("stock") << 12 << StockArea;
     }
 
     // A click at the stock place's first and last pixels inside turns it; one pixel outside
@@ -222,8 +225,7 @@ private slots:
     void stockPlaceEdges()
     {
         testing::Dealt<Klondike> game;
-        QCOMPARE(testing::stockEdgeClicks(game.window, 12, QRect(QPoint(10, 10), QPoint(85, 110))),
-                 QString());
+        QCOMPARE(testing::stockEdgeClicks(game.window, 12, StockArea), QString());
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Klondike>(); }

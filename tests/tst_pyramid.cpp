@@ -27,6 +27,9 @@ using testing::Spades;
 
 namespace {
 
+// The stock's press area, edges included.
+const QRect StockArea(QPoint(10, 10), QPoint(81, 106));
+
 using testing::DealWaitMs;
 constexpr int KingValue = 13;
 
@@ -324,7 +327,7 @@ private slots:
     void placeEdges_data()
     {
         testing::addPlaceEdgeColumns();
-        QTest::newRow("stock") << 0 << QRect(QPoint(10, 10), QPoint(81, 106));
+        QTest::newRow("stock") << 0 << StockArea;
     }
 
     // A click at the stock place's first and last pixels inside turns it; one pixel outside
@@ -333,7 +336,7 @@ private slots:
     {
         testing::Dealt<Pyramid> game;
         Pyramid& w = game.window;
-        QCOMPARE(testing::stockEdgeClicks(w, 0, QRect(QPoint(10, 10), QPoint(81, 106))), QString());
+        QCOMPARE(testing::stockEdgeClicks(w, 0, StockArea), QString());
     }
 
     void placeEdges() { testing::verifyPlaceEdges<Pyramid>(); }

@@ -116,7 +116,8 @@ private slots:
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty()) QSKIP("Xvfb is missing: the raise on a real X server is not tested");
         QProcess server;
-        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                            "-noreset"});
         QVERIFY(server.waitForStarted(ProcessWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), ProcessWaitMs);
         const QString display = ':' + QString::fromLatin1(server.readLine().trimmed());
