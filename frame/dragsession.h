@@ -44,6 +44,8 @@ public:
 
 private:
     cardlib::Table* table_;
+    // The card library learns the lifted cards only at their first move, and only to draw them:
+    // what the game lifted is kept here.
     std::vector<std::int32_t> cards_;
     QPoint pressedAt_;
     bool byKey_ = false;

@@ -113,10 +113,13 @@ private:
     TableGame& game_;
     DragSession drag_;
     // The last left press on this table, while no command or dialog came after it: the point a
-    // double-click acts at.
+    // double-click acts at. The card library forgets its own press point at the release, which
+    // comes before the double-click.
     std::optional<QPoint> lastPress_;
     Qt::MouseButtons mouseHeld_ = Qt::NoButton;
 
+    // A copy of what the game's piles and the card library's records say, kept because every key
+    // and every accessibility query reads it many times; read again once the revision moves.
     mutable Snapshot snapshot_;
     mutable int snapshotRevision_ = 0;
     KeyboardCursor cursor_;
