@@ -17,7 +17,7 @@ Piles::Piles(cardlib::Table* table, std::vector<PileDeclaration> declarations)
         for (int by : declaration(pile).coveredBy)
             if (by != NoPile) covers_[by].push_back(pile);
     // The first update sets every card's flag: those in no pile are blocked.
-    touched_.fill(true);
+    allTouched_ = true;
 }
 
 int Piles::total(Role role) const
@@ -85,21 +85,23 @@ void Piles::unshow(int card) const
 
 void Piles::touch(int card)
 {
-    if (card != 0) touched_[card] = true;
+    if (card != 0 && !allTouched_) touched_[card] = true;
 }
 
 void Piles::touchCovered(int pile)
 {
+    if (allTouched_) return;
     for (int covered : covers_[pile]) touch(top(covered));
 }
 
 void Piles::updateFreedom()
 {
     for (int card = 1; card <= cardlib::CardCount; ++card) {
-        if (!touched_[card]) continue;
+        if (!allTouched_ && !touched_[card]) continue;
         touched_[card] = false;
         cardlib::AdjustCardBlocked(card, isFree(card) ? 0 : -1);
     }
+    allTouched_ = false;
 }
 
 void Piles::changed(int pile)
@@ -142,7 +144,7 @@ void Piles::clear()
     // The deal that follows draws the places.
     std::fill(stockChanged_.begin(), stockChanged_.end(), false);
     for (int card = 1; card <= cardlib::CardCount; ++card) cardlib::SetCardStatus(card, -1);
-    touched_.fill(true);
+    allTouched_ = true;
     changed(NoPile);
 }
 

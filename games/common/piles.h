@@ -210,6 +210,7 @@ private:
     mutable int revision_ = 0;
     bool freedomChanged_ = false;
     std::array<bool, cardlib::CardCount + 1> touched_{};
+    bool allTouched_ = false;  // a clear: every card, however many touches follow
     // The piles whose top card each pile covers, the other way round from `coveredBy`.
     std::vector<std::vector<int>> covers_;
     bool dealing_ = false;
