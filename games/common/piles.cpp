@@ -85,12 +85,11 @@ void Piles::unshow(int card) const
 
 void Piles::touch(int card)
 {
-    if (card != 0 && !allTouched_) touched_[card] = true;
+    if (card != 0) touched_[card] = true;
 }
 
 void Piles::touchCovered(int pile)
 {
-    if (allTouched_) return;
     for (int covered : covers_[pile]) touch(top(covered));
 }
 
@@ -151,9 +150,11 @@ void Piles::clear()
 void Piles::deal(int card, int pile, bool faceUp)
 {
     if (!cardlib::GetCardValue(card) || places_[card].pile != NoPile) return;
-    touch(top(pile));
-    touch(card);
-    touchCovered(pile);
+    if (!allTouched_) {
+        touch(top(pile));
+        touch(card);
+        touchCovered(pile);
+    }
     piles_[pile].cards.push_back(card);
     places_[card] = {pile, count(pile)};
     faceUp_[card] = faceUp;
@@ -173,12 +174,14 @@ void Piles::move(int from, int n, int to)
     const std::vector<int> moving(source.end() - n, source.end());
     for (auto it = moving.rbegin(); it != moving.rend(); ++it) unshow(*it);
     source.resize(source.size() - n);
-    touch(top(from));
-    touch(top(to));
-    touchCovered(from);
-    touchCovered(to);
+    if (!allTouched_) {
+        touch(top(from));
+        touch(top(to));
+        touchCovered(from);
+        touchCovered(to);
+        for (int card : moving) touch(card);
+    }
     for (int card : moving) {
-        touch(card);
         piles_[to].cards.push_back(card);
         places_[card] = {to, count(to)};
         show(card);
