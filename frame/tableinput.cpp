@@ -44,8 +44,8 @@ bool isPlayKey(int key)
 
 QPoint recordedPlace(int card) { return QPoint(cardlib::GetCardX(card), cardlib::GetCardY(card)); }
 
-// Where each card of the piles lies and how it is stacked, from the card library's records.
-void placeCards(TablePiles& piles, const cardlib::Table& table)
+// Which cards of the piles lie on the table, and how they are stacked there.
+void stackCards(TablePiles& piles, const cardlib::Table& table)
 {
     std::array<int, cardlib::CardCount + 1> stack{};
     int level = 0;
@@ -54,10 +54,7 @@ void placeCards(TablePiles& piles, const cardlib::Table& table)
         std::erase_if(pile.cards, [&](const TableCard& c) {
             return c.card < 1 || c.card > cardlib::CardCount || stack[c.card] == 0;
         });
-        for (TableCard& card : pile.cards) {
-            card.rect = cardlib::cardRect(recordedPlace(card.card));
-            card.stack = stack[card.card];
-        }
+        for (TableCard& card : pile.cards) card.stack = stack[card.card];
     }
 }
 
@@ -110,7 +107,7 @@ TableInput* TableInput::of(const QWidget* table)
 TablePiles TableInput::readPiles() const
 {
     TablePiles piles = game_.namedPiles();
-    placeCards(piles, *tableWidget_->table());
+    stackCards(piles, *tableWidget_->table());
     return piles;
 }
 

@@ -42,8 +42,8 @@ public:
     virtual void released() = 0;
     // After every release and double-click: a won game ends here.
     virtual void testForWin() = 0;
-    // The game's piles as a player names them, with their cards bottom first; the table gives
-    // where each card lies.
+    // The game's piles as a player names them, with their cards bottom first and where each
+    // lies; the table gives which of them it shows, and how they are stacked.
     virtual TablePiles namedPiles() const = 0;
     // A number that changes whenever what lies on the table may have changed.
     virtual int tableRevision() const = 0;

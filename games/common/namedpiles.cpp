@@ -50,11 +50,12 @@ frame::TablePiles nameTablePiles(const Piles& piles)
         }
         pile.place = cardlib::cardRect(declared.origin);
         pile.point = declared.area.isEmpty() ? pile.place.center() : declared.area.center();
-        for (int card : piles.cards(p)) {
+        for (int depth = 1; depth <= piles.count(p); ++depth) {
             frame::TableCard told;
-            told.card = card;
-            told.faceUp = piles.isFaceUp(card);
-            told.free = piles.isFree(card);
+            told.card = piles.card(p, depth);
+            told.faceUp = piles.isFaceUp(told.card);
+            told.free = piles.isFree(told.card);
+            told.rect = cardlib::cardRect(piles.position(p, depth));
             pile.cards.push_back(told);
         }
     }
