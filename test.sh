@@ -32,6 +32,7 @@ half()
         return
     fi
     echo "== the $name tests"
+    rm -f "$folder/Testing/Temporary/LastTestsFailed.log"
     if ctest --test-dir "$folder" --output-on-failure -j"$jobs"; then
         verdicts+=("the $name half passed")
     else

@@ -330,7 +330,9 @@ openChooser()
     tx=$wx ty=$wy
 }
 
-chooserSized() { geometry "$chooser" && [ "$ww $wh" = "$((scale * ${ChooserSize% *})) $((scale * ${ChooserSize#* }))" ]; }
+# The chooser's size on the screen, "W H".
+chooserPixels() { echo "$((scale * ${ChooserSize% *})) $((scale * ${ChooserSize#* }))"; }
+chooserSized() { geometry "$chooser" && [ "$ww $wh" = "$(chooserPixels)" ]; }
 checkChooser()
 {
     check "chooser: caption \"$ProductName\"" true
@@ -348,7 +350,7 @@ secondCopy()
         boxes=$(xdotool search --all --onlyvisible --pid "$second" --name . 2>/dev/null | wc -l)
         geometry "$box"
         check "second copy: only the card library message" \
-            test "$boxes" = 1 -a "$ww $wh" != "$((scale * ${ChooserSize% *})) $((scale * ${ChooserSize#* }))"
+            test "$boxes" = 1 -a "$ww $wh" != "$(chooserPixels)"
         keys "$box" Return
         waitExit "$second"
         wait "$second"
@@ -392,9 +394,9 @@ noGhost()
     grabSettled settledTable || return 1
     repaintAll "$game" fullTable || return 1
     for p; do
-        local at="$((scale * CardW))x$((scale * CardH))+$((scale * ${p%,*}))+$((scale * ${p#*,}))"
-        crop settledTable "settled$i" "$at"
-        crop fullTable "full$i" "$at"
+        local area="$((scale * CardW))x$((scale * CardH))+$((scale * ${p%,*}))+$((scale * ${p#*,}))"
+        crop settledTable "settled$i" "$area"
+        crop fullTable "full$i" "$area"
         alike "settled$i" "full$i" || { keep "settled$i" "full$i"; failed=1; }
         i=$((i + 1))
     done
