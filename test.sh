@@ -5,7 +5,8 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
-jobs=$(nproc)
+# QUINTARA_JOBS caps the parallel builds and tests on a shared machine.
+jobs=${QUINTARA_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 began=$(date +%s)
 
