@@ -18,6 +18,16 @@ tail -n 0 -F "$E2E_PROGRESS" 2>/dev/null &
 follower=$!
 trap 'kill $follower 2>/dev/null' EXIT
 
+# A compiler cache turns a second build of the same sources (another clone, the ordinary user's
+# run in CI) into copies. The base folder makes the paths it hashes relative to the clone; the
+# test folders QtTest compiles into every test only serve a data lookup no test makes.
+cache=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+    export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
+    cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 verdicts=()
 failed=0
 # Builds one half and runs its tests: half NAME FOLDER [CMAKE OPTION...]; the environment the
@@ -27,7 +37,7 @@ half()
     local name=$1 folder=$2
     shift 2
     echo "== the $name build, in $folder"
-    if ! cmake -S . -B "$folder" "$@" >/dev/null || ! cmake --build "$folder" -j"$jobs"; then
+    if ! cmake -S . -B "$folder" "${cache[@]}" "$@" >/dev/null || ! cmake --build "$folder" -j"$jobs"; then
         verdicts+=("the $name half did not build")
         failed=1
         return

@@ -26,6 +26,8 @@ if [ "$need" = test ]; then
     packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
     # The table read through the desktop's accessibility bus.
     packages+=(at-spi2-core python3-pyatspi)
+    # A compiler cache, for the second build of the same sources.
+    packages+=(ccache)
 fi
 missing=()
 for p in "${packages[@]}"; do
