@@ -17,23 +17,28 @@ namespace {
 constexpr const char* HelpContextProperty = "helpContext";
 constexpr const char* HelpViewerName = "quintara-help";
 
-constexpr const char* HelpCannotStartText =
-    "Help cannot be shown, because the help viewer could not be started.";
-constexpr const char* ViewerMissingText = "The help viewer %1 is missing.";
+constexpr const char* HelpCannotStartText = QT_TRANSLATE_NOOP(
+    "Help", "Help cannot be shown, because the help viewer could not be started.");
+//: %1 is the help viewer's full file name.
+constexpr const char* ViewerMissingText =
+    QT_TRANSLATE_NOOP("Help", "The help viewer %1 is missing.");
+//: %1 is the help viewer's full file name.
 constexpr const char* ViewerNotExecutableText =
-    "The help viewer %1 is not marked as a program that may be run.";
+    QT_TRANSLATE_NOOP("Help", "The help viewer %1 is not marked as a program that may be run.");
+//: %1 is the help viewer's full file name.
 constexpr const char* ViewerNotProgramText =
-    "The help viewer %1 is not a program that this computer can run.";
+    QT_TRANSLATE_NOOP("Help", "The help viewer %1 is not a program that this computer can run.");
+
+QString helpText(const char* text) { return QCoreApplication::translate("Help", text); }
 
 // Why the help viewer could not be started, as far as its file tells.
 QString whyViewerCannotStart(const QString& viewer)
 {
     const QFileInfo file(viewer);
     const QString shown = QDir::toNativeSeparators(viewer);
-    if (!file.exists()) return QString::fromLatin1(ViewerMissingText).arg(shown);
-    if (!file.isDir() && !file.isExecutable())
-        return QString::fromLatin1(ViewerNotExecutableText).arg(shown);
-    return QString::fromLatin1(ViewerNotProgramText).arg(shown);
+    if (!file.exists()) return helpText(ViewerMissingText).arg(shown);
+    if (!file.isDir() && !file.isExecutable()) return helpText(ViewerNotExecutableText).arg(shown);
+    return helpText(ViewerNotProgramText).arg(shown);
 }
 
 QString& helpFilePath()
@@ -105,8 +110,8 @@ void tellHelpCannotStart(QWidget* window)
 {
     const QString title =
         window && !window->windowTitle().isEmpty() ? window->windowTitle() : ProductName;
-    QMessageBox box(QMessageBox::Warning, title, QString::fromLatin1(HelpCannotStartText),
-                    QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Warning, title, helpText(HelpCannotStartText), QMessageBox::Ok,
+                    window);
     box.setInformativeText(whyViewerCannotStart(helpViewerPath()));
     box.exec();
 }

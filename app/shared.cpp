@@ -1,5 +1,6 @@
 #include "shared.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <chrono>
 #include <random>
@@ -54,17 +55,26 @@ QString trimAppPath(const QString& folder)
     return path;
 }
 
+QString translated(const char* context, std::string_view text)
+{
+    if (text.empty()) return {};
+    return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
 QString appFile(const QString& name) { return AppPath + QDir::separator() + name; }
 
 void setTexts()
 {
     NewLine = QStringLiteral("\r\n");
-    ProgramText = QStringLiteral(
+    //: The about box's Program page. Two blanks follow each sentence.
+    ProgramText = QCoreApplication::translate(
+        "Program",
         "A bundle of nine different solitaire card games for Windows.  The games include "
         "Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King's "
         "Audience and Monte Carlo Solitaire.  ");
     VersionText = QStringLiteral("v2.5");
-    ProductName = QStringLiteral("The Quintara Solitaire Collection");
+    //: The program's name: the chooser's caption and the title of its messages.
+    ProductName = QCoreApplication::translate("Program", "The Quintara Solitaire Collection");
 }
 
 }  // namespace app

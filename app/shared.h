@@ -35,5 +35,7 @@ void setTexts();
 
 // A declaration's text, which is UTF-8.
 inline QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// A declared text in the player's language: `context` is the one its declaration marks it with.
+QString translated(const char* context, std::string_view text);
 
 }  // namespace app

@@ -53,20 +53,25 @@ struct ButtonPlace {
     int topTwips;
 };
 constexpr ButtonPlace Buttons[] = {
-    {"&Program", 480},
-    {"&Company", 1440},
-    {"&Internet", 2400},
-    {"&OK", 3360},
+    {QT_TRANSLATE_NOOP("frame::About", "&Program"), 480},
+    {QT_TRANSLATE_NOOP("frame::About", "&Company"), 1440},
+    {QT_TRANSLATE_NOOP("frame::About", "&Internet"), 2400},
+    {QT_TRANSLATE_NOOP("frame::About", "&OK"), 3360},
 };
 
 // Headings of the Company page, before their tabs.
 const QString Tab = QStringLiteral("\t");
 const QString Indent = QStringLiteral("   ");
-const QString OrdersHeading = QStringLiteral("Orders: ");
-const QString InternationalHeading = QStringLiteral("International:");
-const QString FaxHeading = QStringLiteral("FAX:");
-const QString OnlineHeading = Indent + QStringLiteral("America Online: ");
-const QString InternetHeading = Indent + QStringLiteral("Internet:");
+//: A heading on the about box's Company page, before the order telephone number.
+QString ordersHeading() { return About::tr("Orders: "); }
+//: A heading on the about box's Company page, before the international telephone number.
+QString internationalHeading() { return About::tr("International:"); }
+//: A heading on the about box's Company page, before the fax number.
+QString faxHeading() { return About::tr("FAX:"); }
+//: A heading on the about box's Company page, before the online service's member name.
+QString onlineHeading() { return Indent + About::tr("America Online: "); }
+//: A heading on the about box's Company page, before the e-mail address.
+QString internetHeading() { return Indent + About::tr("Internet:"); }
 
 QFrame* makeFrame(QWidget* parent, const char* name, int leftTwips, int widthTwips)
 {
@@ -83,7 +88,7 @@ QFrame* makeFrame(QWidget* parent, const char* name, int leftTwips, int widthTwi
 qreal tabStop(const QFontMetricsF& metrics)
 {
     qreal widest = 0;
-    for (const QString& heading : {OrdersHeading, FaxHeading, InternetHeading})
+    for (const QString& heading : {ordersHeading(), faxHeading(), internetHeading()})
         widest = std::max(widest, metrics.horizontalAdvance(heading));
     return std::ceil(widest + TabGapPixels);
 }
@@ -120,7 +125,7 @@ About::About(QWidget* parent) : QDialog(parent)
 
     QFrame* frame2 = makeFrame(this, "Frame2", Frame2LeftTwips, Frame2WidthTwips);
     for (int i = 0; i < int(std::size(Buttons)); ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(Buttons[i].caption), frame2);
+        auto* button = new QPushButton(tr(Buttons[i].caption), frame2);
         button->setObjectName(QStringLiteral("Command2_%1").arg(i));
         button->setGeometry(app::twipsRect(ButtonLeftTwips, Buttons[i].topTwips, ButtonWidthTwips,
                                            ButtonHeightTwips));
@@ -139,7 +144,8 @@ About::About(QWidget* parent) : QDialog(parent)
     }
 
     // Load
-    setWindowTitle(QStringLiteral("About ") + app::ProductName + QStringLiteral(" for Windows 95"));
+    //: The about box's caption; %1 is the program's name.
+    setWindowTitle(tr("About %1 for Windows 95").arg(app::ProductName));
     label1_->setText(app::ProductName + QLatin1Char(' ') + app::VersionText);
     text1_->setPlainText(app::ProgramText);
     if (label1_->text().trimmed().size() > LongLabelChars) {
@@ -159,22 +165,23 @@ QString About::companyPage()
         QString::fromLatin1(CityLine),
         QString::fromLatin1(Country),
         QString(),
-        OrdersHeading + Tab + Tab + QString::fromLatin1(OrderPhone),
-        InternationalHeading + Tab + QString::fromLatin1(InternationalPhone),
-        FaxHeading + Tab + Tab + QString::fromLatin1(FaxNumber),
+        ordersHeading() + Tab + Tab + QString::fromLatin1(OrderPhone),
+        internationalHeading() + Tab + QString::fromLatin1(InternationalPhone),
+        faxHeading() + Tab + Tab + QString::fromLatin1(FaxNumber),
         QString(),
-        QStringLiteral("EMAIL"),
-        OnlineHeading + Tab + QString::fromLatin1(OnlineMember),
-        InternetHeading + Tab + Tab + QString::fromLatin1(OrderEmail),
+        //: A heading on the about box's Company page, above the electronic addresses.
+        tr("EMAIL"),
+        onlineHeading() + Tab + QString::fromLatin1(OnlineMember),
+        internetHeading() + Tab + Tab + QString::fromLatin1(OrderEmail),
     };
     return lines.join(app::NewLine);
 }
 
 QString About::internetPage()
 {
-    return QStringLiteral(
-               "Visit our Internet site to get the latest versions of any of our "
-               "programs.  The %1 Home Page is located at:")
+    //: The about box's Internet page; %1 is the maker's short name. The address follows.
+    return tr("Visit our Internet site to get the latest versions of any of our "
+              "programs.  The %1 Home Page is located at:")
                .arg(QString::fromLatin1(maker::ShortName)) +
            app::NewLine + app::NewLine + QStringLiteral("     ") +
            QString::fromLatin1(maker::HomePage);

@@ -34,7 +34,7 @@ constexpr int designLeft(int design) { return Step * design - Step + FirstX; }
 ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChangeBack"));
-    setWindowTitle(QStringLiteral("Choose Card Back Design"));
+    setWindowTitle(tr("Choose Card Back Design"));
     setWindowFlags(app::DialogFrame);
     setFont(app::programFont(FontPoints));
 
@@ -88,7 +88,8 @@ bool ChangeBack::eventFilter(QObject* watched, QEvent* event)
     }
     ring_->surround(
         QRect(designLeft(keyDesign_), DesignTop, cardlib::CardWidth, cardlib::CardHeight));
-    table_->setAccessibleName(QStringLiteral("Back design %1").arg(keyDesign_));
+    //: What a screen reader says of the back design the keyboard's ring surrounds; %1 is 1 to 6.
+    table_->setAccessibleName(tr("Back design %1").arg(keyDesign_));
     return true;
 }
 

@@ -61,20 +61,21 @@ inline constexpr double WindowFontPoints = 8.25;
 
 // The File and Help menus of most game windows.
 inline constexpr MenuItem StandardFileItems[] = {
-    {"mnuNew", "&New Game", Qt::CTRL | Qt::Key_N, Command::NewGame},
-    {"mnuBack", "Card &Backs", Qt::CTRL | Qt::Key_B, Command::CardBacks},
+    {"mnuNew", QT_TRANSLATE_NOOP("Menus", "&New Game"), Qt::CTRL | Qt::Key_N, Command::NewGame},
+    {"mnuBack", QT_TRANSLATE_NOOP("Menus", "Card &Backs"), Qt::CTRL | Qt::Key_B,
+     Command::CardBacks},
     {"junk1", ""},
-    {"mnuQuit", "E&xit", Qt::CTRL | Qt::Key_X, Command::Exit},
+    {"mnuQuit", QT_TRANSLATE_NOOP("Menus", "E&xit"), Qt::CTRL | Qt::Key_X, Command::Exit},
 };
 inline constexpr MenuItem HelpItems[] = {
-    {"mnuHelp", "&Help", Qt::CTRL | Qt::Key_H, Command::Help},
-    {"mnuCatalog", "Catalog", Qt::Key_unknown, Command::Catalog},
+    {"mnuHelp", QT_TRANSLATE_NOOP("Menus", "&Help"), Qt::CTRL | Qt::Key_H, Command::Help},
+    {"mnuCatalog", QT_TRANSLATE_NOOP("Menus", "Catalog"), Qt::Key_unknown, Command::Catalog},
 };
 inline constexpr Menu FileMenu(std::span<const MenuItem> items)
 {
-    return {"mnuFile", "&File", items};
+    return {"mnuFile", QT_TRANSLATE_NOOP("Menus", "&File"), items};
 }
-inline constexpr Menu HelpMenu{"mnuH", "&Help", HelpItems};
+inline constexpr Menu HelpMenu{"mnuH", QT_TRANSLATE_NOOP("Menus", "&Help"), HelpItems};
 inline constexpr Menu StandardMenus[] = {FileMenu(StandardFileItems), HelpMenu};
 
 }  // namespace frame

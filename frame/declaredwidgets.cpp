@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shared.h"
 #include "tablewidget.h"
 #include "window.h"
 
 namespace frame {
 
 namespace {
-
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 void buildMenus(QDialog* window, QLayout* layout, const WindowDeclaration& declaration,
                 const std::function<void(Command)>& run)
@@ -29,15 +28,15 @@ void buildMenus(QDialog* window, QLayout* layout, const WindowDeclaration& decla
     bar->setAutoFillBackground(true);
     layout->setMenuBar(bar);
     for (const Menu& declared : declaration.menus) {
-        QMenu* menu = bar->addMenu(qstr(declared.caption));
-        menu->setObjectName(qstr(declared.name));
+        QMenu* menu = bar->addMenu(app::translated("Menus", declared.caption));
+        menu->setObjectName(app::qstr(declared.name));
         for (const MenuItem& item : declared.items) {
             if (item.isSeparator()) {
-                menu->addSeparator()->setObjectName(qstr(item.name));
+                menu->addSeparator()->setObjectName(app::qstr(item.name));
                 continue;
             }
-            QAction* action = menu->addAction(qstr(item.caption));
-            action->setObjectName(qstr(item.name));
+            QAction* action = menu->addAction(app::translated("Menus", item.caption));
+            action->setObjectName(app::qstr(item.name));
             if (item.shortcut.key() != Qt::Key_unknown) action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
             window->addAction(action);
@@ -52,8 +51,8 @@ void buildCommandButtons(QDialog* window, cardlib::TableWidget* table,
                          const std::function<void(Command)>& run)
 {
     for (const CommandButton& declared : declaration.buttons) {
-        auto* button = new QPushButton(qstr(declared.caption), table);
-        button->setObjectName(qstr(declared.name));
+        auto* button = new QPushButton(app::translated("Menus", declared.caption), table);
+        button->setObjectName(app::qstr(declared.name));
         button->setGeometry(app::twipsRect(declared.leftTwips, declared.topTwips,
                                            declared.widthTwips, declared.heightTwips));
         button->setAutoDefault(false);
@@ -70,8 +69,8 @@ void buildDeclaredWidgets(QDialog* window, cardlib::TableWidget* table,
                           const WindowDeclaration& declaration,
                           const std::function<void(Command)>& run)
 {
-    window->setObjectName(qstr(declaration.window));
-    window->setWindowTitle(qstr(declaration.caption));
+    window->setObjectName(app::qstr(declaration.window));
+    window->setWindowTitle(app::translated("Windows", declaration.caption));
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->setFont(app::programFont(declaration.fontPoints));

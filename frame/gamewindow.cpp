@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* CatalogFile = "CATALOG.HLP";
 
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 }  // namespace
 
 GameWindow::GameWindow(const WindowDeclaration& declaration)
@@ -47,7 +45,7 @@ void GameWindow::load()
     app::centreOnScreen(this);
 }
 
-QString GameWindow::caption() const { return qstr(declaration_.caption); }
+QString GameWindow::caption() const { return app::translated("Windows", declaration_.caption); }
 
 void GameWindow::run(Command command)
 {

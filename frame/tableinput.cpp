@@ -61,6 +61,7 @@ void stackCards(TablePiles& piles, const cardlib::Table& table)
 QString liftedText(const std::vector<std::int32_t>& cards)
 {
     const QString first = cardName(cards.front());
+    //: Said when the keys lift cards; %1 names the card lifted (with more cards: the first).
     if (cards.size() == 1) return TableInput::tr("%1 lifted").arg(first);
     return TableInput::tr("%1 and %n more lifted", nullptr, int(cards.size()) - 1).arg(first);
 }
@@ -297,6 +298,7 @@ void TableInput::keyDrop()
     release(place.point);
     if (!isShown()) return;
     const int to = pileOfCard(piles(), card);
+    //: Said after a drop: %1 names the card moved, %2 the place it went to ("Column 3").
     announce(to != from ? tr("%1 on %2").arg(cardName(card), onto) : tr("Refused"));
     updateCursor();
     if (to != from) cursor_.moveToCard(card);
@@ -322,6 +324,7 @@ void TableInput::keyDoubleClick()
                                   [card](const TableCard& c) { return c.card == card; })) {
         for (const TablePile& pile : after)
             if (!pile.cards.empty() && pile.cards.back().card == card)
+                //: Said when a card goes home by itself: %1 names it, %2 the place.
                 announce(tr("%1 to %2").arg(cardName(card), pile.name));
     }
     syncCursor();

@@ -73,7 +73,7 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
     app::setBackground(this, WinnerBlue);
     resize(app::px(WidthTwips), app::px(HeightTwips));
 
-    auto* label = new BorderedLabel(QStringLiteral("Congratulations!  You Won!"), this);
+    auto* label = new BorderedLabel(tr("Congratulations!  You Won!"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(
         app::twipsRect(LabelLeftTwips, LabelTopTwips, LabelWidthTwips, LabelHeightTwips));
@@ -89,9 +89,8 @@ Winner::Winner(QWidget* parent) : QDialog(parent)
     labelPal.setColor(QPalette::WindowText, WinnerBlue);
     label->setPalette(labelPal);
 
-    QPushButton* newGame =
-        makeButton(QStringLiteral("&New Game"), "Command1", NewGameLeftTwips, this);
-    QPushButton* quit = makeButton(QStringLiteral("&Quit"), "Command2", QuitLeftTwips, this);
+    QPushButton* newGame = makeButton(tr("&New Game"), "Command1", NewGameLeftTwips, this);
+    QPushButton* quit = makeButton(tr("&Quit"), "Command2", QuitLeftTwips, this);
     // Enter plays again, unless the keyboard's focus is on Quit.
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { answer(NewGameReply); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,7 +149,7 @@ HelpFile HelpFile::fromText(QStringView text)
             topic.id = *id;
             topic.title = rest.mid(split).toString().simplified();
             if (topic.title.isEmpty()) {
-                topic.title = QStringLiteral("Topic %1").arg(*id);
+                topic.title = QCoreApplication::translate("help::HelpWindow", "Topic %1").arg(*id);
                 file.issues_.append({lineNo, QStringLiteral("Topic %1 has no title.").arg(*id)});
             }
             file.topics_.append(topic);

@@ -31,8 +31,10 @@ constexpr int ShownArgumentLength = 40;
 
 constexpr int TopicIdRole = Qt::UserRole;
 
-const QString TitleSuffix = QStringLiteral(" - Help");
-const QString PlainTitle = QStringLiteral("Help");
+//: The help viewer's caption after a topic's title.
+QString titleSuffix() { return HelpWindow::tr(" - Help"); }
+//: The help viewer's caption when it shows no topic.
+QString plainTitle() { return HelpWindow::tr("Help"); }
 
 // Colours of the topic pages' headings and messages, on a light page and on a dark one; the
 // text itself and the page are the palette's.
@@ -69,21 +71,21 @@ QString shownArgument(const QString& argument)
 
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(PlainTitle);
+    setWindowTitle(plainTitle());
     resize(WindowWidth, WindowHeight);
 
-    auto* toolBar = addToolBar(QStringLiteral("Navigation"));
+    auto* toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(QStringLiteral("navigation"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    backAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                     QStringLiteral("Back"), this, &HelpWindow::goBack);
+    backAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), this,
+                                     &HelpWindow::goBack);
     backAction_->setShortcut(QKeySequence::Back);
     forwardAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                        QStringLiteral("Forward"), this, &HelpWindow::goForward);
+                                        tr("Forward"), this, &HelpWindow::goForward);
     forwardAction_->setShortcut(QKeySequence::Forward);
 
-    auto* closeAction = new QAction(QStringLiteral("Close"), this);
+    auto* closeAction = new QAction(tr("Close"), this);
     closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
@@ -92,7 +94,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     auto* panelLayout = new QVBoxLayout(contentsPanel_);
     panelLayout->setContentsMargins(PanelMargin, PanelMargin, 0, PanelMargin);
     panelLayout->setSpacing(PanelSpacing);
-    auto* contentsLabel = new QLabel(QStringLiteral("<b>Contents</b>"));
+    auto* contentsLabel = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Contents")));
     contents_ = new QListWidget;
     contents_->setObjectName(QStringLiteral("contents"));
     contents_->setMinimumWidth(ContentsMinWidth);
@@ -137,21 +139,20 @@ void HelpWindow::open(const QString& path, const std::optional<QString>& topic)
 
     const QString shownPath = QDir::toNativeSeparators(path);
     if (file_.status() == HelpFile::Unreadable) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file %1 could not be opened.").arg(shownPath),
-                    QString());
+        showMessage(tr("Help is not available"),
+                    tr("The help file %1 could not be opened.").arg(shownPath), QString());
     } else if (file_.status() == HelpFile::NoTopics) {
-        showMessage(QStringLiteral("Help is not available"),
-                    QStringLiteral("The help file %1 has no topics.").arg(shownPath), QString());
+        showMessage(tr("Help is not available"),
+                    tr("The help file %1 has no topics.").arg(shownPath), QString());
     } else if (!topic) {
         showTopic(file_.topics().first().id);
     } else {
         const std::optional<int> id = parseTopicId(*topic);
         if (!id || !showTopic(*id)) {
-            showMessage(QStringLiteral("Topic not found"),
-                        QStringLiteral("Topic %1 is not in this help file.")
-                            .arg(shownArgument(topic->trimmed())),
-                        QStringLiteral("Choose a topic from the contents on the left."));
+            showMessage(
+                tr("Topic not found"),
+                tr("Topic %1 is not in this help file.").arg(shownArgument(topic->trimmed())),
+                tr("Choose a topic from the contents on the left."));
         }
     }
 }
@@ -174,7 +175,7 @@ void HelpWindow::display(int id)
     currentId_ = id;
     message_.clear();
     setPage(topicToHtml(*topic));
-    setWindowTitle(topic->title + TitleSuffix);
+    setWindowTitle(topic->title + titleSuffix());
     selectInContents(id);
     updateActions();
 }
@@ -184,7 +185,7 @@ void HelpWindow::showMessage(const QString& heading, const QString& message, con
     currentId_ = -1;
     message_ = message;
     setPage(messageToHtml(heading, message, hint));
-    setWindowTitle(PlainTitle);
+    setWindowTitle(plainTitle());
     selectInContents(-1);
     updateActions();
 }

@@ -7,6 +7,7 @@
 
 #include "helpfile.h"
 #include "helpwindow.h"
+#include "languages.h"
 #include "programicon.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("quintara"));
     QApplication::setDesktopFileName(QStringLiteral("quintara"));
     QApplication::setWindowIcon(symbols::programIcon());
+    languages::installTranslations(QApplication::applicationDirPath());
     // Qt's own options, such as -platform, are gone from these.
     const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args.size() > 3) {

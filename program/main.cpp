@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "languages.h"
 #include "platformadvice.h"
 #include "startup.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     program::platformStarted();
     QApplication::setDesktopFileName(QStringLiteral("quintara"));
+    languages::installTranslations(QCoreApplication::applicationDirPath());
     return program::startUp(QCoreApplication::applicationDirPath());
 }

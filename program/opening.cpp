@@ -1,6 +1,7 @@
 #include "opening.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,9 +114,12 @@ void drawSymbol(QPainter& p, PictureButton::Kind kind, const QRectF& box)
 const char* wordOf(PictureButton::Kind kind)
 {
     switch (kind) {
-        case PictureButton::About: return "About";
-        case PictureButton::Help: return "Help";
-        case PictureButton::Quit: return "Quit";
+        //: The word under the chooser's picture that opens the about box.
+        case PictureButton::About: return QT_TRANSLATE_NOOP("program::Opening", "About");
+        //: The word under the chooser's picture that opens the help.
+        case PictureButton::Help: return QT_TRANSLATE_NOOP("program::Opening", "Help");
+        //: The word under the chooser's picture that ends the program.
+        case PictureButton::Quit: return QT_TRANSLATE_NOOP("program::Opening", "Quit");
     }
     return "";
 }
@@ -125,7 +129,7 @@ const char* wordOf(PictureButton::Kind kind)
 PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
 {
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QString::fromLatin1(wordOf(kind)));
+    setAccessibleName(Opening::tr(wordOf(kind)));
 }
 
 QSize PictureButton::sizeHint() const
@@ -163,13 +167,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, r.height() - WordPixels - 5, r.width(), WordPixels + 3).translated(shift),
-               Qt::AlignCenter, QString::fromLatin1(wordOf(kind_)));
+               Qt::AlignCenter, Opening::tr(wordOf(kind_)));
 }
 
 Opening::Opening(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Opening"));
-    setWindowTitle(QStringLiteral("The Quintara Solitaire Collection"));
+    setWindowTitle(QCoreApplication::translate("Program", "The Quintara Solitaire Collection"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     app::setHelpContext(this, CollectionHelpTopic);
@@ -178,7 +182,7 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     resize(app::px(OpeningWidthTwips), app::px(OpeningHeightTwips));
 
     for (const games::Game& game : games::collection()) {
-        auto* button = new GameButton(app::qstr(game.button.caption), this);
+        auto* button = new GameButton(app::translated("Chooser", game.button.caption), this);
         button->setObjectName(app::qstr(game.button.name));
         button->setGeometry(app::twipsRect(game.button.leftTwips, game.button.topTwips,
                                            GameButtonWidthTwips, GameButtonHeightTwips));

@@ -1,10 +1,14 @@
 #include "platformadvice.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "languages.h"
 
 namespace program {
 
@@ -17,15 +21,35 @@ QStringList& messagesSoFar()
     return messages;
 }
 
+// Qt fails to start inside the application object's constructor, before the program has
+// installed its translations: the advice reads them itself, from the program's folder.
+const QTranslator* adviceTranslator = nullptr;
+// The lines under the first one are indented by two blanks.
+const QString Indent = QStringLiteral("  ");
+
+QString advice(const char* text)
+{
+    if (adviceTranslator) {
+        const QString translated = adviceTranslator->translate("PlatformAdvice", text);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QCoreApplication::translate("PlatformAdvice", text);
+}
+
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     messagesSoFar().append(message);
     if (earlierHandler) earlierHandler(type, context, message);
     if (type != QtFatalMsg) return;
-    const QStringList advice =
+    // The application object's constructor has begun, so its folder is known.
+    static QTranslator translator;
+    if (QCoreApplication::instance() &&
+        languages::loadProgramTranslation(translator, QCoreApplication::applicationDirPath()))
+        adviceTranslator = &translator;
+    const QStringList lines =
         platformAdvice(messagesSoFar(), QProcessEnvironment::systemEnvironment());
-    if (advice.isEmpty()) return;  // another fatal fault: Qt aborts as usual
-    for (const QString& line : advice) std::fprintf(stderr, "%s\n", qPrintable(line));
+    if (lines.isEmpty()) return;  // another fatal fault: Qt aborts as usual
+    for (const QString& line : lines) std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     // Inside the application object's constructor: end without running destructors.
     std::_Exit(NoPlatformExitCode);
@@ -72,34 +96,47 @@ QStringList platformAdvice(const QStringList& qtMessages, const QProcessEnvironm
         failed = failed || noneWorks.match(message).hasMatch();
     if (!failed) return {};
 
-    QStringList advice = {
-        QStringLiteral("The Quintara Solitaire Collection cannot open its windows:")};
+    QStringList lines = {advice(QT_TRANSLATE_NOOP(
+        "PlatformAdvice", "The Quintara Solitaire Collection cannot open its windows:"))};
     for (const QString& message : qtMessages) {
         if (const auto found = missing.match(message); found.hasMatch()) {
             const QString plugin = found.captured(1);
             const QString package = packageOfPlatformPlugin(plugin);
-            advice << (package.isEmpty()
-                           ? QStringLiteral("  Qt has no platform plugin %1.").arg(shown(plugin))
-                           : QStringLiteral("  Qt's platform plugin %1 is missing: install the "
-                                            "package %2 (sudo apt install %2).")
-                                 .arg(shown(plugin), package));
+            lines << (package.isEmpty()
+                          ? Indent + advice(QT_TRANSLATE_NOOP("PlatformAdvice",
+                                                              "Qt has no platform plugin %1."))
+                                         .arg(shown(plugin))
+                          : Indent + advice(QT_TRANSLATE_NOOP(
+                                                "PlatformAdvice",
+                                                "Qt's platform plugin %1 is missing: install the "
+                                                "package %2 (sudo apt install %2)."))
+                                         .arg(shown(plugin), package));
         } else if (const auto found = failing.match(message); found.hasMatch()) {
             const QString plugin = found.captured(1);
             if (plugin == QLatin1String("xcb")) {
                 const QString display = environment.value(QStringLiteral("DISPLAY"));
-                advice << (display.isEmpty()
-                               ? QStringLiteral("  For X, DISPLAY is not set.")
-                               : QStringLiteral("  For X, no X server answers on display %1.")
-                                     .arg(shown(display)));
+                lines << (display.isEmpty()
+                              ? Indent + advice(QT_TRANSLATE_NOOP("PlatformAdvice",
+                                                                  "For X, DISPLAY is not set."))
+                              : Indent + advice(QT_TRANSLATE_NOOP(
+                                                    "PlatformAdvice",
+                                                    "For X, no X server answers on display %1."))
+                                             .arg(shown(display)));
             } else if (plugin.startsWith(QLatin1String("wayland"))) {
                 const QString socket = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
-                advice << (socket.isEmpty()
-                               ? QStringLiteral("  For Wayland, WAYLAND_DISPLAY is not set.")
-                               : QStringLiteral("  For Wayland, no compositor answers on %1.")
-                                     .arg(shown(socket)));
+                lines << (socket.isEmpty()
+                              ? Indent + advice(QT_TRANSLATE_NOOP(
+                                             "PlatformAdvice",
+                                             "For Wayland, WAYLAND_DISPLAY is not set."))
+                              : Indent + advice(QT_TRANSLATE_NOOP(
+                                                    "PlatformAdvice",
+                                                    "For Wayland, no compositor answers on %1."))
+                                             .arg(shown(socket)));
             } else {
-                advice << QStringLiteral("  Qt's platform plugin %1 could not start.")
-                              .arg(shown(plugin));
+                lines << Indent +
+                             advice(QT_TRANSLATE_NOOP("PlatformAdvice",
+                                                      "Qt's platform plugin %1 could not start."))
+                                 .arg(shown(plugin));
             }
         }
     }
@@ -109,12 +146,13 @@ QStringList platformAdvice(const QStringList& qtMessages, const QProcessEnvironm
             return message.contains(QLatin1String("platform plugin \"wayland"));
         });
     if (!waylandTried && !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
-        advice << QStringLiteral(
-            "  For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).");
+        lines << Indent + advice(QT_TRANSLATE_NOOP("PlatformAdvice",
+                                                   "For Wayland, install the package qt6-wayland "
+                                                   "(sudo apt install qt6-wayland)."));
     }
-    advice << QStringLiteral(
-        "Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.");
-    return advice;
+    lines << advice(QT_TRANSLATE_NOOP(
+        "PlatformAdvice", "Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set."));
+    return lines;
 }
 
 }  // namespace program

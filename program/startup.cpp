@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "cardlib.h"
@@ -20,7 +21,7 @@ int startUp(const QString& programFolder, const std::function<void(Opening&)>& p
     Opening opening;
     if (cardlib::InitializeDeck(&opening) == 0) {
         QMessageBox box(QMessageBox::Warning, app::ProductName,
-                        QString::fromLatin1(LibraryInUseText), QMessageBox::Ok);
+                        QCoreApplication::translate("Startup", LibraryInUseText), QMessageBox::Ok);
         box.exec();
         askRunningCopyForward(cardlib::LockFolder());
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace program {
@@ -13,6 +14,6 @@ class Opening;
 int startUp(const QString& programFolder, const std::function<void(Opening&)>& prepare = {});
 
 constexpr const char* LibraryInUseText =
-    "The card library is already in use by another application.";
+    QT_TRANSLATE_NOOP("Startup", "The card library is already in use by another application.");
 
 }  // namespace program

@@ -9,9 +9,12 @@ case "$need" in
     play|test) ;;
     *) echo "usage: scripts/deps.sh play|test [PACKAGE...]" >&2; exit 2 ;;
 esac
-# The program, its help viewer and sound module, built from source; its card faces and font.
+# The program, its help viewer and sound module, built from source; its card faces and font; its
+# translations (lrelease builds them), Qt's own for the standard buttons, and the fonts of the
+# Japanese and Chinese texts.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
-          libxcb1-dev kdegames-card-data-kf5 fonts-dejavu-core "$@")
+          libxcb1-dev kdegames-card-data-kf5 fonts-dejavu-core qt6-l10n-tools
+          qt6-translations-l10n fonts-noto-cjk "$@")
 if [ "$need" = test ]; then
     # The benchmarks: Google Benchmark; the X server's damage events tell a window's first paint;
     # XTest moves the pointer.

@@ -1,5 +1,7 @@
 #include "canfield.h"
 
+#include <QCoreApplication>
+
 #include "canfwindow.h"
 #include "deck.h"
 #include "rules.h"
@@ -24,13 +26,25 @@ constexpr int HiddenReserve = 12;
 constexpr int ReserveTopPosition = 13;
 constexpr int BaseCardPosition = 18;
 
-const QString MessageTitle = QStringLiteral("Quintara Canfield Solitaire");
-const QString ReserveRuleText = QStringLiteral(
-    "When there is a vacancy in the tableau, and a card is available in the reserve pile, you "
-    "must play from the reserve to the vacancy!");
-const QString FoundationRuleText = QStringLiteral(
-    "If it is possible to play a foundation card on the tableau to the foundation row, you must "
-    "play it immediately!");
+//: The title of Canfield's warnings.
+QString messageTitle()
+{
+    return QCoreApplication::translate("Canfield", "Quintara Canfield Solitaire");
+}
+QString reserveRuleText()
+{
+    return QCoreApplication::translate(
+        "Canfield",
+        "When there is a vacancy in the tableau, and a card is available in the reserve pile, you "
+        "must play from the reserve to the vacancy!");
+}
+QString foundationRuleText()
+{
+    return QCoreApplication::translate(
+        "Canfield",
+        "If it is possible to play a foundation card on the tableau to the foundation row, you "
+        "must play it immediately!");
+}
 
 int columnX(int column) { return TableLeft + PileStep * column; }
 int foundationX(int foundation) { return TableLeft + PileStep * (foundation - 4); }
@@ -181,9 +195,9 @@ void Canfield::placePressed(int pile)
     }
 }
 
-void Canfield::warnReserveRule() { showMessage(ReserveRuleText, MessageTitle); }
+void Canfield::warnReserveRule() { showMessage(reserveRuleText(), messageTitle()); }
 
-void Canfield::warnFoundationRule() { showMessage(FoundationRuleText, MessageTitle); }
+void Canfield::warnFoundationRule() { showMessage(foundationRuleText(), messageTitle()); }
 
 bool Canfield::acceptsOnCard(const Lift& lift, int pile) const
 {

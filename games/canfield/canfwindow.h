@@ -7,17 +7,19 @@
 #include "gameentry.h"
 #include "gamewindow.h"
 
-inline constexpr frame::WindowDeclaration CanfWindow{"Canf",
-                                                     "Canfield Solitaire",
-                                                     41001,
-                                                     8595,
-                                                     5670,
-                                                     frame::WindowFontPoints,
-                                                     frame::NewGameClears::Window,
-                                                     frame::StandardMenus};
+inline constexpr frame::WindowDeclaration CanfWindow{
+    "Canf",
+    QT_TRANSLATE_NOOP("Windows", "Canfield Solitaire"),
+    41001,
+    8595,
+    5670,
+    frame::WindowFontPoints,
+    frame::NewGameClears::Window,
+    frame::StandardMenus};
 
 // Its button in the chooser.
-inline constexpr games::ChooserButton CanfChooserButton{"Command3", "Canfield", 4800, 2040};
+inline constexpr games::ChooserButton CanfChooserButton{
+    "Command3", QT_TRANSLATE_NOOP("Chooser", "Canfield"), 4800, 2040};
 
 // The game as the collection lists it.
 inline constexpr games::Game CanfGame{"canfield", CanfWindow, CanfChooserButton,

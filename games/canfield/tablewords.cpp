@@ -1,5 +1,6 @@
 #include "tablewords.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -17,10 +18,10 @@ struct LabelEntry {
     QRect geometry;
 };
 constexpr LabelEntry Labels[] = {
-    {"Label1", "Foundation Row", QRect(0, 40, 81, 33)},
-    {"Label4", "Reserve Pile", QRect(12, 218, 65, 33)},
-    {"Label3", "Stock Pile", QRect(412, 218, 65, 33)},
-    {"Label2", "Waste Heap", QRect(488, 218, 81, 33)},
+    {"Label1", QT_TRANSLATE_NOOP("Table", "Foundation Row"), QRect(0, 40, 81, 33)},
+    {"Label4", QT_TRANSLATE_NOOP("Table", "Reserve Pile"), QRect(12, 218, 65, 33)},
+    {"Label3", QT_TRANSLATE_NOOP("Table", "Stock Pile"), QRect(412, 218, 65, 33)},
+    {"Label2", QT_TRANSLATE_NOOP("Table", "Waste Heap"), QRect(488, 218, 81, 33)},
 };
 // The white line between the foundation row and the tableau: 5 pixels wide around y = 112.
 constexpr int LineWidth = 5;
@@ -44,6 +45,7 @@ void addTableWords(QWidget* table)
 {
     const LabelStyle style{.colour = LabelWhite, .alignment = Qt::AlignCenter, .wrap = true};
     for (const LabelEntry& entry : Labels)
-        addLabel(table, entry.name, QString::fromLatin1(entry.text), entry.geometry, style);
+        addLabel(table, entry.name, QCoreApplication::translate("Table", entry.text),
+                 entry.geometry, style);
     (new Line(table))->setGeometry(LineGeometry);
 }

@@ -12,20 +12,18 @@ namespace {
 QString roleName(Role role)
 {
     switch (role) {
-        case Role::Stock: return QStringLiteral("Stock");
-        case Role::Waste: return QStringLiteral("Waste");
-        case Role::Column: return QStringLiteral("Column");
-        case Role::Foundation: return QStringLiteral("Foundation");
-        case Role::Reserve: return QStringLiteral("Reserve");
-        case Role::Cell: return QStringLiteral("Cell");
-        case Role::Discards: return QStringLiteral("Discards");
+        case Role::Stock: return QCoreApplication::translate("games", "Stock");
+        case Role::Waste: return QCoreApplication::translate("games", "Waste");
+        case Role::Column: return QCoreApplication::translate("games", "Column");
+        case Role::Foundation: return QCoreApplication::translate("games", "Foundation");
+        case Role::Reserve: return QCoreApplication::translate("games", "Reserve");
+        case Role::Cell: return QCoreApplication::translate("games", "Cell");
+        case Role::Discards: return QCoreApplication::translate("games", "Discards");
         case Role::Unused:
         case Role::OutOfPlay: break;
     }
     return {};
 }
-
-QString tr(const char* text) { return QCoreApplication::translate("games", text); }
 
 }  // namespace
 
@@ -46,7 +44,9 @@ frame::TablePiles nameTablePiles(const Piles& piles)
         // A pile whose cards are off the table is told with its count.
         if (!declared.onTable) {
             const int n = piles.count(p);
-            pile.name += n == 0 ? tr(", empty") : n == 1 ? tr(", 1 card") : tr(", %1 cards").arg(n);
+            pile.name += n == 0   ? QCoreApplication::translate("games", ", empty")
+                         : n == 1 ? QCoreApplication::translate("games", ", 1 card")
+                                  : QCoreApplication::translate("games", ", %1 cards").arg(n);
         }
         pile.place = cardlib::cardRect(declared.origin);
         pile.point = declared.area.isEmpty() ? pile.place.center() : declared.area.center();

@@ -8,7 +8,7 @@
 #include "golf.h"
 
 inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
-                                                     "Golf Solitaire",
+                                                     QT_TRANSLATE_NOOP("Windows", "Golf Solitaire"),
                                                      41006,
                                                      9045,
                                                      4785,
@@ -17,7 +17,8 @@ inline constexpr frame::WindowDeclaration GolfWindow{"Golf",
                                                      frame::StandardMenus};
 
 // Its button in the chooser.
-inline constexpr games::ChooserButton GolfChooserButton{"Command6", "Golf Solitaire", 2520, 2040};
+inline constexpr games::ChooserButton GolfChooserButton{
+    "Command6", QT_TRANSLATE_NOOP("Chooser", "Golf Solitaire"), 2520, 2040};
 
 // The game as the collection lists it.
 inline constexpr games::Game GolfGame{"golf", GolfWindow, GolfChooserButton,

@@ -1,5 +1,6 @@
 #include "montecarlo.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "deck.h"
@@ -49,9 +50,9 @@ const LabelStyle PlaceLabel{.colour = LabelYellow, .alignment = Qt::AlignHCenter
 
 MonteCarlo::MonteCarlo() : CardGame(MonteWindow, monteCarloPiles())
 {
-    addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile"),
+    addLabel(tableWidget(), "Label1", QCoreApplication::translate("Table", "Discards Pile"),
              QRect(DiscardsLabelPlace, LabelSize), PlaceLabel);
-    addLabel(tableWidget(), "Label2", QStringLiteral("Stock Pile"),
+    addLabel(tableWidget(), "Label2", QCoreApplication::translate("Table", "Stock Pile"),
              QRect(StockLabelPlace, LabelSize), PlaceLabel);
 }
 

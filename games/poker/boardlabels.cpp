@@ -1,6 +1,7 @@
 #include "boardlabels.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
@@ -31,7 +32,8 @@ QRect handGeometry(int left, int index)
     return QRect(QPoint(left, HandLabelsTop + HandLabelsPitch * index), HandLabelSize);
 }
 
-const QString ScorePrefix = QStringLiteral("Score:  ");
+//: Poker Solitaire's score; the number follows the two blanks.
+QString scorePrefix() { return QCoreApplication::translate("Table", "Score:  "); }
 
 }  // namespace
 
@@ -39,10 +41,12 @@ BoardLabels addBoardLabels(QWidget* t)
 {
     BoardLabels labels;
     const LabelStyle red{.colour = LabelRed, .points = HandPoints};
-    labels.score = addLabel(t, "Label2", ScorePrefix + QString::number(0), ScoreGeometry,
+    labels.score = addLabel(t, "Label2", scorePrefix() + QString::number(0), ScoreGeometry,
                             {.colour = LabelRed, .points = ScorePoints});
-    addLabel(t, "Label3", QStringLiteral("Across"), AcrossGeometry);
-    addLabel(t, "Label4", QStringLiteral("Down"), DownGeometry);
+    //: The heading over the hands of Poker Solitaire's rows.
+    addLabel(t, "Label3", QCoreApplication::translate("Table", "Across"), AcrossGeometry);
+    //: The heading over the hands of Poker Solitaire's columns.
+    addLabel(t, "Label4", QCoreApplication::translate("Table", "Down"), DownGeometry);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     for (int i = 0; i < int(labels.across.size()); ++i) {
         const QByteArray name = "Label" + QByteArray::number(5 + i);
@@ -55,14 +59,14 @@ BoardLabels addBoardLabels(QWidget* t)
         labels.down[i] = addLabel(t, ("Label11_" + QByteArray::number(i)).constData(), {},
                                   handGeometry(DownLeft, i), red);
     }
-    addLabel(t, "Label1", QStringLiteral("Card to Play"), CardToPlayGeometry,
+    addLabel(t, "Label1", QCoreApplication::translate("Table", "Card to Play"), CardToPlayGeometry,
              {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = HandPoints});
     return labels;
 }
 
 void showBoardScore(const BoardLabels& labels, int score)
 {
-    labels.score->setText(ScorePrefix + QString::number(score));
+    labels.score->setText(scorePrefix() + QString::number(score));
     // The stand-in font is wider than the one the layout was made for: a score of three digits
     // would lose its last one, so the label grows to the right to show all of it.
     labels.score->resize(std::max(ScoreGeometry.width(), labels.score->sizeHint().width()),

@@ -1,5 +1,6 @@
 #include "pokerhands.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "rules.h"
@@ -15,11 +16,17 @@ struct HandEntry {
 
 // Indexed by Hand.
 constexpr HandEntry Hands[] = {
-    {"Royal Flush", 100}, {"Str. Flush", 75},
-    {"4 of a Kind", 50},  {"Full House", 25},
-    {"Flush", 20},        {"Straight", 15},
-    {"3 of a Kind", 10},  {"2 Pair", 5},
-    {"Pair", 2},          {"", 0},
+    // Poker's hands as the labels beside the board name them, in a label 73 pixels wide.
+    {QT_TRANSLATE_NOOP("Poker", "Royal Flush"), 100},
+    {QT_TRANSLATE_NOOP("Poker", "Str. Flush"), 75},
+    {QT_TRANSLATE_NOOP("Poker", "4 of a Kind"), 50},
+    {QT_TRANSLATE_NOOP("Poker", "Full House"), 25},
+    {QT_TRANSLATE_NOOP("Poker", "Flush"), 20},
+    {QT_TRANSLATE_NOOP("Poker", "Straight"), 15},
+    {QT_TRANSLATE_NOOP("Poker", "3 of a Kind"), 10},
+    {QT_TRANSLATE_NOOP("Poker", "2 Pair"), 5},
+    {QT_TRANSLATE_NOOP("Poker", "Pair"), 2},
+    {"", 0},
 };
 static_assert(std::size(Hands) == std::size_t(Hand::None) + 1);
 

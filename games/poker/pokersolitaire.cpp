@@ -6,6 +6,7 @@
 #include "deck.h"
 #include "pokerhands.h"
 #include "pokerwindow.h"
+#include "shared.h"
 
 using namespace games;
 
@@ -171,7 +172,7 @@ void PokerSolitaire::scoreLines()
         if (hand == poker::Hand::None) return;
         score_ += poker::handPoints(hand);
         const std::string_view text = poker::handText(hand);
-        label->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+        label->setText(app::translated("Poker", text));
     };
     for (int row = 1; row <= Lines; ++row)
         scoreLine([row](int i) { return std::pair{i, row}; }, labels_.across[row - 1]);

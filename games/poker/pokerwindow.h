@@ -9,17 +9,28 @@
 
 inline constexpr double PokerFontPoints = 9.75;
 inline constexpr frame::CommandButton PokerButtons[] = {
-    {"Command1", "&New Game", frame::Command::NewGame, 7320, 4680, 1215, 495, 8.25},
-    {"Command2", "Card &Backs", frame::Command::CardBacks, 7320, 5280, 1215, 495, 8.25},
-    {"Command3", "&Quit", frame::Command::Exit, 7320, 5880, 1215, 495, 8.25},
+    {"Command1", QT_TRANSLATE_NOOP("Menus", "&New Game"), frame::Command::NewGame, 7320, 4680, 1215,
+     495, 8.25},
+    {"Command2", QT_TRANSLATE_NOOP("Menus", "Card &Backs"), frame::Command::CardBacks, 7320, 5280,
+     1215, 495, 8.25},
+    {"Command3", QT_TRANSLATE_NOOP("Menus", "&Quit"), frame::Command::Exit, 7320, 5880, 1215, 495,
+     8.25},
 };
 
 inline constexpr frame::WindowDeclaration PokerWindow{
-    "Poker", "Poker Solitaire", 0, 9525, 7245, PokerFontPoints, frame::NewGameClears::Window,
-    {},      PokerButtons};
+    "Poker",
+    QT_TRANSLATE_NOOP("Windows", "Poker Solitaire"),
+    0,
+    9525,
+    7245,
+    PokerFontPoints,
+    frame::NewGameClears::Window,
+    {},
+    PokerButtons};
 
 // Its button in the chooser.
-inline constexpr games::ChooserButton PokerChooserButton{"Command5", "Poker Solitaire", 240, 2040};
+inline constexpr games::ChooserButton PokerChooserButton{
+    "Command5", QT_TRANSLATE_NOOP("Chooser", "Poker Solitaire"), 240, 2040};
 
 // The game as the collection lists it.
 inline constexpr games::Game PokerGame{"poker", PokerWindow, PokerChooserButton,

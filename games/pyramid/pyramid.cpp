@@ -1,5 +1,6 @@
 #include "pyramid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "deck.h"
@@ -69,6 +70,14 @@ std::vector<PileDeclaration> pyramidPiles()
     return piles;
 }
 
+// The labels' captions with their piles' counts.
+QString stockText(int n) { return QCoreApplication::translate("Table", "Stock (%1)").arg(n); }
+QString wasteText(int n) { return QCoreApplication::translate("Table", "Waste Heap (%1)").arg(n); }
+QString discardsText(int n)
+{
+    return QCoreApplication::translate("Table", "Discards Pile (%1)").arg(n);
+}
+
 }  // namespace
 
 QPoint Pyramid::positionPlace(int row, int column)
@@ -81,12 +90,9 @@ Pyramid::Pyramid() : CardGame(PyramidWindow, pyramidPiles())
 {
     const LabelStyle centred{.alignment = Qt::AlignHCenter | Qt::AlignTop};
     const LabelStyle wrapped{.alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = true};
-    stockLabel_ =
-        addLabel(tableWidget(), "Label2", QStringLiteral("Stock (28)"), StockLabelRect, centred);
-    wasteLabel_ = addLabel(tableWidget(), "Label3", QStringLiteral("Waste Heap (0)"),
-                           WasteLabelRect, wrapped);
-    discardLabel_ =
-        addLabel(tableWidget(), "Label1", QStringLiteral("Discards Pile (0)"), DiscardLabelRect);
+    stockLabel_ = addLabel(tableWidget(), "Label2", stockText(28), StockLabelRect, centred);
+    wasteLabel_ = addLabel(tableWidget(), "Label3", wasteText(0), WasteLabelRect, wrapped);
+    discardLabel_ = addLabel(tableWidget(), "Label1", discardsText(0), DiscardLabelRect);
 }
 
 void Pyramid::deal()
@@ -163,9 +169,9 @@ void Pyramid::updateCounts()
 {
     // Until the first deal the labels keep their first captions.
     if (!isDealt()) return;
-    wasteLabel_->setText(QStringLiteral("Waste Heap (%1)").arg(piles().count(Waste)));
-    discardLabel_->setText(QStringLiteral("Discards Pile (%1)").arg(piles().count(Discards)));
-    stockLabel_->setText(QStringLiteral("Stock (%1)").arg(piles().count(Stock)));
+    wasteLabel_->setText(wasteText(piles().count(Waste)));
+    discardLabel_->setText(discardsText(piles().count(Discards)));
+    stockLabel_->setText(stockText(piles().count(Stock)));
 }
 
 bool Pyramid::isWon() const { return piles().count(Discards) == cardlib::CardCount; }
