@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QWidget>
+#include <algorithm>
 
 #include "shared.h"
 
@@ -92,8 +93,9 @@ void installHelpKey()
 
 void showHelpTopic(QWidget* window)
 {
+    // A window with no topic of its own opens the help file at its contents.
     const int topic = helpContext(window);
-    if (topic > 0 && !startHelpViewer(helpFile(), topic)) tellHelpCannotStart(window);
+    if (!startHelpViewer(helpFile(), std::max(topic, 0))) tellHelpCannotStart(window);
 }
 
 QString helpViewerPath() { return appFile(QString::fromLatin1(HelpViewerName)); }

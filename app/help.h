@@ -17,8 +17,8 @@ int helpContext(const QWidget* window);
 
 // Watches the whole program for F1 and opens the help viewer at the window's context.
 void installHelpKey();
-// What F1 does in a window: opens the help file at the window's help context. A window without
-// one opens nothing; a viewer that cannot start is told of over the window.
+// What F1 does in a window: opens the help file at the window's help context, or at its contents
+// in a window without one; a viewer that cannot start is told of over the window.
 void showHelpTopic(QWidget* window);
 
 // The help viewer that is installed beside the program.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "focusring.h"
 #include "maker.h"
 #include "shared.h"
 #include "window.h"
@@ -122,6 +123,7 @@ About::About(QWidget* parent) : QDialog(parent)
     textPal.setColor(QPalette::Base, TextTeal);
     textPal.setColor(QPalette::Text, TextWhite);
     text1_->setPalette(textPal);
+    symbols::markFocus(text1_);
 
     QFrame* frame2 = makeFrame(this, "Frame2", Frame2LeftTwips, Frame2WidthTwips);
     for (int i = 0; i < int(std::size(Buttons)); ++i) {

@@ -3,24 +3,14 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "focusring.h"
+
 namespace frame {
 
 namespace {
 
-// The ring lies this far outside the card: a dark line, a bright band, a dark line.
-constexpr int DarkLine = 1;
-constexpr int BrightBand = 2;
-constexpr int Ring = DarkLine + BrightBand + DarkLine;
-constexpr QColor RingDark(0, 0, 0);
-constexpr QColor RingBright(255, 255, 0);
-
-void fillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour)
-{
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
-    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
-    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
-}
+// The ring lies this far outside the card.
+constexpr int Ring = symbols::FocusRingWidth;
 
 }  // namespace
 
@@ -35,7 +25,9 @@ CursorFrame::CursorFrame(QWidget* table) : QWidget(table)
 
 void CursorFrame::surround(const QRect& place, const QRegion& above)
 {
-    setGeometry(place.adjusted(-Ring, -Ring, Ring, Ring));
+    // A ring that would run past the table's edge comes in over the card's edge: all four sides
+    // stay in sight.
+    setGeometry(place.adjusted(-Ring, -Ring, Ring, Ring).intersected(parentWidget()->rect()));
     if (above.isEmpty()) {
         clearMask();
     } else {
@@ -48,13 +40,7 @@ void CursorFrame::surround(const QRect& place, const QRegion& above)
 void CursorFrame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const QRect all = rect();
-    fillRing(painter, all, DarkLine, RingDark);
-    fillRing(painter, all.adjusted(DarkLine, DarkLine, -DarkLine, -DarkLine), BrightBand,
-             RingBright);
-    fillRing(painter,
-             all.adjusted(Ring - DarkLine, Ring - DarkLine, DarkLine - Ring, DarkLine - Ring),
-             DarkLine, RingDark);
+    symbols::drawFocusRing(painter, rect());
 }
 
 }  // namespace frame

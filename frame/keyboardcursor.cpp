@@ -57,7 +57,7 @@ void KeyboardCursor::update(const TablePiles& piles)
     for (int p : readingOrder(piles, true)) {
         const TablePile& pile = piles[p];
         if (pile.cards.empty()) {
-            places_.push_back({p, 0, pile.place, pile.point});
+            if (pile.placeWhenEmpty) places_.push_back({p, 0, pile.place, pile.point, true});
             continue;
         }
         for (std::size_t i = 0; i < pile.cards.size(); ++i) {
@@ -67,14 +67,14 @@ void KeyboardCursor::update(const TablePiles& piles)
             if (!top && !card.faceUp) continue;
             const QRect shows = visiblePart(card, piles);
             if (shows.isEmpty()) continue;
-            places_.push_back({p, card.card, card.rect, shows.center()});
+            places_.push_back({p, card.card, card.rect, shows.center(), card.free || pile.stock});
         }
     }
     current_ = -1;
     if (places_.empty()) return;
     if (before.card != 0 && moveToCard(before.card)) return;
     if (before.pile >= 0 && moveToPile(before.pile)) return;
-    current_ = 0;
+    current_ = firstPlace();
     if (before.pile >= 0) {
         int best = 0;
         for (int i = 1; i < int(places_.size()); ++i) {
@@ -84,6 +84,20 @@ void KeyboardCursor::update(const TablePiles& piles)
         }
         current_ = best;
     }
+}
+
+int KeyboardCursor::firstPlace() const
+{
+    const auto found = std::find_if(places_.begin(), places_.end(),
+                                    [](const CursorPlace& place) { return place.playable; });
+    return found == places_.end() ? 0 : int(found - places_.begin());
+}
+
+int KeyboardCursor::lastPlace() const
+{
+    const auto found = std::find_if(places_.rbegin(), places_.rend(),
+                                    [](const CursorPlace& place) { return place.playable; });
+    return found == places_.rend() ? int(places_.size()) - 1 : int(places_.rend() - found) - 1;
 }
 
 const CursorPlace* KeyboardCursor::current() const
@@ -138,7 +152,8 @@ void KeyboardCursor::move(CursorMove move)
     if (places_.empty()) return;
     const int n = int(places_.size());
     if (current_ < 0) {
-        current_ = move == CursorMove::Last || move == CursorMove::Previous ? n - 1 : 0;
+        current_ =
+            move == CursorMove::Last || move == CursorMove::Previous ? lastPlace() : firstPlace();
         return;
     }
     const QPoint from = places_[current_].point;
@@ -148,8 +163,8 @@ void KeyboardCursor::move(CursorMove move)
         case CursorMove::Right: to = nearest(from, {1, 0}); break;
         case CursorMove::Up: to = nearest(from, {0, -1}); break;
         case CursorMove::Down: to = nearest(from, {0, 1}); break;
-        case CursorMove::First: to = 0; break;
-        case CursorMove::Last: to = n - 1; break;
+        case CursorMove::First: to = firstPlace(); break;
+        case CursorMove::Last: to = lastPlace(); break;
         case CursorMove::Next: to = (current_ + 1) % n; break;
         case CursorMove::Previous: to = (current_ + n - 1) % n; break;
     }

@@ -16,6 +16,8 @@ struct CursorPlace {
     int card = 0;   // 0: the place itself (empty, or a stock whose cards are off the table)
     QRect rect;     // what the focus frame surrounds
     QPoint point;   // where a press or release there acts
+    // A place a player can act on: a free card, an empty place, the stock.
+    bool playable = false;
 };
 
 enum class CursorMove { Left, Right, Up, Down, First, Last, Next, Previous };
@@ -27,6 +29,10 @@ public:
     void update(const TablePiles& piles);
     // Every place, in reading order: piles row by row, left to right; a pile's cards bottom first.
     const std::vector<CursorPlace>& places() const { return places_; }
+    // Where the cursor first stands, and Home and End take it: the first and the last place a
+    // player can act on (else the first and the last place).
+    int firstPlace() const;
+    int lastPlace() const;
     // The place the cursor stands on; null while the table has none.
     const CursorPlace* current() const;
     int currentIndex() const { return current_; }

@@ -336,7 +336,28 @@ void TableInput::followCursor()
     const CursorPlace* at = cursor_.current();
     if (!at || !drag_.isOpen()) return;
     // Where the lifted card was grabbed keeps it at the same place against the pointer.
-    drag_.follow(at->rect.topLeft() + KeyLiftRaise + drag_.grab());
+    drag_.follow(liftedPlace(*at) + drag_.grab());
+}
+
+QPoint TableInput::liftedPlace(const CursorPlace& at) const
+{
+    // Raised right of and below the place; where that would run past an edge of the table, to
+    // the other side, and never beyond the table's top left.
+    QRect block;
+    for (const std::int32_t card : drag_.cards())
+        block |= cardlib::cardRect(recordedPlace(card) - drag_.home());
+    const QRect table = tableWidget_->rect();
+    QPoint raise = KeyLiftRaise;
+    const QPoint start = at.rect.topLeft();
+    if (block.translated(start + raise).right() > table.right()) raise.rx() = -raise.x();
+    if (block.translated(start + raise).bottom() > table.bottom()) raise.ry() = -raise.y();
+    QPoint place = start + raise;
+    const QRect raised = block.translated(place);
+    if (raised.right() > table.right()) place.rx() -= raised.right() - table.right();
+    if (raised.bottom() > table.bottom()) place.ry() -= raised.bottom() - table.bottom();
+    place.rx() += std::max(0, table.left() - block.translated(place).left());
+    place.ry() += std::max(0, table.top() - block.translated(place).top());
+    return place;
 }
 
 void TableInput::hideCursor()
@@ -363,7 +384,7 @@ void TableInput::syncCursor()
         // Cards lifted by a key lie raised over the place, above the ring.
         QRegion lifted;
         if (drag_.isByKey()) {
-            const QPoint shift = at->rect.topLeft() + KeyLiftRaise - drag_.home();
+            const QPoint shift = liftedPlace(*at) - drag_.home();
             for (const std::int32_t card : drag_.cards())
                 lifted += cardlib::cardRect(recordedPlace(card) + shift);
         }

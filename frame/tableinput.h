@@ -102,6 +102,8 @@ private:
     void keyDrop();
     void keyDoubleClick();
     void followCursor();
+    // Where the bottom card of what a key lifted lies while the cursor stands on this place.
+    QPoint liftedPlace(const CursorPlace& at) const;
     void hideCursor();
     void updateCursor();
     void syncCursor();

@@ -27,6 +27,9 @@ struct TablePile {
     std::vector<TableCard> cards;  // the pile's cards on the table, bottom first
     bool visited = true;           // false: the cursor never stops here (cards kept out of play)
     bool stock = false;            // a press here turns the stock
+    // False for a place that is gone once its cards are: nothing shows there and a press or a
+    // drop there means nothing (a pyramid's emptied position).
+    bool placeWhenEmpty = true;
     bool operator==(const TablePile&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "focusring.h"
 #include "sound.h"
 #include "window.h"
 
@@ -60,6 +61,7 @@ QPushButton* makeButton(const QString& text, const char* name, int leftTwips, QW
     button->setGeometry(
         app::twipsRect(leftTwips, ButtonTopTwips, ButtonWidthTwips, ButtonHeightTwips));
     app::useWindowBackgroundFace(button);
+    symbols::markFocus(button);
     return button;
 }
 

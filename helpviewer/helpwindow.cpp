@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "focusring.h"
+
 namespace help {
 
 namespace {
@@ -113,6 +115,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     text_->document()->setDefaultFont(textFont);
     text_->document()->setDefaultStyleSheet(pageStyleSheet(palette()));
     text_->document()->setDocumentMargin(DocumentMargin);
+    symbols::markFocus(text_);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(contentsPanel_);

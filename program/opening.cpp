@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "about.h"
+#include "focusring.h"
 #include "games.h"
 #include "help.h"
 #include "shared.h"
@@ -130,6 +132,8 @@ PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(paren
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(Opening::tr(wordOf(kind)));
+    // The grey picture wears the keyboard's ring, where a thin line would hardly show.
+    symbols::markFocus(this);
 }
 
 QSize PictureButton::sizeHint() const
@@ -158,7 +162,6 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setPen(down ? FaceGrey : ShadowEdge);
     p.drawLine(1, h - 1, w - 1, h - 1);
     p.drawLine(w - 1, 1, w - 1, h - 1);
-    if (hasFocus()) drawFocusLine(p, rect());
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
@@ -211,6 +214,8 @@ Opening::Opening(QWidget* parent) : QDialog(parent)
     });
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     if (!order.isEmpty()) order.front()->setFocus();
+    // The arrows go across the grid the buttons and pictures lie in.
+    for (QAbstractButton* button : order) button->installEventFilter(this);
     // Load: centre on the screen.
     app::centreOnScreen(this);
 }
@@ -239,6 +244,48 @@ void Opening::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] {
         style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
     });
+}
+
+QAbstractButton* Opening::nextInDirection(const QWidget* from, QPoint direction) const
+{
+    // The nearest button whose centre lies that way, a step across counting twice a step along;
+    // one further across than along lies in another direction.
+    constexpr int AcrossWeight = 2;
+    const QPoint start = from->geometry().center();
+    QAbstractButton* best = nullptr;
+    int bestScore = 0;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button == from || !button->isVisible() || !button->isEnabled()) continue;
+        const QPoint d = button->geometry().center() - start;
+        const int along = d.x() * direction.x() + d.y() * direction.y();
+        const int across = std::abs(d.x() * direction.y() - d.y() * direction.x());
+        if (along <= 0 || across > along) continue;
+        const int score = along + AcrossWeight * across;
+        if (!best || score < bestScore) {
+            best = button;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool Opening::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    QPoint direction;
+    switch (key->key()) {
+        case Qt::Key_Left: direction = {-1, 0}; break;
+        case Qt::Key_Right: direction = {1, 0}; break;
+        case Qt::Key_Up: direction = {0, -1}; break;
+        case Qt::Key_Down: direction = {0, 1}; break;
+        default: return false;
+    }
+    // At the grid's edge the focus stays.
+    if (QAbstractButton* to = nextInDirection(static_cast<QWidget*>(watched), direction))
+        to->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void Opening::keyPressEvent(QKeyEvent* event)

@@ -32,12 +32,15 @@ public:
     void openGame(std::string_view window);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showHelp();
+    // The button next to this one in a direction of the chooser's grid; null at its edge.
+    QAbstractButton* nextInDirection(const QWidget* from, QPoint direction) const;
 
     bool iconGiven_ = false;
 };

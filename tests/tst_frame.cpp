@@ -213,11 +213,11 @@ private slots:
         QTest::keyClick(game.tableWidget(), Qt::Key_F1);
         QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP"), "41005"}));
         started.clear();
-        TestGame poker(PokerWindow);  // no help topic: F1 does nothing
+        TestGame poker(PokerWindow);  // no help topic: F1 opens the help file at its contents
         poker.load();
         poker.show();
         QTest::keyClick(poker.tableWidget(), Qt::Key_F1);
-        QVERIFY(started.isEmpty());
+        QCOMPARE(started, QStringList({app::helpViewerPath(), app::appFile("VRK.HLP")}));
     }
 
     void centring_data()

@@ -50,6 +50,7 @@ frame::TablePiles nameTablePiles(const Piles& piles)
         }
         pile.place = cardlib::cardRect(declared.origin);
         pile.point = declared.area.isEmpty() ? pile.place.center() : declared.area.center();
+        pile.placeWhenEmpty = pile.stock || declared.mark != 0 || !declared.area.isEmpty();
         for (int depth = 1; depth <= piles.count(p); ++depth) {
             frame::TableCard told;
             told.card = piles.card(p, depth);
