@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include "gamewindow.h"
 #include "table.h"
@@ -125,11 +126,14 @@ bool ByKeys::active() { return playingByKeys; }
 
 void key(frame::GameWindow& window, int key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* table = window.tableWidget();
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(table, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(table, &release);
+    // Through the window system's door: the application's shortcuts, the window's focus and
+    // every filter on the way see the key as they see a player's.
+    QWindow* handle = window.windowHandle();
+    if (!handle || !window.isVisible()) {
+        QTest::qFail("a key sent to a window that is not shown", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(handle, Qt::Key(key), modifiers);
 }
 
 bool cursorTo(frame::GameWindow& window, QPoint at)

@@ -15,6 +15,7 @@
 
 #include "about.h"
 #include "changeback.h"
+#include "focuslook.h"
 #include "help.h"
 #include "maker.h"
 #include "programs.h"
@@ -522,6 +523,47 @@ private slots:
             QCOMPARE(winner.tag(), QStringLiteral("1"));
         }
         app::AppPath = saved;
+    }
+
+    // The keyboard's focus shows as the ring on the winner's buttons and the About box's text,
+    // reached by Tab, and leaves with the focus.
+    void keyboardFocusShows_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("winner, New Game") << "Winner"
+                                          << "Command1";
+        QTest::newRow("winner, Quit") << "Winner"
+                                      << "Command2";
+        QTest::newRow("about box, text") << "About"
+                                         << "Text1";
+    }
+
+    void keyboardFocusShows()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, widget);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == "Winner")
+            shown = std::make_unique<Winner>();
+        else
+            shown = std::make_unique<About>();
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        auto* target = shown->findChild<QWidget*>(widget);
+        QVERIFY(target);
+        const int stops = shown->findChildren<QWidget*>().size();
+        for (int n = 0; n < stops && !target->hasFocus(); ++n)
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+        QString fault;
+        QVERIFY2(
+            QTest::qWaitFor([&] { return (fault = testing::focusRingFault(target)).isEmpty(); }),
+            qPrintable(fault));
+        QTest::keyClick(shown->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!target->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return testing::showsNoFocusRing(target); }));
     }
 
     // About box

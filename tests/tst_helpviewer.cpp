@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "focuslook.h"
 #include "helpfile.h"
 #include "helpwindow.h"
 
@@ -129,6 +130,7 @@ private slots:
     void windowMessages_data();
     void windowMessages();
     void windowNavigates();
+    void textPaneShowsTheFocus();
 
     void realHelpFiles_data();
     void realHelpFiles();
@@ -644,6 +646,30 @@ void TestHelpViewer::windowMessages()
         QCOMPARE(window.windowTitle(), QStringLiteral("Second topic - Help"));
         QVERIFY(!shownText(window).contains(message));
     }
+}
+
+// Tab to the text pane shows the keyboard's ring round it; Tab on takes it away.
+void TestHelpViewer::textPaneShowsTheFocus()
+{
+    const QString path = dir_.filePath(QStringLiteral("focus.hlp"));
+    QVERIFY(writeFile(path, TwoTopics));
+    HelpWindow window;
+    window.open(path);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* text = window.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QListWidget* contents = contentsOf(window);
+    contents->setFocus();
+    for (int n = 0; n < 8 && !text->hasFocus(); ++n)
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QVERIFY(text->hasFocus());
+    QString fault;
+    QVERIFY2(QTest::qWaitFor([&] { return (fault = testing::focusRingFault(text)).isEmpty(); }),
+             qPrintable(fault));
+    contents->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return testing::showsNoFocusRing(text); }));
 }
 
 void TestHelpViewer::windowNavigates()

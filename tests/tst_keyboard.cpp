@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <random>
 
 #include "cardgame.h"
 #include "changeback.h"
@@ -140,6 +141,126 @@ bool liftFirst(frame::GameWindow& window)
 }
 
 void settle(frame::GameWindow& window) { QTRY_VERIFY(window.table()->flights().empty()); }
+
+// The keys the help lists for moving the cursor, as the keyboard sends them, each with the move
+// it makes; keypad keys come with the keypad's modifier.
+struct MoveKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    CursorMove move;
+};
+const MoveKey MoveKeys[] = {
+    {"Left", Qt::Key_Left, Qt::NoModifier, CursorMove::Left},
+    {"Right", Qt::Key_Right, Qt::NoModifier, CursorMove::Right},
+    {"Up", Qt::Key_Up, Qt::NoModifier, CursorMove::Up},
+    {"Down", Qt::Key_Down, Qt::NoModifier, CursorMove::Down},
+    {"Home", Qt::Key_Home, Qt::NoModifier, CursorMove::First},
+    {"End", Qt::Key_End, Qt::NoModifier, CursorMove::Last},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, CursorMove::Next},
+    {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, CursorMove::Previous},
+    {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, CursorMove::Previous},
+    {"keypad Left", Qt::Key_Left, Qt::KeypadModifier, CursorMove::Left},
+    {"keypad Right", Qt::Key_Right, Qt::KeypadModifier, CursorMove::Right},
+    {"keypad Up", Qt::Key_Up, Qt::KeypadModifier, CursorMove::Up},
+    {"keypad Down", Qt::Key_Down, Qt::KeypadModifier, CursorMove::Down},
+    {"keypad Home", Qt::Key_Home, Qt::KeypadModifier, CursorMove::First},
+    {"keypad End", Qt::Key_End, Qt::KeypadModifier, CursorMove::Last},
+};
+constexpr CursorMove AllMoves[] = {CursorMove::Left, CursorMove::Right,   CursorMove::Up,
+                                   CursorMove::Down, CursorMove::First,   CursorMove::Last,
+                                   CursorMove::Next, CursorMove::Previous};
+
+// Every key the help lists for playing: the moves, and what acts at the cursor.
+struct PlayKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+const PlayKey PlayKeys[] = {
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"H", Qt::Key_H, Qt::NoModifier},
+    {"keypad Down", Qt::Key_Down, Qt::KeypadModifier},
+};
+
+// Puts the cursor, already shown, on the place of this index by Tab.
+bool standAt(frame::GameWindow& window, int index)
+{
+    const int places = int(window.input().keyboardCursor().places().size());
+    for (int n = 0; n <= places && window.input().keyboardCursor().currentIndex() != index; ++n)
+        key(window, Qt::Key_Tab);
+    return window.input().keyboardCursor().currentIndex() == index;
+}
+
+QWidget* ringOf(frame::GameWindow& window)
+{
+    return window.tableWidget()->findChild<QWidget*>(QStringLiteral("cursor"));
+}
+
+// The ring as it should be drawn: a dark outer line, a bright band of two, a dark inner line.
+constexpr QRgb RingDark = qRgb(0, 0, 0), RingBright = qRgb(255, 255, 0);
+constexpr QRgb RingLines[] = {RingDark, RingBright, RingBright, RingDark};
+
+// Compares the drawn ring with what it should be: each of its four sides, every pixel of each
+// line, except where `above` lies over it, which must show what lies there without the ring.
+// Returns what is wrong, or an empty text.
+QString ringDrawn(const QImage& shown, const QImage& withoutRing, const QRect& ring,
+                  const QRegion& above = {})
+{
+    struct Side {
+        const char* name;
+        QPoint start, along, inward;
+        int length;
+    };
+    const Side sides[] = {
+        {"top", ring.topLeft(), {1, 0}, {0, 1}, ring.width()},
+        {"bottom", ring.bottomLeft(), {1, 0}, {0, -1}, ring.width()},
+        {"left", ring.topLeft(), {0, 1}, {1, 0}, ring.height()},
+        {"right", ring.topRight(), {0, 1}, {-1, 0}, ring.height()},
+    };
+    for (const Side& side : sides) {
+        for (int line = 0; line < 4; ++line) {
+            // A line runs between the lines across it that lie further out.
+            for (int i = line; i < side.length - line; ++i) {
+                const QPoint p = side.start + side.along * i + side.inward * line;
+                const QRgb want = above.contains(p) ? withoutRing.pixel(p) : RingLines[line];
+                if (shown.pixel(p) != want)
+                    return QStringLiteral("%1 side, line %2, at %3,%4: %5 where %6 belongs")
+                        .arg(QLatin1String(side.name))
+                        .arg(line)
+                        .arg(p.x())
+                        .arg(p.y())
+                        .arg(QColor(shown.pixel(p)).name(), QColor(want).name());
+            }
+        }
+    }
+    return {};
+}
+
+QImage grabTable(frame::GameWindow& window)
+{
+    return window.tableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The table's pixels with the ring hidden for a moment: what lies under it.
+QImage grabWithoutRing(frame::GameWindow& window)
+{
+    QWidget* ring = ringOf(window);
+    ring->hide();
+    const QImage image = grabTable(window);
+    ring->show();
+    return image;
+}
 
 }  // namespace
 
@@ -392,6 +513,304 @@ private slots:
         testing::release(w, QPoint(420, 300));
         settle(w);
         QCOMPARE(testing::model(w), before);
+    }
+
+    // Each key the help lists makes its own move, wherever the cursor stands in every game, as
+    // the keyboard sends it (the keypad's too); each move differs from every other somewhere.
+    void keysMoveTheCursor_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(MoveKeys)); ++i) QTest::newRow(MoveKeys[i].name) << i;
+    }
+
+    void keysMoveTheCursor()
+    {
+        QFETCH(int, row);
+        const MoveKey& pressed = MoveKeys[row];
+        int told = 0;
+        for (const QByteArray& window : gameWindows()) {
+            auto game = dealtGame(window.constData(), 5);
+            QVERIFY(game);
+            key(*game, Qt::Key_Home);
+            QVERIFY(game->input().isCursorShown());
+            const int places = int(game->input().keyboardCursor().places().size());
+            for (int i = 0; i < places; ++i) {
+                QVERIFY(standAt(*game, i));
+                frame::KeyboardCursor expected = game->input().keyboardCursor();
+                expected.move(pressed.move);
+                bool alone = true;
+                for (CursorMove other : AllMoves) {
+                    frame::KeyboardCursor elsewhere = game->input().keyboardCursor();
+                    elsewhere.move(other);
+                    if (other != pressed.move &&
+                        elsewhere.currentIndex() == expected.currentIndex())
+                        alone = false;
+                }
+                told += alone;
+                key(*game, pressed.key, pressed.modifiers);
+                QVERIFY2(game->input().keyboardCursor().currentIndex() == expected.currentIndex(),
+                         qPrintable(QStringLiteral("%1 from place %2 of %3")
+                                        .arg(QLatin1String(pressed.name))
+                                        .arg(i)
+                                        .arg(QLatin1String(window))));
+            }
+        }
+        QVERIFY2(told > 0, "the key's move is never told apart from the others");
+    }
+
+    // The very first key only shows the cursor, on the first place a player can act on, in every
+    // game: it neither moves, lifts, turns nor plays anything.
+    void firstKeyOnlyShowsTheCursor_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("row");
+        for (const QByteArray& w : gameWindows())
+            for (int i = 0; i < int(std::size(PlayKeys)); ++i)
+                QTest::addRow("%s, %s", w.constData(), PlayKeys[i].name) << QString(w) << i;
+    }
+
+    void firstKeyOnlyShowsTheCursor()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, row);
+        auto game = dealtGame(qPrintable(window), 7);
+        QVERIFY(game);
+        settle(*game);
+        const QList<int> before = testing::model(*game) + testing::records();
+        QVERIFY(!ringOf(*game)->isVisible());
+        key(*game, PlayKeys[row].key, PlayKeys[row].modifiers);
+        QVERIFY(game->input().isCursorShown());
+        QVERIFY(ringOf(*game)->isVisible());
+        QVERIFY(!game->input().isKeyLift());
+        QVERIFY(game->table()->flights().empty());
+        QCOMPARE(testing::model(*game) + testing::records(), before);
+        QCOMPARE(game->input().keyboardCursor().currentIndex(),
+                 game->input().keyboardCursor().firstPlace());
+    }
+
+    // The first cursor stands on the first place in reading order that a player can act on: a
+    // free card, an empty place or the stock; in Golf and Beleaguered Castle, the first column's
+    // or row's top card.
+    void firstCursorOnAPlayableCard_data() { everyGame_data(); }
+    void firstCursorOnAPlayableCard()
+    {
+        QFETCH(QString, window);
+        auto game = dealtGame(qPrintable(window), 9);
+        QVERIFY(game);
+        key(*game, Qt::Key_Right);
+        const frame::KeyboardCursor& cursor = game->input().keyboardCursor();
+        const TablePiles piles = game->input().readPiles();
+        const auto playable = [&](const frame::CursorPlace& place) {
+            const TablePile& pile = piles[place.pile];
+            if (place.card == 0 || pile.stock) return true;
+            for (const TableCard& c : pile.cards)
+                if (c.card == place.card) return c.free;
+            return false;
+        };
+        QVERIFY(cursor.current());
+        QVERIFY(playable(*cursor.current()));
+        for (int i = 0; i < cursor.currentIndex(); ++i) QVERIFY(!playable(cursor.places()[i]));
+        if (window == "Golf" || window == "castle") {
+            const TablePile& pile = piles[cursor.current()->pile];
+            QVERIFY(!pile.cards.empty());
+            QCOMPARE(cursor.current()->card, pile.cards.back().card);
+        }
+        // Home comes back to it.
+        key(*game, Qt::Key_Tab);
+        key(*game, Qt::Key_Home);
+        QCOMPARE(cursor.currentIndex(), cursor.firstPlace());
+        QVERIFY(playable(*cursor.current()));
+    }
+
+    // Space, Enter and the keypad's Enter each lift and drop, as the keyboard sends them.
+    void keysLiftAndDrop_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void keysLiftAndDrop()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        testing::Layout layout{{1, testing::cardOf(3, testing::Clubs)},
+                               {3, testing::cardOf(2, testing::Hearts)}};
+        testing::Dealt<testing::TestGame> game(layout);
+        testing::TestGame& w = game.window;
+        QVERIFY(testing::cursorTo(w, testing::on(testing::cardOf(2, testing::Hearts))));
+        testing::key(w, key, mods);
+        QVERIFY(w.input().isKeyLift());
+        QCOMPARE(frame::lastAnnouncement(w.tableWidget()), QString("Two of Hearts lifted"));
+        QVERIFY(testing::cursorTo(w, testing::on(testing::cardOf(3, testing::Clubs))));
+        testing::key(w, key, mods);
+        QVERIFY(!w.input().isKeyLift());
+        QCOMPARE(std::as_const(w).piles().top(1), testing::cardOf(2, testing::Hearts));
+        QCOMPARE(w.check(), QString());
+    }
+
+    // While a mouse button is held on the table, no key plays: not even the first one shows the
+    // cursor. Once it is let go, keys play again.
+    void keysWaitWhileAButtonIsHeld_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("row");
+        const std::pair<const char*, Qt::MouseButton> buttons[] = {
+            {"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
+        for (const auto& [name, button] : buttons)
+            for (int i = 0; i < int(std::size(PlayKeys)); ++i)
+                QTest::addRow("%s held, %s", name, PlayKeys[i].name) << int(button) << i;
+    }
+
+    void keysWaitWhileAButtonIsHeld()
+    {
+        QFETCH(int, button);
+        QFETCH(int, row);
+        testing::Dealt<testing::TestGame> game;
+        testing::TestGame& w = game.window;
+        // Shown first, so that a key that slipped through would act.
+        key(w, Qt::Key_Home);
+        testing::press(w, QPoint(400, 20), Qt::RightButton);
+        testing::release(w, QPoint(400, 20), Qt::RightButton);
+        QVERIFY(!w.input().isCursorShown());
+        const QPoint at = testing::on(std::as_const(w).piles().top(2));
+        const QList<int> before = testing::model(w);
+        testing::press(w, at, Qt::MouseButton(button));
+        for (int n = 0; n < 2; ++n) key(w, PlayKeys[row].key, PlayKeys[row].modifiers);
+        QVERIFY(!w.input().isCursorShown());
+        QVERIFY(!w.input().isKeyLift());
+        QVERIFY(!ringOf(w)->isVisible());
+        testing::release(w, at, Qt::MouseButton(button));
+        settle(w);
+        QCOMPARE(testing::model(w), before);
+        key(w, Qt::Key_Right);
+        QVERIFY(w.input().isCursorShown());
+    }
+
+    // After the card back chooser, opened and closed by keys, the next arrow moves the cursor.
+    void arrowAfterTheCardBackChooser_data() { everyGame_data(); }
+    void arrowAfterTheCardBackChooser()
+    {
+        QFETCH(QString, window);
+        auto game = dealtGame(qPrintable(window), 4);
+        QVERIFY(game);
+        key(*game, Qt::Key_End);
+        key(*game, Qt::Key_End);
+        bool opened = false;
+        const bool hasChooser = window != "castle";
+        if (hasChooser) {
+            testing::answerWhenShown<frame::ChangeBack>([&](frame::ChangeBack* d) {
+                opened = true;
+                QTest::keyClick(d->windowHandle(), Qt::Key_Right);
+                QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+            });
+        }
+        // Poker's Card Backs button answers Alt+B, and is clicked a moment later; the menus answer
+        // Ctrl+B.
+        key(*game, Qt::Key_B, window == "Poker" ? Qt::AltModifier : Qt::ControlModifier);
+        QTRY_COMPARE(opened, hasChooser);
+        QVERIFY(!QApplication::activeModalWidget() ||
+                QApplication::activeModalWidget() == game.get());
+        frame::KeyboardCursor expected = game->input().keyboardCursor();
+        expected.move(CursorMove::Left);
+        QVERIFY(expected.currentIndex() != game->input().keyboardCursor().currentIndex());
+        key(*game, Qt::Key_Left);
+        QCOMPARE(game->input().keyboardCursor().currentIndex(), expected.currentIndex());
+        QVERIFY(ringOf(*game)->isVisible());
+    }
+
+    // At every place of every game the ring lies whole inside the table and is drawn whole: its
+    // colours on every pixel of each of its four sides, over the suit pictures and marks.
+    void ringDrawnWholeAtEveryPlace_data() { everyGame_data(); }
+    void ringDrawnWholeAtEveryPlace()
+    {
+        QFETCH(QString, window);
+        auto game = dealtGame(qPrintable(window), 6);
+        QVERIFY(game);
+        settle(*game);
+        key(*game, Qt::Key_Home);
+        QWidget* ring = ringOf(*game);
+        const QRect table = game->tableWidget()->rect();
+        const int places = int(game->input().keyboardCursor().places().size());
+        QVERIFY(places > 0);
+        for (int i = 0; i < places; ++i) {
+            QVERIFY(standAt(*game, i));
+            const QRect place = game->input().keyboardCursor().current()->rect;
+            QVERIFY(ring->isVisible());
+            const QRect g = ring->geometry();
+            QVERIFY2(table.contains(g), qPrintable(QStringLiteral("place %1").arg(i)));
+            // Around the place, as close as the table's edges let it.
+            QCOMPARE(g, place.adjusted(-4, -4, 4, 4).intersected(table));
+            const QString wrong = ringDrawn(grabTable(*game), grabWithoutRing(*game), g);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("place %1: ").arg(i) + wrong));
+        }
+    }
+
+    // Cards lifted by a key lie raised inside the table at every place the cursor goes, and above
+    // the ring: where they lie over it, they show and the ring does not.
+    void keyLiftInsideTheTableAndOverTheRing_data() { everyGame_data(); }
+    void keyLiftInsideTheTableAndOverTheRing()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<games::CardGame> game;
+        for (std::uint64_t seed = 1; seed < 40 && !game; ++seed) {
+            game = dealtGame(qPrintable(window), seed);
+            if (!liftFirst(*game)) game.reset();
+        }
+        QVERIFY2(game, "no deal with a card to lift");
+        const QRect table = game->tableWidget()->rect();
+        const std::vector<std::int32_t> lifted = game->input().draggedCards();
+        const int places = int(game->input().keyboardCursor().places().size());
+        int covered = 0;
+        for (int i = 0; i < places; ++i) {
+            QVERIFY(standAt(*game, i));
+            QVERIFY(game->input().isKeyLift());
+            QRegion above;
+            for (const std::int32_t card : lifted) {
+                const QRect shown(game->table()->shownPosition(card, 0).toPoint(), QSize(W, H));
+                QVERIFY2(table.contains(shown), qPrintable(QStringLiteral("place %1").arg(i)));
+                above += shown;
+            }
+            const QRect g = ringOf(*game)->geometry();
+            if (above.intersects(g)) ++covered;
+            const QString wrong = ringDrawn(grabTable(*game), grabWithoutRing(*game), g, above);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("place %1: ").arg(i) + wrong));
+        }
+        QVERIFY(covered > 0);
+        key(*game, Qt::Key_Escape);
+        settle(*game);
+    }
+
+    // Pyramid: a position emptied by a pair is no place of the cursor's any more.
+    void emptiedPyramidPositionsAreNoStops()
+    {
+        std::unique_ptr<games::CardGame> game = dealtGame("Pyramid", 3);
+        QVERIFY(game);
+        const games::Piles& piles = std::as_const(*game).piles();
+        key(*game, Qt::Key_Home);
+        // Plays by keys alone, seeded: every key the help lists but Escape's put-back.
+        std::mt19937 random(17);
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                            Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Space, Qt::Key_H};
+        int emptied = 0;
+        for (int step = 0; step < 1500 && game->isVisible(); ++step) {
+            key(*game, keys[random() % std::size(keys)]);
+            if (!game->isVisible()) break;
+            int empty = 0;
+            for (int p = 0; p < piles.size(); ++p)
+                empty += piles.role(p) == games::Role::Cell && piles.isEmpty(p);
+            emptied = std::max(emptied, empty);
+            for (const frame::CursorPlace& place : game->input().keyboardCursor().places()) {
+                QVERIFY2(!(place.card == 0 && piles.role(place.pile) == games::Role::Cell),
+                         qPrintable(QStringLiteral("step %1: a stop on emptied position %2")
+                                        .arg(step)
+                                        .arg(place.pile)));
+            }
+        }
+        QVERIFY2(emptied > 0, "no position was emptied");
     }
 
     // Every game's table as assistive technology reads it after a deal: one list per place,

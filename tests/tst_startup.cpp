@@ -9,6 +9,7 @@
 
 #include "about.h"
 #include "deck.h"
+#include "focuslook.h"
 #include "games.h"
 #include "help.h"
 #include "opening.h"
@@ -286,6 +287,90 @@ private slots:
         QVERIFY(!start.timedOut);
         QCOMPARE(made, 2);
         QVERIFY(wasModal);
+    }
+
+    // The arrows follow the chooser's grid: three rows of three games, and the three pictures
+    // below; at the grid's edge the focus stays. The keypad's arrows do the same.
+    void chooserArrowsFollowTheGrid_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* name, const char* from, int key, const char* to,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::newRow(name) << QString(from) << key << int(modifiers) << QString(to);
+        };
+        row("Klondike, Down: Pyramid", "Command1", Qt::Key_Down, "Command8");
+        row("Pyramid, Down: Poker", "Command8", Qt::Key_Down, "Command5");
+        row("Poker, Down: About", "Command5", Qt::Key_Down, "Image4");
+        row("Golf, Down: Help", "Command6", Qt::Key_Down, "Image1");
+        row("Canfield, Down: Quit", "Command3", Qt::Key_Down, "Image2");
+        row("Four Seasons, Down: King's Audience", "Command9", Qt::Key_Down, "Command2");
+        row("Klondike, Right: Monte Carlo", "Command1", Qt::Key_Right, "Command7");
+        row("Monte Carlo, Right: Four Seasons", "Command7", Qt::Key_Right, "Command9");
+        row("King's Audience, Left: Castle", "Command2", Qt::Key_Left, "Command4");
+        row("Castle, Up: Monte Carlo", "Command4", Qt::Key_Up, "Command7");
+        row("Help, Up: Golf", "Image1", Qt::Key_Up, "Command6");
+        row("Quit, Left: Help", "Image2", Qt::Key_Left, "Image1");
+        row("About, Right: Help", "Image4", Qt::Key_Right, "Image1");
+        row("Klondike, Up stays", "Command1", Qt::Key_Up, "Command1");
+        row("Klondike, Left stays", "Command1", Qt::Key_Left, "Command1");
+        row("Four Seasons, Right stays", "Command9", Qt::Key_Right, "Command9");
+        row("About, Down stays", "Image4", Qt::Key_Down, "Image4");
+        row("keypad Down", "Command1", Qt::Key_Down, "Command8", Qt::KeypadModifier);
+        row("keypad Right", "Command8", Qt::Key_Right, "Command4", Qt::KeypadModifier);
+    }
+
+    void chooserArrowsFollowTheGrid()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        setTexts();
+        Opening opening;
+        opening.show();
+        opening.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opening));
+        auto* start = opening.findChild<QAbstractButton*>(from);
+        QVERIFY(start);
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opening.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(opening.focusWidget());
+        QCOMPARE(opening.focusWidget()->objectName(), to);
+    }
+
+    // The three pictures wear the keyboard's ring while they have the focus, reached by Tab.
+    void chooserPicturesShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("About") << "Image4";
+        QTest::newRow("Help") << "Image1";
+        QTest::newRow("Quit") << "Image2";
+    }
+
+    void chooserPicturesShowTheFocus()
+    {
+        QFETCH(QString, picture);
+        setTexts();
+        Opening opening;
+        opening.show();
+        opening.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opening));
+        auto* target = opening.findChild<QWidget*>(picture);
+        QVERIFY(target);
+        QVERIFY(testing::showsNoFocusRing(target));
+        for (int n = 0; n < 12 && !target->hasFocus(); ++n)
+            QTest::keyClick(opening.windowHandle(), Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+        QString fault;
+        QVERIFY2(
+            QTest::qWaitFor([&] { return (fault = testing::focusRingFault(target)).isEmpty(); }),
+            qPrintable(fault));
+        QTest::keyClick(opening.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!target->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return testing::showsNoFocusRing(target); }));
     }
 
     // From the keyboard: Tab goes through the nine game buttons and the three pictures row by
