@@ -6,409 +6,409 @@
     <message>
         <source>Quintara Canfield Solitaire</source>
         <extracomment>The title of Canfield&apos;s warnings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintara Canfield-Patience</translation>
     </message>
     <message>
         <source>When there is a vacancy in the tableau, and a card is available in the reserve pile, you must play from the reserve to the vacancy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn im Tableau eine Lücke ist und in der Reserve eine Karte liegt, müssen Sie aus der Reserve in die Lücke spielen!</translation>
     </message>
     <message>
         <source>If it is possible to play a foundation card on the tableau to the foundation row, you must play it immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Karte im Tableau auf die Reihe der Zielstapel gespielt werden kann, müssen Sie sie sofort dorthin spielen!</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Ass</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Zwei</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Drei</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Vier</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Fünf</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Sechs</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Sieben</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Acht</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Neun</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Zehn</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Bube</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-Dame</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz-König</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Ass</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Zwei</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Drei</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Vier</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Fünf</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Sechs</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Sieben</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Acht</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Neun</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Zehn</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Bube</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Dame</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-König</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Ass</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Zwei</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Drei</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Vier</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Fünf</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Sechs</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Sieben</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Acht</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Neun</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Zehn</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Bube</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Dame</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-König</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Ass</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Zwei</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Drei</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Vier</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Fünf</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Sechs</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Sieben</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Acht</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Neun</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Zehn</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Bube</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-Dame</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik-König</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>What a screen reader says of a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdeckte Karte</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Canfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield</translation>
     </message>
     <message>
         <source>Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerte Festung</translation>
     </message>
     <message>
         <source>Four Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Jahreszeiten</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Golf-Patience</translation>
     </message>
     <message>
         <source>King&apos;s Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsaudienz</translation>
     </message>
     <message>
         <source>Klondike</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker-Patience</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help cannot be shown, because the help viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe kann nicht angezeigt werden, weil sich das Hilfeprogramm nicht starten ließ.</translation>
     </message>
     <message>
         <source>The help viewer %1 is missing.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfeprogramm %1 fehlt.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not marked as a program that may be run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfeprogramm %1 ist nicht als ausführbares Programm gekennzeichnet.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not a program that this computer can run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfeprogramm %1 ist kein Programm, das dieser Computer ausführen kann.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückseiten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Card &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückseite</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>PlatformAdvice</name>
     <message>
         <source>The Quintara Solitaire Collection cannot open its windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quintara-Patiencensammlung kann ihre Fenster nicht öffnen:</translation>
     </message>
     <message>
         <source>Qt has no platform plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt hat kein Plattform-Plugin %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is missing: install the package %2 (sudo apt install %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Qt-Plattform-Plugin %1 fehlt: Installieren Sie das Paket %2 (sudo apt install %2).</translation>
     </message>
     <message>
         <source>For X, DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für X ist DISPLAY nicht gesetzt.</translation>
     </message>
     <message>
         <source>For X, no X server answers on display %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für X antwortet auf Display %1 kein X-Server.</translation>
     </message>
     <message>
         <source>For Wayland, WAYLAND_DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Wayland ist WAYLAND_DISPLAY nicht gesetzt.</translation>
     </message>
     <message>
         <source>For Wayland, no compositor answers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Wayland antwortet auf %1 kein Compositor.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Qt-Plattform-Plugin %1 konnte nicht starten.</translation>
     </message>
     <message>
         <source>For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Wayland installieren Sie das Paket qt6-wayland (sudo apt install qt6-wayland).</translation>
     </message>
     <message>
         <source>Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie sie aus einer Desktop-Sitzung, in der DISPLAY oder WAYLAND_DISPLAY gesetzt ist.</translation>
     </message>
 </context>
 <context>
     <name>Poker</name>
     <message>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Flush</translation>
     </message>
     <message>
         <source>Str. Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Str. Flush</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierling</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Drilling</translation>
     </message>
     <message>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Paare</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar</translation>
     </message>
 </context>
 <context>
@@ -416,112 +416,112 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sammlung von neun verschiedenen Patiencen für Windows.  Dazu gehören Klondike, Canfield, Golf, Poker, Belagerte Festung, Vier Jahreszeiten, Pyramide, Königsaudienz und Monte Carlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
         <extracomment>The program&apos;s name: the chooser&apos;s caption and the title of its messages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintara-Patiencensammlung</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The card library is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kartenbibliothek wird bereits von einer anderen Anwendung verwendet.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Foundation Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielstapel</translation>
     </message>
     <message>
         <source>Reserve Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Stock Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Waste Heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>Discards Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwurf</translation>
     </message>
     <message>
         <source>Score:  </source>
         <extracomment>Poker Solitaire&apos;s score; the number follows the two blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:  </translation>
     </message>
     <message>
         <source>Across</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihen</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Card to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Karte</translation>
     </message>
     <message>
         <source>Stock (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon (%1)</translation>
     </message>
     <message>
         <source>Waste Heap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage (%1)</translation>
     </message>
     <message>
         <source>Discards Pile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwurf (%1)</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Canfield Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield-Patience</translation>
     </message>
     <message>
         <source>The Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Die belagerte Festung</translation>
     </message>
     <message>
         <source>Four Seasons Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience Vier Jahreszeiten</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Golf-Patience</translation>
     </message>
     <message>
         <source>King&apos;s Audience Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience Königsaudienz</translation>
     </message>
     <message>
         <source>Klondike Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike-Patience</translation>
     </message>
     <message>
         <source>Monte Carlo Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte-Carlo-Patience</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker-Patience</translation>
     </message>
     <message>
         <source>Pyramid Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramiden-Patience</translation>
     </message>
 </context>
 <context>
@@ -529,81 +529,81 @@
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestellungen: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>International:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>America Online: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über die %1 für Windows 95</translation>
     </message>
     <message>
         <source>EMAIL</source>
         <extracomment>A heading on the about box&apos;s Company page, above the electronic addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>Visit our Internet site to get the latest versions of any of our programs.  The %1 Home Page is located at:</source>
         <extracomment>The about box&apos;s Internet page; %1 is the maker&apos;s short name. The address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie unsere Website, um die neuesten Versionen all unserer Programme zu erhalten.  Die Homepage von %1 finden Sie unter:</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programm</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firma</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frame::ChangeBack</name>
     <message>
         <source>Choose Card Back Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseite der Karten wählen</translation>
     </message>
     <message>
         <source>Back design %1</source>
         <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motiv %1</translation>
     </message>
 </context>
 <context>
     <name>frame::GameWindow</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, frei</translation>
     </message>
 </context>
 <context>
@@ -611,98 +611,98 @@
     <message>
         <source>%1 lifted</source>
         <extracomment>Said when the keys lift cards; %1 names the card lifted (with more cards: the first).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufgenommen</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more lifted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weitere aufgenommen</numerusform>
+            <numerusform>%1 und %n weitere aufgenommen</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgelegt</translation>
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon aufgedeckt: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon aufgedeckt</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>Said after a drop: %1 names the card moved, %2 the place it went to (&quot;Column 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2</translation>
     </message>
     <message>
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgewiesen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2</translation>
     </message>
 </context>
 <context>
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch!  Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>games</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagestapel</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielstapel</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Discards</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwurfstapel</translation>
     </message>
     <message>
         <source>, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>, leer</translation>
     </message>
     <message>
         <source>, 1 card</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Karte</translation>
     </message>
     <message>
         <source>, %1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Karten</translation>
     </message>
 </context>
 <context>
@@ -710,60 +710,60 @@
     <message>
         <source> - Help</source>
         <extracomment>The help viewer&apos;s caption after a topic&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The help viewer&apos;s caption when it shows no topic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe ist nicht verfügbar</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The help file %1 has no topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 enthält keine Themen.</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema nicht gefunden</translation>
     </message>
     <message>
         <source>Topic %1 is not in this help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema %1 steht nicht in dieser Hilfedatei.</translation>
     </message>
     <message>
         <source>Choose a topic from the contents on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie links im Inhaltsverzeichnis ein Thema.</translation>
     </message>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema %1</translation>
     </message>
 </context>
 <context>
@@ -771,17 +771,17 @@
     <message>
         <source>About</source>
         <extracomment>The word under the chooser&apos;s picture that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The word under the chooser&apos;s picture that opens the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The word under the chooser&apos;s picture that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>
