@@ -6,409 +6,409 @@
     <message>
         <source>Quintara Canfield Solitaire</source>
         <extracomment>The title of Canfield&apos;s warnings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Canfield Quintara</translation>
     </message>
     <message>
         <source>When there is a vacancy in the tableau, and a card is available in the reserve pile, you must play from the reserve to the vacancy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hay un hueco en el tablero y queda una carta en la reserva, ¡tienes que jugar de la reserva al hueco!</translation>
     </message>
     <message>
         <source>If it is possible to play a foundation card on the tableau to the foundation row, you must play it immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si una carta del tablero puede jugarse a la fila de las fundaciones, ¡tienes que jugarla inmediatamente!</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>As de tréboles</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de tréboles</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de tréboles</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de tréboles</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de tréboles</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de tréboles</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de tréboles</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de tréboles</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de tréboles</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de tréboles</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota de tréboles</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de tréboles</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de tréboles</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>As de diamantes</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de diamantes</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de diamantes</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de diamantes</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de diamantes</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de diamantes</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de diamantes</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de diamantes</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de diamantes</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de diamantes</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota de diamantes</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de diamantes</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de diamantes</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>As de corazones</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de corazones</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de corazones</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de corazones</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de corazones</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de corazones</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de corazones</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de corazones</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de corazones</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de corazones</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota de corazones</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de corazones</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de corazones</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>As de picas</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de picas</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de picas</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de picas</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de picas</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de picas</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de picas</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de picas</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de picas</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de picas</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota de picas</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de picas</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de picas</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>What a screen reader says of a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carta boca abajo</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Canfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield</translation>
     </message>
     <message>
         <source>Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo sitiado</translation>
     </message>
     <message>
         <source>Four Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro Estaciones</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiencia del Rey</translation>
     </message>
     <message>
         <source>Klondike</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Montecarlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Póquer solitario</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirámide</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help cannot be shown, because the help viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la ayuda, porque no se pudo iniciar el visor de ayuda.</translation>
     </message>
     <message>
         <source>The help viewer %1 is missing.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el visor de ayuda %1.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not marked as a program that may be run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El visor de ayuda %1 no está marcado como programa ejecutable.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not a program that this computer can run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El visor de ayuda %1 no es un programa que este equipo pueda ejecutar.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repartir</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reversos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Card &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reverso</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>PlatformAdvice</name>
     <message>
         <source>The Quintara Solitaire Collection cannot open its windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>La colección de solitarios Quintara no puede abrir sus ventanas:</translation>
     </message>
     <message>
         <source>Qt has no platform plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt no tiene el complemento de plataforma %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is missing: install the package %2 (sudo apt install %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el complemento de plataforma %1 de Qt: instala el paquete %2 (sudo apt install %2).</translation>
     </message>
     <message>
         <source>For X, DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para X, DISPLAY no está definida.</translation>
     </message>
     <message>
         <source>For X, no X server answers on display %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para X, ningún servidor X responde en la pantalla %1.</translation>
     </message>
     <message>
         <source>For Wayland, WAYLAND_DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Wayland, WAYLAND_DISPLAY no está definida.</translation>
     </message>
     <message>
         <source>For Wayland, no compositor answers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Wayland, ningún compositor responde en %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de plataforma %1 de Qt no pudo iniciarse.</translation>
     </message>
     <message>
         <source>For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Wayland, instala el paquete qt6-wayland (sudo apt install qt6-wayland).</translation>
     </message>
     <message>
         <source>Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iníciala desde una sesión de escritorio, con DISPLAY o WAYLAND_DISPLAY definida.</translation>
     </message>
 </context>
 <context>
     <name>Poker</name>
     <message>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc. real</translation>
     </message>
     <message>
         <source>Str. Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc. color</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Póquer</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío</translation>
     </message>
     <message>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>2 parejas</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja</translation>
     </message>
 </context>
 <context>
@@ -416,194 +416,194 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un conjunto de nueve solitarios de cartas distintos para Windows.  Los juegos son Klondike, Canfield, Golf, Póquer, Castillo sitiado, Cuatro Estaciones, Pirámide, Audiencia del Rey y Montecarlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
         <extracomment>The program&apos;s name: the chooser&apos;s caption and the title of its messages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colección de solitarios Quintara</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The card library is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca de cartas ya la está usando otra aplicación.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Foundation Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundaciones</translation>
     </message>
     <message>
         <source>Reserve Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Stock Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo</translation>
     </message>
     <message>
         <source>Waste Heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte</translation>
     </message>
     <message>
         <source>Discards Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiradas</translation>
     </message>
     <message>
         <source>Score:  </source>
         <extracomment>Poker Solitaire&apos;s score; the number follows the two blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puntos:  </translation>
     </message>
     <message>
         <source>Across</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Card to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta a jugar</translation>
     </message>
     <message>
         <source>Stock (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo (%1)</translation>
     </message>
     <message>
         <source>Waste Heap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte (%1)</translation>
     </message>
     <message>
         <source>Discards Pile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiradas (%1)</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Canfield Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Canfield</translation>
     </message>
     <message>
         <source>The Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>El Castillo sitiado</translation>
     </message>
     <message>
         <source>Four Seasons Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Cuatro Estaciones</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Audiencia del Rey</translation>
     </message>
     <message>
         <source>Klondike Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Montecarlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Póquer solitario</translation>
     </message>
     <message>
         <source>Pyramid Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario Pirámide</translation>
     </message>
 </context>
 <context>
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programa</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empresa</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internacional:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>America Online: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la %1 para Windows 95</translation>
     </message>
     <message>
         <source>EMAIL</source>
         <extracomment>A heading on the about box&apos;s Company page, above the electronic addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CORREO</translation>
     </message>
     <message>
         <source>Visit our Internet site to get the latest versions of any of our programs.  The %1 Home Page is located at:</source>
         <extracomment>The about box&apos;s Internet page; %1 is the maker&apos;s short name. The address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visita nuestro sitio de Internet para obtener las últimas versiones de todos nuestros programas.  La página principal de %1 está en:</translation>
     </message>
 </context>
 <context>
     <name>frame::ChangeBack</name>
     <message>
         <source>Choose Card Back Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el reverso de las cartas</translation>
     </message>
     <message>
         <source>Back design %1</source>
         <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diseño %1</translation>
     </message>
 </context>
 <context>
     <name>frame::GameWindow</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, libre</translation>
     </message>
 </context>
 <context>
@@ -611,159 +611,159 @@
     <message>
         <source>%1 lifted</source>
         <extracomment>Said when the keys lift cards; %1 names the card lifted (with more cards: the first).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la mano</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more lifted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n carta más en la mano</numerusform>
+            <numerusform>%1 y %n cartas más en la mano</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelta a su sitio</translation>
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del mazo: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo vuelto</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>Said after a drop: %1 names the card moved, %2 the place it went to (&quot;Column 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2</translation>
     </message>
     <message>
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena!  ¡Has ganado!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repartir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>games</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazo</translation>
     </message>
     <message>
         <source>Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundación</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla</translation>
     </message>
     <message>
         <source>Discards</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiradas</translation>
     </message>
     <message>
         <source>, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>, sin cartas</translation>
     </message>
     <message>
         <source>, 1 card</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 carta</translation>
     </message>
     <message>
         <source>, %1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 cartas</translation>
     </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema %1</translation>
     </message>
     <message>
         <source> - Help</source>
         <extracomment>The help viewer&apos;s caption after a topic&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Ayuda</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The help viewer&apos;s caption when it shows no topic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda no está disponible</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>The help file %1 has no topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda %1 no tiene temas.</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema no encontrado</translation>
     </message>
     <message>
         <source>Topic %1 is not in this help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tema %1 no está en este archivo de ayuda.</translation>
     </message>
     <message>
         <source>Choose a topic from the contents on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un tema en el índice de la izquierda.</translation>
     </message>
 </context>
 <context>
@@ -771,17 +771,17 @@
     <message>
         <source>About</source>
         <extracomment>The word under the chooser&apos;s picture that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The word under the chooser&apos;s picture that opens the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The word under the chooser&apos;s picture that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>
