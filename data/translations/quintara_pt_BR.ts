@@ -6,409 +6,409 @@
     <message>
         <source>Quintara Canfield Solitaire</source>
         <extracomment>The title of Canfield&apos;s warnings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Canfield Quintara</translation>
     </message>
     <message>
         <source>When there is a vacancy in the tableau, and a card is available in the reserve pile, you must play from the reserve to the vacancy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando há um espaço vazio no quadro e uma carta disponível na reserva, você tem de jogar da reserva para o espaço vazio!</translation>
     </message>
     <message>
         <source>If it is possible to play a foundation card on the tableau to the foundation row, you must play it immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se uma carta do quadro puder ser jogada na fileira das fundações, você tem de jogá-la imediatamente!</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ás de paus</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois de paus</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Três de paus</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro de paus</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de paus</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de paus</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete de paus</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito de paus</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove de paus</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez de paus</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Valete de paus</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama de paus</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei de paus</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ás de ouros</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois de ouros</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Três de ouros</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro de ouros</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de ouros</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de ouros</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete de ouros</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito de ouros</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove de ouros</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez de ouros</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Valete de ouros</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama de ouros</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei de ouros</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ás de copas</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois de copas</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Três de copas</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro de copas</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de copas</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de copas</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete de copas</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito de copas</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove de copas</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez de copas</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Valete de copas</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama de copas</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei de copas</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Ás de espadas</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois de espadas</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Três de espadas</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro de espadas</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de espadas</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de espadas</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete de espadas</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito de espadas</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove de espadas</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez de espadas</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Valete de espadas</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama de espadas</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei de espadas</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>What a screen reader says of a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carta virada para baixo</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Canfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield</translation>
     </message>
     <message>
         <source>Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castelo Sitiado</translation>
     </message>
     <message>
         <source>Four Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro Estações</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiência do Rei</translation>
     </message>
     <message>
         <source>Klondike</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôquer Paciência</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirâmide</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help cannot be shown, because the help viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar a ajuda, porque o visualizador de ajuda não pôde ser iniciado.</translation>
     </message>
     <message>
         <source>The help viewer %1 is missing.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O visualizador de ajuda %1 não foi encontrado.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not marked as a program that may be run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O visualizador de ajuda %1 não está marcado como um programa executável.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not a program that this computer can run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O visualizador de ajuda %1 não é um programa que este computador consiga executar.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Card &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verso</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 <context>
     <name>PlatformAdvice</name>
     <message>
         <source>The Quintara Solitaire Collection cannot open its windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>A coleção de paciências Quintara não consegue abrir suas janelas:</translation>
     </message>
     <message>
         <source>Qt has no platform plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Qt não tem o plugin de plataforma %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is missing: install the package %2 (sudo apt install %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o plugin de plataforma %1 do Qt: instale o pacote %2 (sudo apt install %2).</translation>
     </message>
     <message>
         <source>For X, DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o X, DISPLAY não está definida.</translation>
     </message>
     <message>
         <source>For X, no X server answers on display %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o X, nenhum servidor X responde no display %1.</translation>
     </message>
     <message>
         <source>For Wayland, WAYLAND_DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o Wayland, WAYLAND_DISPLAY não está definida.</translation>
     </message>
     <message>
         <source>For Wayland, no compositor answers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o Wayland, nenhum compositor responde em %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin de plataforma %1 do Qt não conseguiu iniciar.</translation>
     </message>
     <message>
         <source>For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o Wayland, instale o pacote qt6-wayland (sudo apt install qt6-wayland).</translation>
     </message>
     <message>
         <source>Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie-a a partir de uma sessão de desktop, com DISPLAY ou WAYLAND_DISPLAY definida.</translation>
     </message>
 </context>
 <context>
     <name>Poker</name>
     <message>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Flush</translation>
     </message>
     <message>
         <source>Str. Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Str. Flush</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadra</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinca</translation>
     </message>
     <message>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois pares</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
 </context>
 <context>
@@ -416,194 +416,194 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um pacote de nove jogos de paciência diferentes para Windows.  Os jogos são Klondike, Canfield, Golf, Pôquer, Castelo Sitiado, Quatro Estações, Pirâmide, Audiência do Rei e Monte Carlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
         <extracomment>The program&apos;s name: the chooser&apos;s caption and the title of its messages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coleção de paciências Quintara</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The card library is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de cartas já está sendo usada por outro aplicativo.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Foundation Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundações</translation>
     </message>
     <message>
         <source>Reserve Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Stock Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte</translation>
     </message>
     <message>
         <source>Waste Heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte</translation>
     </message>
     <message>
         <source>Discards Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminadas</translation>
     </message>
     <message>
         <source>Score:  </source>
         <extracomment>Poker Solitaire&apos;s score; the number follows the two blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:  </translation>
     </message>
     <message>
         <source>Across</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Card to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta da vez</translation>
     </message>
     <message>
         <source>Stock (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte (%1)</translation>
     </message>
     <message>
         <source>Waste Heap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte (%1)</translation>
     </message>
     <message>
         <source>Discards Pile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminadas (%1)</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Canfield Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Canfield</translation>
     </message>
     <message>
         <source>The Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>O Castelo Sitiado</translation>
     </message>
     <message>
         <source>Four Seasons Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Quatro Estações</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Audiência do Rei</translation>
     </message>
     <message>
         <source>Klondike Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôquer Paciência</translation>
     </message>
     <message>
         <source>Pyramid Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciência Pirâmide</translation>
     </message>
 </context>
 <context>
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programa</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empresa</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internacional:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>America Online: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre a %1 para Windows 95</translation>
     </message>
     <message>
         <source>EMAIL</source>
         <extracomment>A heading on the about box&apos;s Company page, above the electronic addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>Visit our Internet site to get the latest versions of any of our programs.  The %1 Home Page is located at:</source>
         <extracomment>The about box&apos;s Internet page; %1 is the maker&apos;s short name. The address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visite o nosso site na Internet para obter as versões mais recentes de todos os nossos programas.  A página inicial da %1 fica em:</translation>
     </message>
 </context>
 <context>
     <name>frame::ChangeBack</name>
     <message>
         <source>Choose Card Back Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o verso das cartas</translation>
     </message>
     <message>
         <source>Back design %1</source>
         <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desenho %1</translation>
     </message>
 </context>
 <context>
     <name>frame::GameWindow</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, livre</translation>
     </message>
 </context>
 <context>
@@ -611,159 +611,159 @@
     <message>
         <source>%1 lifted</source>
         <extracomment>Said when the keys lift cards; %1 names the card lifted (with more cards: the first).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mão</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more lifted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n carta na mão</numerusform>
+            <numerusform>%1 e mais %n cartas na mão</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolvida ao lugar</translation>
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte virado: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte virado</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>Said after a drop: %1 names the card moved, %2 the place it went to (&quot;Column 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2</translation>
     </message>
     <message>
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 para %2</translation>
     </message>
 </context>
 <context>
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns!  Você ganhou!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 <context>
     <name>games</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte</translation>
     </message>
     <message>
         <source>Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarte</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna</translation>
     </message>
     <message>
         <source>Foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundação</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Discards</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminadas</translation>
     </message>
     <message>
         <source>, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>, sem cartas</translation>
     </message>
     <message>
         <source>, 1 card</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 carta</translation>
     </message>
     <message>
         <source>, %1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 cartas</translation>
     </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico %1</translation>
     </message>
     <message>
         <source> - Help</source>
         <extracomment>The help viewer&apos;s caption after a topic&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Ajuda</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The help viewer&apos;s caption when it shows no topic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumário</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>A ajuda não está disponível</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de ajuda %1.</translation>
     </message>
     <message>
         <source>The help file %1 has no topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não tem tópicos.</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico não encontrado</translation>
     </message>
     <message>
         <source>Topic %1 is not in this help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tópico %1 não está neste arquivo de ajuda.</translation>
     </message>
     <message>
         <source>Choose a topic from the contents on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tópico no sumário à esquerda.</translation>
     </message>
 </context>
 <context>
@@ -771,17 +771,17 @@
     <message>
         <source>About</source>
         <extracomment>The word under the chooser&apos;s picture that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The word under the chooser&apos;s picture that opens the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The word under the chooser&apos;s picture that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 </TS>
