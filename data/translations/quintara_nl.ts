@@ -6,409 +6,409 @@
     <message>
         <source>Quintara Canfield Solitaire</source>
         <extracomment>The title of Canfield&apos;s warnings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintara Canfield-patience</translation>
     </message>
     <message>
         <source>When there is a vacancy in the tableau, and a card is available in the reserve pile, you must play from the reserve to the vacancy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er een lege plaats in het tableau is en er een kaart in de reserve ligt, moet je van de reserve naar de lege plaats spelen!</translation>
     </message>
     <message>
         <source>If it is possible to play a foundation card on the tableau to the foundation row, you must play it immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Als een kaart uit het tableau naar de rij basisstapels kan worden gespeeld, moet je die meteen spelen!</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren aas</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren twee</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren drie</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren vier</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren vijf</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren zes</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren zeven</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren acht</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren negen</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren tien</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren boer</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren vrouw</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren heer</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten aas</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten twee</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten drie</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten vier</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten vijf</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten zes</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten zeven</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten acht</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten negen</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten tien</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten boer</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten vrouw</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten heer</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten aas</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten twee</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten drie</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten vier</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten vijf</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten zes</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten zeven</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten acht</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten negen</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten tien</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten boer</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten vrouw</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten heer</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen aas</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen twee</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen drie</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen vier</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen vijf</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen zes</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen zeven</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen acht</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen negen</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen tien</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen boer</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen vrouw</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen heer</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>What a screen reader says of a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dichte kaart</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Canfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield</translation>
     </message>
     <message>
         <source>Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegerd Kasteel</translation>
     </message>
     <message>
         <source>Four Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Seizoenen</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Golfpatience</translation>
     </message>
     <message>
         <source>King&apos;s Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>Koningsaudiëntie</translation>
     </message>
     <message>
         <source>Klondike</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokerpatience</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Piramide</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help cannot be shown, because the help viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De help kan niet worden getoond, omdat het helpprogramma niet kon worden gestart.</translation>
     </message>
     <message>
         <source>The help viewer %1 is missing.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het helpprogramma %1 ontbreekt.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not marked as a program that may be run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het helpprogramma %1 is niet gemarkeerd als uitvoerbaar programma.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not a program that this computer can run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het helpprogramma %1 is geen programma dat deze computer kan uitvoeren.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaartruggen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Card &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaartrug</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>PlatformAdvice</name>
     <message>
         <source>The Quintara Solitaire Collection cannot open its windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>De Quintara-patiencecollectie kan haar vensters niet openen:</translation>
     </message>
     <message>
         <source>Qt has no platform plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt heeft geen platformplug-in %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is missing: install the package %2 (sudo apt install %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De platformplug-in %1 van Qt ontbreekt: installeer het pakket %2 (sudo apt install %2).</translation>
     </message>
     <message>
         <source>For X, DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor X is DISPLAY niet ingesteld.</translation>
     </message>
     <message>
         <source>For X, no X server answers on display %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor X antwoordt er geen X-server op display %1.</translation>
     </message>
     <message>
         <source>For Wayland, WAYLAND_DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor Wayland is WAYLAND_DISPLAY niet ingesteld.</translation>
     </message>
     <message>
         <source>For Wayland, no compositor answers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor Wayland antwoordt er geen compositor op %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De platformplug-in %1 van Qt kon niet starten.</translation>
     </message>
     <message>
         <source>For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeer voor Wayland het pakket qt6-wayland (sudo apt install qt6-wayland).</translation>
     </message>
     <message>
         <source>Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start haar vanuit een bureaubladsessie waarin DISPLAY of WAYLAND_DISPLAY is ingesteld.</translation>
     </message>
 </context>
 <context>
     <name>Poker</name>
     <message>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Flush</translation>
     </message>
     <message>
         <source>Str. Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Str. Flush</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Straat</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie gelijke</translation>
     </message>
     <message>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee paar</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar</translation>
     </message>
 </context>
 <context>
@@ -416,194 +416,194 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een bundel van negen verschillende patiencespellen voor Windows.  De spellen zijn Klondike, Canfield, Golf, Poker, Belegerd Kasteel, Vier Seizoenen, Piramide, Koningsaudiëntie en Monte Carlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
         <extracomment>The program&apos;s name: the chooser&apos;s caption and the title of its messages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintara-patiencecollectie</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The card library is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaartbibliotheek wordt al door een ander programma gebruikt.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Foundation Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisstapels</translation>
     </message>
     <message>
         <source>Reserve Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Stock Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <source>Waste Heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflegstapel</translation>
     </message>
     <message>
         <source>Discards Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvalstapel</translation>
     </message>
     <message>
         <source>Score:  </source>
         <extracomment>Poker Solitaire&apos;s score; the number follows the two blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score:  </translation>
     </message>
     <message>
         <source>Across</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Card to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Te spelen kaart</translation>
     </message>
     <message>
         <source>Stock (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad (%1)</translation>
     </message>
     <message>
         <source>Waste Heap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflegstapel (%1)</translation>
     </message>
     <message>
         <source>Discards Pile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvalstapel (%1)</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Canfield Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield-patience</translation>
     </message>
     <message>
         <source>The Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Het belegerde kasteel</translation>
     </message>
     <message>
         <source>Four Seasons Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience Vier Seizoenen</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Golfpatience</translation>
     </message>
     <message>
         <source>King&apos;s Audience Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience Koningsaudiëntie</translation>
     </message>
     <message>
         <source>Klondike Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike-patience</translation>
     </message>
     <message>
         <source>Monte Carlo Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo-patience</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokerpatience</translation>
     </message>
     <message>
         <source>Pyramid Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Piramidepatience</translation>
     </message>
 </context>
 <context>
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programma</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bedrijf</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestellingen: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internationaal:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>America Online: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over de %1 voor Windows 95</translation>
     </message>
     <message>
         <source>EMAIL</source>
         <extracomment>A heading on the about box&apos;s Company page, above the electronic addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>Visit our Internet site to get the latest versions of any of our programs.  The %1 Home Page is located at:</source>
         <extracomment>The about box&apos;s Internet page; %1 is the maker&apos;s short name. The address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek onze website voor de nieuwste versies van al onze programma&apos;s.  De homepage van %1 staat op:</translation>
     </message>
 </context>
 <context>
     <name>frame::ChangeBack</name>
     <message>
         <source>Choose Card Back Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een kaartrug</translation>
     </message>
     <message>
         <source>Back design %1</source>
         <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaartrug %1</translation>
     </message>
 </context>
 <context>
     <name>frame::GameWindow</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vrij</translation>
     </message>
 </context>
 <context>
@@ -611,159 +611,159 @@
     <message>
         <source>%1 lifted</source>
         <extracomment>Said when the keys lift cards; %1 names the card lifted (with more cards: the first).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgepakt</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more lifted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en nog %n kaart opgepakt</numerusform>
+            <numerusform>%1 en nog %n kaarten opgepakt</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggelegd</translation>
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad omgedraaid: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad omgedraaid</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>Said after a drop: %1 names the card moved, %2 the place it went to (&quot;Column 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 op %2</translation>
     </message>
     <message>
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweigerd</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 naar %2</translation>
     </message>
 </context>
 <context>
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd!  Je hebt gewonnen!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>games</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <source>Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflegstapel</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom</translation>
     </message>
     <message>
         <source>Foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisstapel</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vak</translation>
     </message>
     <message>
         <source>Discards</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvalstapel</translation>
     </message>
     <message>
         <source>, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>, leeg</translation>
     </message>
     <message>
         <source>, 1 card</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 kaart</translation>
     </message>
     <message>
         <source>, %1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 kaarten</translation>
     </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp %1</translation>
     </message>
     <message>
         <source> - Help</source>
         <extracomment>The help viewer&apos;s caption after a topic&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - Help</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The help viewer&apos;s caption when it shows no topic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoudsopgave</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Help is niet beschikbaar</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 kon niet worden geopend.</translation>
     </message>
     <message>
         <source>The help file %1 has no topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 bevat geen onderwerpen.</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp niet gevonden</translation>
     </message>
     <message>
         <source>Topic %1 is not in this help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp %1 staat niet in dit helpbestand.</translation>
     </message>
     <message>
         <source>Choose a topic from the contents on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een onderwerp in de inhoudsopgave links.</translation>
     </message>
 </context>
 <context>
@@ -771,17 +771,17 @@
     <message>
         <source>About</source>
         <extracomment>The word under the chooser&apos;s picture that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The word under the chooser&apos;s picture that opens the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The word under the chooser&apos;s picture that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 </TS>
