@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Abgewiesen</translation>
+        <translation>Zug abgewiesen</translation>
     </message>
     <message>
         <source>%1 to %2</source>

@@ -298,7 +298,7 @@
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation>&amp;Repartir</translation>
+        <translation>Re&amp;partir</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation>Carta del mazo: %1</translation>
+        <translation>Mazo vuelto: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Rechazado</translation>
+        <translation>Movimiento rechazado</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>&amp;Repartir</translation>
+        <translation>Re&amp;partir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

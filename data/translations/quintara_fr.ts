@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Refusé</translation>
+        <translation>Coup refusé</translation>
     </message>
     <message>
         <source>%1 to %2</source>

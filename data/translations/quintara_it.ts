@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Rifiutata</translation>
+        <translation>Mossa rifiutata</translation>
     </message>
     <message>
         <source>%1 to %2</source>

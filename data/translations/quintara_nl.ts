@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Geweigerd</translation>
+        <translation>Zet geweigerd</translation>
     </message>
     <message>
         <source>%1 to %2</source>

@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Refused</source>
-        <translation>Recusado</translation>
+        <translation>Jogada recusada</translation>
     </message>
     <message>
         <source>%1 to %2</source>
