@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("Home") << "Home,Home,Space" << 5 << 1 << true;
         QTest::newRow("Space before any move picks nothing") << "Space" << 2 << 2 << false;
         QTest::newRow("Escape") << "Right,Right,Escape" << 2 << 2 << true;
+        QTest::newRow("Down and Up") << "Down,Down,Down,Up,Space" << 2 << 3 << true;
+        QTest::newRow("keypad Enter") << "Right,Num+Right,Num+Enter" << 4 << 5 << true;
+        QTest::newRow("keypad Home and End") << "Num+End,Num+Home,Space" << 4 << 1 << true;
     }
 
     void changeBackByKeys()
@@ -212,8 +215,13 @@ private slots:
         ChangeBack dialog;
         ModalRun run;
         run.run(dialog, [&] {
-            for (const QString& name : keys.split(','))
-                QTest::keyClick(dialog.tableWidget(), QKeySequence::fromString(name)[0].key());
+            // As the keyboard sends them, through the dialog's window.
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog)) return;
+            for (const QString& name : keys.split(',')) {
+                const QKeyCombination pressed = QKeySequence::fromString(name)[0];
+                QTest::keyClick(dialog.windowHandle(), pressed.key(), pressed.keyboardModifiers());
+            }
         });
         QCOMPARE(!run.stillOpen, closes);
         QCOMPARE(app::cardBack(), after);

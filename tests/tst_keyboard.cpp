@@ -11,7 +11,9 @@
 #include "changeback.h"
 #include "games.h"
 #include "harness.h"
+#include "help.h"
 #include "keyboardcursor.h"
+#include "shared.h"
 #include "tableaccessible.h"
 #include "testgame.h"
 #include "testsupport.h"
@@ -811,6 +813,59 @@ private slots:
             }
         }
         QVERIFY2(emptied > 0, "no position was emptied");
+    }
+
+    // The menu keys the help lists, pressed in every game as the keyboard sends them: New Game
+    // deals afresh and puts back what a key lifted, F1 and Help open the help at the game's topic
+    // (or at the contents where it has none), Exit closes the window. Poker's buttons answer
+    // their Alt keys.
+    void menuKeys_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("command");
+        for (const QByteArray& w : gameWindows())
+            for (const char* command : {"New Game", "F1", "Help", "Exit"})
+                if (w != "Poker" || command != QLatin1String("Help"))  // Poker has no Help
+                    QTest::addRow("%s, %s", w.constData(), command)
+                        << QString(w) << QString(command);
+    }
+
+    void menuKeys()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, command);
+        const bool poker = window == "Poker";
+        // As start-up makes them known.
+        app::setHelpFile(app::appFile("VRK.HLP"));
+        app::installHelpKey();
+        QStringList started;
+        app::setProgramStarter([&](const QString& program, const QStringList& arguments) {
+            started << program << arguments;
+            return true;
+        });
+        auto game = dealtGame(qPrintable(window), 8);
+        QVERIFY(game);
+        settle(*game);
+        const QList<int> before = testing::model(*game) + testing::records();
+        if (command == "New Game") {
+            liftFirst(*game);
+            key(*game, Qt::Key_N, poker ? Qt::AltModifier : Qt::ControlModifier);
+            // A button's Alt key clicks it a moment later.
+            QTRY_VERIFY(testing::model(*game) + testing::records() != before);
+            QVERIFY(!game->input().isKeyLift());
+        } else if (command == "F1" || command == "Help") {
+            key(*game, command == "F1" ? Qt::Key_F1 : Qt::Key_H,
+                command == "F1" ? Qt::NoModifier : Qt::ControlModifier);
+            QStringList expected{app::helpViewerPath(), app::appFile("VRK.HLP")};
+            if (game->helpTopic() > 0) expected << QString::number(game->helpTopic());
+            QCOMPARE(started, expected);
+            QCOMPARE(testing::model(*game) + testing::records(), before);
+        } else {
+            key(*game, poker ? Qt::Key_Q : Qt::Key_X,
+                poker ? Qt::AltModifier : Qt::ControlModifier);
+            QTRY_VERIFY(!game->isVisible());
+        }
+        app::setProgramStarter({});
     }
 
     // Every game's table as assistive technology reads it after a deal: one list per place,

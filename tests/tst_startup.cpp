@@ -384,7 +384,7 @@ private slots:
             QTimer::singleShot(50, window, [window] { window->close(); });
             return window;
         });
-        QStringList order;
+        QStringList order, pressedOrder;
         QList<QPoint> places;
         StartupRun start;
         start.run([&](Opening& opening) {
@@ -396,15 +396,27 @@ private slots:
                 w = w->nextInFocusChain();
                 while (w != first && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
             } while (w != first && order.size() < 20);
+            // Tab, as the keyboard sends it, goes the same way round.
+            opening.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&opening));
+            for (const QString& name : order.mid(1) + order.mid(0, 1)) {
+                QTest::keyClick(opening.windowHandle(), Qt::Key_Tab);
+                pressedOrder << opening.focusWidget()->objectName();
+                QCOMPARE(pressedOrder.last(), name);
+            }
             auto* golf = opening.findChild<QPushButton*>("Command6");
             golf->setFocus();
-            QTest::keyClick(&opening, Qt::Key_Return);  // returns once the game window closed
+            // Enter and the keypad's Enter open the focused game; each returns once the game
+            // window closed.
+            QTest::keyClick(opening.windowHandle(), Qt::Key_Return);
+            QTest::keyClick(opening.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
             opening.close();
         });
         games::setWindowFactory("Golf", {});
         QVERIFY(!start.timedOut);
-        QCOMPARE(made, 1);
+        QCOMPARE(made, 2);
         QCOMPARE(order.size(), 12);
+        QCOMPARE(pressedOrder, order.mid(1) + order.mid(0, 1));
         for (int i = 1; i < places.size(); ++i) {
             const QPoint a = places[i - 1], b = places[i];
             QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()),
