@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLockFile>
 #include <QMessageBox>
@@ -368,6 +369,10 @@ private slots:
         QVERIFY2(
             QTest::qWaitFor([&] { return (fault = testing::focusRingFault(target)).isEmpty(); }),
             qPrintable(fault));
+        // The ring is no part of what a screen reader reads.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(read);
+        QCOMPARE(read->childCount(), 0);
         QTest::keyClick(opening.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(!target->hasFocus());
         QVERIFY(QTest::qWaitFor([&] { return testing::showsNoFocusRing(target); }));
