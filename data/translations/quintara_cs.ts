@@ -6,409 +6,409 @@
     <message>
         <source>Quintara Canfield Solitaire</source>
         <extracomment>The title of Canfield&apos;s warnings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quintara – solitér Canfield</translation>
     </message>
     <message>
         <source>When there is a vacancy in the tableau, and a card is available in the reserve pile, you must play from the reserve to the vacancy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je ve sloupcích volné místo a v rezervě je karta, musíte na volné místo zahrát kartu z rezervy!</translation>
     </message>
     <message>
         <source>If it is possible to play a foundation card on the tableau to the foundation row, you must play it immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud lze kartu základní hodnoty zahrát do řady cílových hromádek, musíte ji zahrát okamžitě!</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížové eso</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová dvojka</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová trojka</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová čtyřka</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová pětka</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová šestka</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová sedma</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová osma</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová devítka</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová desítka</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížový kluk</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová dáma</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížový král</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárové eso</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová dvojka</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová trojka</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová čtyřka</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová pětka</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová šestka</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová sedma</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová osma</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová devítka</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová desítka</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárový kluk</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová dáma</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárový král</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcové eso</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová dvojka</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová trojka</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová čtyřka</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová pětka</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová šestka</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová sedma</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová osma</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová devítka</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová desítka</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcový kluk</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová dáma</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcový král</translation>
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikové eso</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková dvojka</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková trojka</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková čtyřka</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková pětka</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková šestka</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková sedma</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková osma</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková devítka</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková desítka</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikový kluk</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková dáma</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikový král</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>What a screen reader says of a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karta rubem nahoru</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Canfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Canfield</translation>
     </message>
     <message>
         <source>Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obléhaný hrad</translation>
     </message>
     <message>
         <source>Four Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyři roční období</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>Královská audience</translation>
     </message>
     <message>
         <source>Klondike</source>
-        <translation type="unfinished"></translation>
+        <translation>Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokerový solitér</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramida</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help cannot be shown, because the help viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápovědu nelze zobrazit, protože se nepodařilo spustit prohlížeč nápovědy.</translation>
     </message>
     <message>
         <source>The help viewer %1 is missing.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prohlížeč nápovědy %1 chybí.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not marked as a program that may be run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prohlížeč nápovědy %1 není označen jako program, který lze spustit.</translation>
     </message>
     <message>
         <source>The help viewer %1 is not a program that this computer can run.</source>
         <extracomment>%1 is the help viewer&apos;s full file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prohlížeč nápovědy %1 není program, který tento počítač dokáže spustit.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>Card &amp;Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rub karet</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>Card &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rub karet</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
 </context>
 <context>
     <name>PlatformAdvice</name>
     <message>
         <source>The Quintara Solitaire Collection cannot open its windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbírka solitérů Quintara nemůže otevřít svá okna:</translation>
     </message>
     <message>
         <source>Qt has no platform plugin %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt nemá zásuvný modul platformy %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is missing: install the package %2 (sudo apt install %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásuvný modul platformy Qt %1 chybí: nainstalujte balíček %2 (sudo apt install %2).</translation>
     </message>
     <message>
         <source>For X, DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro X není nastavena proměnná DISPLAY.</translation>
     </message>
     <message>
         <source>For X, no X server answers on display %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro X: na displeji %1 neodpovídá žádný X server.</translation>
     </message>
     <message>
         <source>For Wayland, WAYLAND_DISPLAY is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Wayland není nastavena proměnná WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>For Wayland, no compositor answers on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Wayland: na %1 neodpovídá žádný kompozitor.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásuvný modul platformy Qt %1 se nepodařilo spustit.</translation>
     </message>
     <message>
         <source>For Wayland, install the package qt6-wayland (sudo apt install qt6-wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Wayland nainstalujte balíček qt6-wayland (sudo apt install qt6-wayland).</translation>
     </message>
     <message>
         <source>Start it from a desktop session, with DISPLAY or WAYLAND_DISPLAY set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte ji z relace pracovní plochy s nastavenou proměnnou DISPLAY nebo WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
     <name>Poker</name>
     <message>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Král. post.</translation>
     </message>
     <message>
         <source>Str. Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Čistá post.</translation>
     </message>
     <message>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full house</translation>
     </message>
     <message>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Postupka</translation>
     </message>
     <message>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trojice</translation>
     </message>
     <message>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva páry</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pár</translation>
     </message>
 </context>
 <context>
@@ -416,194 +416,194 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor devíti různých karetních solitérů pro Windows.  Obsahuje hry Klondike, Canfield, Golf, Poker, Obléhaný hrad, Čtyři roční období, Pyramida, Královská audience a Monte Carlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
         <extracomment>The program&apos;s name: the chooser&apos;s caption and the title of its messages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sbírka solitérů Quintara</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The card library is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovnu karet už používá jiná aplikace.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Foundation Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílové hromádky</translation>
     </message>
     <message>
         <source>Reserve Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerva</translation>
     </message>
     <message>
         <source>Stock Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček</translation>
     </message>
     <message>
         <source>Waste Heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkládací hromádka</translation>
     </message>
     <message>
         <source>Discards Pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhozené</translation>
     </message>
     <message>
         <source>Score:  </source>
         <extracomment>Poker Solitaire&apos;s score; the number follows the two blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skóre:  </translation>
     </message>
     <message>
         <source>Across</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řádky</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>The heading over the hands of Poker Solitaire&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sloupce</translation>
     </message>
     <message>
         <source>Card to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta na tahu</translation>
     </message>
     <message>
         <source>Stock (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček (%1)</translation>
     </message>
     <message>
         <source>Waste Heap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkládací (%1)</translation>
     </message>
     <message>
         <source>Discards Pile (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhozené (%1)</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Canfield Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitér Canfield</translation>
     </message>
     <message>
         <source>The Beleaguered Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obléhaný hrad</translation>
     </message>
     <message>
         <source>Four Seasons Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyři roční období</translation>
     </message>
     <message>
         <source>Golf Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitér Golf</translation>
     </message>
     <message>
         <source>King&apos;s Audience Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Královská audience</translation>
     </message>
     <message>
         <source>Klondike Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitér Klondike</translation>
     </message>
     <message>
         <source>Monte Carlo Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitér Monte Carlo</translation>
     </message>
     <message>
         <source>Poker Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokerový solitér</translation>
     </message>
     <message>
         <source>Pyramid Solitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramida</translation>
     </message>
 </context>
 <context>
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>&amp;Company</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Společnost</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prodej: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ze zahraničí:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>America Online: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci %1 pro Windows 95</translation>
     </message>
     <message>
         <source>EMAIL</source>
         <extracomment>A heading on the about box&apos;s Company page, above the electronic addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>Visit our Internet site to get the latest versions of any of our programs.  The %1 Home Page is located at:</source>
         <extracomment>The about box&apos;s Internet page; %1 is the maker&apos;s short name. The address follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Navštivte naše internetové stránky, kde najdete nejnovější verze všech našich programů.  Domovská stránka %1 je na adrese:</translation>
     </message>
 </context>
 <context>
     <name>frame::ChangeBack</name>
     <message>
         <source>Choose Card Back Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte vzor rubu karet</translation>
     </message>
     <message>
         <source>Back design %1</source>
         <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vzor rubu %1</translation>
     </message>
 </context>
 <context>
     <name>frame::GameWindow</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Stůl</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, volná</translation>
     </message>
 </context>
 <context>
@@ -611,160 +611,160 @@
     <message>
         <source>%1 lifted</source>
         <extracomment>Said when the keys lift cards; %1 names the card lifted (with more cards: the first).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zvednuto: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more lifted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zvednuto: %1 a ještě %n karta</numerusform>
+            <numerusform>Zvednuto: %1 a ještě %n karty</numerusform>
+            <numerusform>Zvednuto: %1 a ještě %n karet</numerusform>
         </translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráceno zpět</translation>
     </message>
     <message>
         <source>Stock turned: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočeno z balíčku: %1</translation>
     </message>
     <message>
         <source>Stock turned</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček otočen</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>Said after a drop: %1 names the card moved, %2 the place it went to (&quot;Column 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 leží na: %2</translation>
     </message>
     <message>
         <source>Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jde na: %2</translation>
     </message>
 </context>
 <context>
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blahopřejeme!  Vyhráli jste!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
 </context>
 <context>
     <name>games</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček</translation>
     </message>
     <message>
         <source>Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkládací hromádka</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupec</translation>
     </message>
     <message>
         <source>Foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílová hromádka</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerva</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Discards</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhozené</translation>
     </message>
     <message>
         <source>, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>, bez karet</translation>
     </message>
     <message>
         <source>, 1 card</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 karta</translation>
     </message>
     <message>
         <source>, %1 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>, karet: %1</translation>
     </message>
 </context>
 <context>
     <name>help::HelpWindow</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma %1</translation>
     </message>
     <message>
         <source> - Help</source>
         <extracomment>The help viewer&apos;s caption after a topic&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> – Nápověda</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The help viewer&apos;s caption when it shows no topic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigace</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpřed</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda není k dispozici</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nápovědy %1 se nepodařilo otevřít.</translation>
     </message>
     <message>
         <source>The help file %1 has no topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nápovědy %1 neobsahuje žádná témata.</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma nenalezeno</translation>
     </message>
     <message>
         <source>Topic %1 is not in this help file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma %1 v tomto souboru nápovědy není.</translation>
     </message>
     <message>
         <source>Choose a topic from the contents on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte téma z obsahu vlevo.</translation>
     </message>
 </context>
 <context>
@@ -772,17 +772,17 @@
     <message>
         <source>About</source>
         <extracomment>The word under the chooser&apos;s picture that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The word under the chooser&apos;s picture that opens the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The word under the chooser&apos;s picture that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
 </context>
 </TS>
