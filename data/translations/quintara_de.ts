@@ -529,7 +529,7 @@
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation>Bestellungen: </translation>
+        <translation>Bestellen: </translation>
     </message>
     <message>
         <source>International:</source>

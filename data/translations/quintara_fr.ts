@@ -528,7 +528,7 @@
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation>&amp;Programme</translation>
+        <translation>&amp;Logiciel</translation>
     </message>
     <message>
         <source>&amp;Company</source>
@@ -545,27 +545,27 @@
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation>Commandes&#xa0;: </translation>
+        <translation>Ventes&#x202f;: </translation>
     </message>
     <message>
         <source>International:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the international telephone number.</extracomment>
-        <translation>International&#xa0;:</translation>
+        <translation>International&#x202f;:</translation>
     </message>
     <message>
         <source>FAX:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the fax number.</extracomment>
-        <translation>Télécopie&#xa0;:</translation>
+        <translation>Fax&#x202f;:</translation>
     </message>
     <message>
         <source>America Online: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the online service&apos;s member name.</extracomment>
-        <translation>America Online&#xa0;: </translation>
+        <translation>America Online&#x202f;: </translation>
     </message>
     <message>
         <source>Internet:</source>
         <extracomment>A heading on the about box&apos;s Company page, before the e-mail address.</extracomment>
-        <translation>Internet&#xa0;:</translation>
+        <translation>Internet&#x202f;:</translation>
     </message>
     <message>
         <source>About %1 for Windows 95</source>

@@ -416,7 +416,7 @@
     <message>
         <source>A bundle of nine different solitaire card games for Windows.  The games include Klondike, Canfield, Golf, Poker, Beleaguered Castle, Four Seasons, Pyramid, King&apos;s Audience and Monte Carlo Solitaire.  </source>
         <extracomment>The about box&apos;s Program page. Two blanks follow each sentence.</extracomment>
-        <translation>Una raccolta di nove diversi solitari di carte per Windows.  I giochi sono Klondike, Canfield, Golf, Poker, Castello assediato, Quattro Stagioni, Piramide, Udienza del Re e Montecarlo.  </translation>
+        <translation>Una raccolta di nove solitari di carte per Windows, tutti diversi.  I giochi sono Klondike, Canfield, Golf, Poker, Castello assediato, Quattro Stagioni, Piramide, Udienza del Re e Montecarlo.  </translation>
     </message>
     <message>
         <source>The Quintara Solitaire Collection</source>
@@ -528,7 +528,7 @@
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation>&amp;Programma</translation>
+        <translation>&amp;Prodotto</translation>
     </message>
     <message>
         <source>&amp;Company</source>

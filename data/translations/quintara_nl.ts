@@ -528,7 +528,7 @@
     <name>frame::About</name>
     <message>
         <source>&amp;Program</source>
-        <translation>&amp;Programma</translation>
+        <translation>&amp;Product</translation>
     </message>
     <message>
         <source>&amp;Company</source>
@@ -545,7 +545,7 @@
     <message>
         <source>Orders: </source>
         <extracomment>A heading on the about box&apos;s Company page, before the order telephone number.</extracomment>
-        <translation>Bestellingen: </translation>
+        <translation>Bestellen: </translation>
     </message>
     <message>
         <source>International:</source>
