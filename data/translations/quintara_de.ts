@@ -651,7 +651,7 @@
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation>Glückwunsch!  Sie haben gewonnen!</translation>
+        <translation>Glückwunsch!  Gewonnen!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

@@ -651,7 +651,7 @@
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation>Félicitations&#xa0;!  Vous avez gagné&#xa0;!</translation>
+        <translation>Félicitations&#xa0;!  C&apos;est gagné&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

@@ -651,7 +651,7 @@
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation>Complimenti!  Hai vinto!</translation>
+        <translation>Complimenti!  Hai&#xa0;vinto!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

@@ -651,7 +651,7 @@
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation>Gefeliciteerd!  Je hebt gewonnen!</translation>
+        <translation>Gefeliciteerd!  Gewonnen!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

@@ -651,7 +651,7 @@
     <name>frame::Winner</name>
     <message>
         <source>Congratulations!  You Won!</source>
-        <translation>Parabéns!  Você ganhou!</translation>
+        <translation>Parabéns!  Você&#xa0;ganhou!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
