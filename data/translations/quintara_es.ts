@@ -570,7 +570,7 @@
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation>Acerca de la %1 para Windows 95</translation>
+        <translation>Acerca de la %1</translation>
     </message>
     <message>
         <source>EMAIL</source>

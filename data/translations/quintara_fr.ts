@@ -570,7 +570,7 @@
     <message>
         <source>About %1 for Windows 95</source>
         <extracomment>The about box&apos;s caption; %1 is the program&apos;s name.</extracomment>
-        <translation>À propos de la %1 pour Windows 95</translation>
+        <translation>À propos de la %1</translation>
     </message>
     <message>
         <source>EMAIL</source>
