@@ -2,21 +2,21 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QSysInfo>
 #include <memory>
 
 #include "cardlib.h"
+#include "lockfile.h"
 
 namespace cardlib {
 
 namespace {
 
 constexpr const char* LockFileName = "quintara-cardlib.lock";
-// In the shared temporary folder each user has a lock of their own.
+// In a folder other users share, each user has a lock of their own.
 constexpr const char* SharedLockFileName = "quintara-cardlib-%1.lock";
 
 struct LockPlace {
@@ -39,81 +39,106 @@ bool ownedAndClosed(const QString& folder)
 QList<LockPlace> lockFolders()
 {
     QList<LockPlace> folders;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const auto in = [](const QString& folder, const QString& name) {
-        return folder + QLatin1Char('/') + name;
+    const auto add = [&folders](const QString& folder, bool privateToUser) {
+        const QString name = privateToUser ? QString::fromLatin1(LockFileName)
+                                           : QString::fromLatin1(SharedLockFileName).arg(geteuid());
+        folders.append({folder, folder + QLatin1Char('/') + name, privateToUser});
     };
-    if (!runtime.isEmpty())
-        folders.append({runtime, in(runtime, LockFileName), ownedAndClosed(runtime)});
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) add(runtime, ownedAndClosed(runtime));
     const QString temp = QDir::tempPath();
-    if (runtime != temp) {
-        folders.append(
-            {temp, in(temp, QString::fromLatin1(SharedLockFileName).arg(geteuid())), false});
-    }
+    if (runtime != temp) add(temp, false);
     return folders;
 }
 
-// Whether a lock file that the lock file class left in place was written on this machine, by
-// the same test the class uses: the machine id where both are known, else the host name.
-bool writtenHere(const QString& fileName)
+// What a lock file says, in the lines the lock file class of the toolkit writes too.
+struct LockInfo {
+    qint64 pid = 0;
+    QString program, host;
+    QByteArray machine;
+};
+
+bool readLockInfo(const QByteArray& content, LockInfo* info)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return true;
-    QList<QByteArray> lines;
-    constexpr int Lines = 4;  // process id, program, host name, machine id
-    while (lines.size() < Lines && !file.atEnd()) lines.append(file.readLine().chopped(1));
-    const QString host = lines.size() > 2 ? QString::fromUtf8(lines[2]) : QString();
-    const QByteArray machine = lines.size() > 3 ? lines[3] : QByteArray();
+    const QList<QByteArray> lines = content.split('\n');
+    constexpr int Pid = 0, Program = 1, Host = 2, Machine = 3;
+    if (lines.size() <= Host) return false;
+    bool number = false;
+    info->pid = lines[Pid].toLongLong(&number);
+    if (!number || info->pid <= 0) return false;
+    info->program = QString::fromUtf8(lines[Program]);
+    info->host = QString::fromUtf8(lines[Host]);
+    info->machine = lines.size() > Machine ? lines[Machine] : QByteArray();
+    return true;
+}
+
+QByteArray ownLockInfo()
+{
+    return QByteArray::number(qint64(getpid())) + '\n' + runningProgramName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+// Whether a lock file was written on this machine: the machine id where both are known, else
+// the host name.
+bool writtenHere(const LockInfo& info)
+{
     const QByteArray ourMachine = QSysInfo::machineUniqueId();
-    if (!machine.isEmpty() && !ourMachine.isEmpty()) return machine == ourMachine;
-    return host.isEmpty() || host == QSysInfo::machineHostName();
+    if (!info.machine.isEmpty() && !ourMachine.isEmpty()) return info.machine == ourMachine;
+    return info.host.isEmpty() || info.host == QSysInfo::machineHostName();
 }
 
 enum class LockOutcome { Held, InUse, CannotMake };
 
 // Takes the lock in a folder or, with `lookOnly`, only looks whether a live one lies there (and
 // then holds the lock only where a stale one was cleared).
-LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<QLockFile>& held, bool lookOnly)
+LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<HeldLockFile>& held, bool lookOnly)
 {
     const QString& fileName = folder.fileName;
-    const QFileInfo existing(fileName);
-    if (lookOnly && !existing.exists()) return LockOutcome::CannotMake;
-    // Somebody else's file in a shared folder says nothing about this user's copies.
-    if (existing.exists() && existing.ownerId() != geteuid()) return LockOutcome::CannotMake;
-    QDir().mkpath(folder.path);
-    auto lock = std::make_unique<QLockFile>(fileName);
-    // Not stale by age: a copy may run for days. A lock naming a process of this machine that is
-    // gone is stale, and the lock file removes such a lock by itself.
-    lock->setStaleLockTime(0);
     constexpr int Attempts = 2;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        if (lock->tryLock(0)) {
-            held = std::move(lock);
-            return LockOutcome::Held;
+        const FoundLockFile found = findLockFile(fileName);
+        switch (found.kind) {
+            // A link or anything else not this user's own lock file says nothing about this
+            // user's copies, and is never followed or read.
+            case FoundLockFile::Kind::Refused: return LockOutcome::CannotMake;
+            case FoundLockFile::Kind::Locked: return LockOutcome::InUse;
+            case FoundLockFile::Kind::Nothing: {
+                if (lookOnly) return LockOutcome::CannotMake;
+                QDir().mkpath(folder.path);
+                HeldLockFile::Outcome outcome = HeldLockFile::Outcome::CannotMake;
+                held = HeldLockFile::make(fileName, ownLockInfo(), &outcome);
+                if (outcome == HeldLockFile::Outcome::Held) return LockOutcome::Held;
+                if (outcome == HeldLockFile::Outcome::CannotMake) return LockOutcome::CannotMake;
+                continue;  // made by somebody meanwhile: look again
+            }
+            case FoundLockFile::Kind::Read: break;
         }
-        if (lock->error() != QLockFile::LockFailedError) return LockOutcome::CannotMake;
-        qint64 pid = 0;
-        QString host, program;
-        if (lock->getLockInfo(&pid, &host, &program)) {
-            if (writtenHere(fileName)) return LockOutcome::InUse;
-            // Another machine's lock, whose copy nobody here can see: in a folder no other
-            // machine shares it is stale; elsewhere only the user can tell.
-            if (!folder.privateToUser) {
+        LockInfo info;
+        if (readLockInfo(found.content, &info)) {
+            // Not stale by age: a copy may run for days. A lock naming a process of this
+            // machine that is gone, or that now runs another program, is stale.
+            if (writtenHere(info)) {
+                if (processRuns(info.pid, info.program)) return LockOutcome::InUse;
+            } else if (!folder.privateToUser) {
+                // Another machine's lock, whose copy nobody here can see: in a folder no other
+                // machine shares it is stale; elsewhere only the user can tell.
                 qWarning(
                     "The card library is locked by a copy on %s: if none runs there, "
                     "remove %s",
-                    qPrintable(host), qPrintable(QDir::toNativeSeparators(fileName)));
+                    qPrintable(info.host), qPrintable(QDir::toNativeSeparators(fileName)));
                 return LockOutcome::InUse;
             }
         }
-        // Empty, unreadable or another machine's in a private folder: stale.
-        if (!lock->removeStaleLockFile()) return LockOutcome::CannotMake;
+        // Empty, garbled, too long, a gone process's or another machine's in a private folder:
+        // stale.
+        if (!removeLockFile(fileName, found) || lookOnly) return LockOutcome::CannotMake;
     }
     return LockOutcome::CannotMake;
 }
 
 struct HeldLock {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<HeldLockFile> lock;
     QString folder;  // of the lock held, or of the one that stopped this copy
 };
 
@@ -128,13 +153,15 @@ HeldLock& held()
 int InitializeDeck(QWidget* /*window*/)
 {
     HeldLock& state = held();
-    if (state.lock && state.lock->isLocked()) return 1;
+    if (state.lock) return 1;
     // A live lock in any folder means in use, wherever this copy would take its own: an earlier
     // copy may have found the more private folders full or read-only.
-    std::unique_ptr<QLockFile> taken;
+    std::unique_ptr<HeldLockFile> taken;
     QString takenFolder;
+    QStringList tried;
     for (const LockPlace& folder : lockFolders()) {
-        std::unique_ptr<QLockFile> lock;
+        tried.append(QDir::toNativeSeparators(folder.fileName));
+        std::unique_ptr<HeldLockFile> lock;
         switch (takeLock(folder, lock, taken != nullptr)) {
             case LockOutcome::Held:
                 if (!taken) {
@@ -146,7 +173,14 @@ int InitializeDeck(QWidget* /*window*/)
             case LockOutcome::CannotMake: break;
         }
     }
-    // No lock can be made anywhere: a second copy is the lesser harm than no start at all.
+    // No lock can be made anywhere: a second copy is the lesser harm than no start at all, but
+    // the player is told.
+    if (!taken) {
+        qWarning(
+            "No lock on the card library could be made (%s): another copy of the program "
+            "may run beside this one",
+            qPrintable(tried.join(QLatin1String(", "))));
+    }
     state.lock = std::move(taken);
     state.folder = takenFolder;
     return 1;

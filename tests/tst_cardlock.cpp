@@ -1,9 +1,12 @@
 // The card library's lock: only a live copy of the program holding it means "in use".
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +19,7 @@
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cardlib.h"
@@ -32,6 +36,12 @@ constexpr const char* HeldReply = "held";
 // Run with this one, it only waits until its input closes.
 constexpr const char* IdleArgument = "--idle";
 constexpr int ProcessWaitMs = 60000;
+// Run with this one, it starts as the program does and says what the card library answered, then
+// holds whatever lock it took until its input closes.
+constexpr const char* StartArgument = "--start";
+constexpr int StartWaitMs = 30000;
+// What a start says on standard error when it could make no lock anywhere.
+constexpr const char* NoLockLine = "No lock on the card library could be made";
 constexpr const char* TinyFileSystem = "size=16k,mode=0700";
 
 // Private mounts for this process only, so that the test can make read-only and full folders.
@@ -115,6 +125,57 @@ int holdLock(int argc, char** argv)
     return 0;
 }
 
+int start(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    std::printf("%d\n", cardlib::InitializeDeck(nullptr));
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+    }
+    cardlib::ShutdownDeck();
+    return 0;
+}
+
+// Who plays: this test's own user, or an ordinary user the test starts the program as (root
+// only); and the user that plants things in the shared folder, anybody but the player.
+struct Player {
+    uid_t uid = geteuid();
+    gid_t gid = getegid();
+    uid_t planter = geteuid();
+};
+
+constexpr uid_t Nobody = 65534;
+
+std::optional<Player> player(bool ordinary)
+{
+    Player who;
+    if (ordinary) {
+        if (geteuid() != 0) return std::nullopt;
+        who.uid = who.gid = Nobody;
+    } else if (geteuid() == 0) {
+        who.planter = Nobody;
+    }
+    return who;
+}
+
+bool handTo(const QString& fileName, uid_t uid)
+{
+    if (uid == geteuid()) return true;
+    return lchown(QFile::encodeName(fileName).constData(), uid, gid_t(-1)) == 0;
+}
+
+// Whether a lock file, read without following a link and only if it is a regular file, names
+// the process `pid`.
+bool namesProcess(const QString& fileName, qint64 pid)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(fileName).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.readLine(64).trimmed() == QByteArray::number(pid);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Where)
@@ -142,7 +203,9 @@ private slots:
         QTest::addColumn<QString>("otherCopy");
         QTest::addColumn<int>("result");
         QTest::addColumn<Where>("where");
-        QTest::addColumn<QString>("namedOnStandardError");  // the folder of the lock named
+        // The folder of the lock named on standard error, or "nowhere": the line that no lock
+        // could be made.
+        QTest::addColumn<QString>("namedOnStandardError");
 
         // Folders: "fine", "read-only", "full", or "blocked" (the lock's name taken by a folder
         // while the other copy starts, free again before this copy starts). Other copy: "none",
@@ -160,7 +223,7 @@ private slots:
                                              << "none" << 1 << Where::Temp << "";
         QTest::newRow("no folder can hold a lock") << "read-only"
                                                    << "full"
-                                                   << "none" << 1 << Where::Nowhere << "";
+                                                   << "none" << 1 << Where::Nowhere << "nowhere";
         QTest::newRow("empty lock file") << "fine"
                                          << "fine"
                                          << "runtime:" << 1 << Where::Runtime << "";
@@ -288,6 +351,10 @@ private slots:
         // A lock that may still be held on another machine is named, at every attempt.
         const auto expectNamed = [&] {
             if (namedOnStandardError.isEmpty()) return;
+            if (namedOnStandardError == "nowhere") {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(NoLockLine));
+                return;
+            }
             const QString named = namedOnStandardError == "temp" ? tempLock : runtimeLock;
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QRegularExpression::escape(named) + "$"));
@@ -313,6 +380,154 @@ private slots:
         }
     }
 
+    // What somebody else plants at the player's lock names, in the shared temporary folder or
+    // (as the player's own mistake) in the runtime folder: never followed, never read without
+    // bound, never taken for a live copy, and the start goes on.
+    void plantedAtTheLockName_data()
+    {
+        QTest::addColumn<QString>("inTemp");     // what lies at the lock's name there
+        QTest::addColumn<QString>("inRuntime");  // and in the runtime folder
+        QTest::addColumn<bool>("ordinary");      // the player is an ordinary user
+        QTest::addColumn<Where>("where");        // the lock the start holds
+        // "link:" to a path ("<runtime lock>" the player's lock in the runtime folder, "<fifo>" a
+        // FIFO of the player's), "fifo", "folder", "second name" (a hard link to a file of the
+        // player's naming a live copy), or nothing.
+        struct Row {
+            const char* name;
+            const char* inTemp;
+            const char* inRuntime;
+            Where where;
+        };
+        const Row rows[] = {
+            {"link to the player's runtime lock", "link:<runtime lock>", "", Where::Runtime},
+            {"link to an endless file", "link:/dev/zero", "", Where::Runtime},
+            {"link to the standard input", "link:/proc/self/fd/0", "", Where::Runtime},
+            {"link to a FIFO of the player's", "link:<fifo>", "", Where::Runtime},
+            {"FIFO of the player's", "fifo", "", Where::Runtime},
+            {"folder", "folder", "", Where::Runtime},
+            {"second name of a live copy's lock", "second name", "", Where::Runtime},
+            {"FIFO at the runtime lock's name", "", "fifo", Where::Temp},
+            {"endless file at the runtime lock's name", "", "link:/dev/zero", Where::Temp},
+            {"links in both folders", "link:/dev/zero", "link:/proc/self/fd/0", Where::Nowhere},
+            {"FIFOs in both folders", "fifo", "fifo", Where::Nowhere},
+        };
+        for (const Row& row : rows) {
+            for (const bool ordinary : {false, true}) {
+                QTest::addRow("%s, %s", row.name, ordinary ? "as an ordinary user" : "as this user")
+                    << row.inTemp << row.inRuntime << ordinary << row.where;
+            }
+        }
+    }
+
+    void plantedAtTheLockName()
+    {
+        QFETCH(QString, inTemp);
+        QFETCH(QString, inRuntime);
+        QFETCH(bool, ordinary);
+        QFETCH(Where, where);
+        const std::optional<Player> who = player(ordinary);
+        if (!who) QSKIP("needs root to start the program as an ordinary user");
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeGroup |
+                                                       QFile::ExeOther));
+        const QString runtime = base.filePath("runtime");
+        const QString temp = base.filePath("temp");
+        QVERIFY(QDir().mkdir(runtime) && QDir().mkdir(temp));
+        QVERIFY(handTo(runtime, who->uid));
+        QVERIFY(chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        QVERIFY(chmod(QFile::encodeName(temp).constData(), 01777) == 0);
+        const QString runtimeLock = runtime + '/' + LockFileName;
+        const QString tempLock = temp + '/' + QString("quintara-cardlib-%1.lock").arg(who->uid);
+        const QString fifo = base.filePath("fifo");
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(handTo(fifo, who->uid));
+        // A file of the player's that names a live copy: this test.
+        const QString liveLock = base.filePath("live");
+        {
+            QFile file(liveLock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QString("%1\n%2\n%3\n")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QFileInfo(QString::fromStdString(programFile)).fileName())
+                           .arg(QSysInfo::machineHostName())
+                           .toUtf8());
+        }
+        QVERIFY(handTo(liveLock, who->uid));
+
+        const auto plant = [&](const QString& what, const QString& fileName, uid_t owner) {
+            const QByteArray name = QFile::encodeName(fileName);
+            if (what.isEmpty()) return true;
+            if (what == "fifo")
+                return mkfifo(name.constData(), 0600) == 0 && handTo(fileName, owner);
+            if (what == "folder")
+                return mkdir(name.constData(), 0700) == 0 && handTo(fileName, owner);
+            if (what == "second name")
+                return link(QFile::encodeName(liveLock).constData(), name.constData()) == 0;
+            QString target = what.mid(QString("link:").size());
+            target.replace("<runtime lock>", runtimeLock).replace("<fifo>", fifo);
+            return symlink(QFile::encodeName(target).constData(), name.constData()) == 0 &&
+                   handTo(fileName, owner);
+        };
+        // In the shared folder another user plants; in the runtime folder only the player can.
+        QVERIFY(plant(inTemp, tempLock, who->planter));
+        QVERIFY(plant(inRuntime, runtimeLock, who->uid));
+        const auto planted = [](const QString& fileName) {
+            struct stat info {};
+            return lstat(QFile::encodeName(fileName).constData(), &info) == 0 ? info.st_mode : 0;
+        };
+        const mode_t tempBefore = planted(tempLock), runtimeBefore = planted(runtimeLock);
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("TMPDIR", temp);
+        copy.setProcessEnvironment(env);
+        const Player as = *who;
+        copy.setChildProcessModifier([as] {
+            // The usual creation mask, under which a plainly made file is readable by all.
+            umask(022);
+            if (as.uid == geteuid()) return;
+            if (setgroups(0, nullptr) != 0 || setgid(as.gid) != 0 || setuid(as.uid) != 0)
+                _exit(127);
+        });
+        const auto stop = qScopeGuard([&copy] {
+            copy.closeWriteChannel();
+            if (!copy.waitForFinished(ProcessWaitMs)) copy.kill();
+        });
+        copy.start(QString::fromStdString(programFile), {StartArgument});
+        QVERIFY(copy.waitForStarted(ProcessWaitMs));
+        // The start answers: nothing planted keeps it reading or waiting.
+        QDeadlineTimer deadline(StartWaitMs);
+        while (!copy.canReadLine() && !deadline.hasExpired() && copy.state() == QProcess::Running)
+            copy.waitForReadyRead(int(deadline.remainingTime()));
+        QVERIFY2(copy.canReadLine(), "the start hung or ended without an answer");
+        QCOMPARE(copy.readLine().trimmed(), QByteArray("1"));
+        QCOMPARE(namesProcess(runtimeLock, copy.processId()), where == Where::Runtime);
+        QCOMPARE(namesProcess(tempLock, copy.processId()), where == Where::Temp);
+        // The lock file is the player's alone, whatever the folder.
+        const QString heldFile = where == Where::Runtime ? runtimeLock : tempLock;
+        if (where != Where::Nowhere) {
+            struct stat info {};
+            QVERIFY(lstat(QFile::encodeName(heldFile).constData(), &info) == 0);
+            QCOMPARE(info.st_uid, who->uid);
+            QCOMPARE(info.st_mode & 077, mode_t(0));
+        }
+        copy.closeWriteChannel();
+        QVERIFY(copy.waitForFinished(ProcessWaitMs));
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 0);
+        // Only a start that could make no lock says so, and nothing else about the lock.
+        const QString errors = QString::fromLocal8Bit(copy.readAllStandardError());
+        QCOMPARE(errors.contains(NoLockLine), where == Where::Nowhere);
+        QVERIFY2(!errors.contains("is locked by a copy"), qPrintable(errors));
+        // What was planted stays as it was; the lock taken is gone.
+        QCOMPARE(planted(tempLock), tempBefore);
+        QCOMPARE(planted(runtimeLock), runtimeBefore);
+    }
+
 private:
     QByteArray runtimeBefore_, tempBefore_;
 };
@@ -320,6 +535,7 @@ private:
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], HoldArgument) == 0) return holdLock(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], StartArgument) == 0) return start(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], IdleArgument) == 0) {
         for (int c = std::getchar(); c != EOF; c = std::getchar()) {
         }
