@@ -10,16 +10,17 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace program {
 
 namespace {
 
-constexpr const char* SocketName = "quintara-front.socket";
+constexpr const char* SocketName = "quintara-front-%1.socket";
 constexpr QByteArrayView Request = "forward\n";
 constexpr int AnswerWaitMs = 1000;
 constexpr int ListenBacklog = 4;
@@ -46,11 +47,64 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// Whether the process at the other end of a connected socket runs as this user.
+bool peerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+// One caller: reads its one short line, then hangs up, or hangs up at its deadline.
+class Caller : public QObject {
+public:
+    Caller(int fd, QObject* parent) : QObject(parent), fd_(fd), reader_(fd, QSocketNotifier::Read)
+    {
+        connect(&reader_, &QSocketNotifier::activated, this, &Caller::read);
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, &Caller::hangUp);
+        deadline_.start(CallerDeadlineMs);
+    }
+    ~Caller() override
+    {
+        reader_.setEnabled(false);
+        ::close(fd_);
+    }
+
+private:
+    void read()
+    {
+        char part[64];
+        const ssize_t got = ::read(fd_, part, sizeof part);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (got > 0) request_.append(part, got);
+        const bool whole = request_.contains('\n');
+        if (got > 0 && !whole && request_.size() < qsizetype(sizeof part)) return;
+        if (request_ == Request) bringFrontWindowForward();
+        hangUp();
+    }
+    void hangUp()
+    {
+        if (done_) return;
+        done_ = true;
+        reader_.setEnabled(false);
+        deadline_.stop();
+        deleteLater();
+    }
+
+    int fd_;
+    QSocketNotifier reader_;
+    QTimer deadline_;
+    QByteArray request_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 QString frontWindowSocket(const QString& lockFolder)
 {
-    return lockFolder + QLatin1Char('/') + QLatin1String(SocketName);
+    return lockFolder + QLatin1Char('/') + QString::fromLatin1(SocketName).arg(::geteuid());
 }
 
 FrontWindowServer::FrontWindowServer(const QString& lockFolder, QObject* parent) : QObject(parent)
@@ -61,8 +115,12 @@ FrontWindowServer::FrontWindowServer(const QString& lockFolder, QObject* parent)
     if (!address) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    // This copy holds the lock, so a socket left there belongs to a copy that is gone.
-    ::unlink(address->sun_path);
+    // This copy holds the lock, so a socket of this user's left there belongs to a copy that is
+    // gone. Another user's stays, and this copy goes without a server.
+    struct stat left {};
+    if (::lstat(address->sun_path, &left) == 0 && left.st_uid == ::geteuid() &&
+        !S_ISDIR(left.st_mode))
+        ::unlink(address->sun_path);
     // Only this user may ask: the socket is made without access for anyone else.
     const mode_t mask = ::umask(0077);
     const bool bound =
@@ -76,37 +134,56 @@ FrontWindowServer::FrontWindowServer(const QString& lockFolder, QObject* parent)
     listening_ = fd;
     notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &FrontWindowServer::accept);
+    rest_ = new QTimer(this);
+    rest_->setSingleShot(true);
+    connect(rest_, &QTimer::timeout, this, &FrontWindowServer::listen);
 }
 
 FrontWindowServer::~FrontWindowServer()
 {
     if (listening_ < 0) return;
     delete notifier_;
+    notifier_ = nullptr;
     ::close(listening_);
     ::unlink(QFile::encodeName(path_).constData());
 }
 
 void FrontWindowServer::accept()
 {
-    for (;;) {
+    while (callers_ < MaxCallers) {
         const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
-        // Each request is one short line; a caller that sends nothing in time is hung up on.
-        auto* reader = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        auto request = std::make_shared<QByteArray>();
-        connect(reader, &QSocketNotifier::activated, this, [reader, request, fd] {
-            char part[64];
-            const ssize_t got = ::read(fd, part, sizeof part);
-            if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
-            if (got > 0) request->append(part, got);
-            const bool whole = request->contains('\n');
-            if (got > 0 && !whole && request->size() < qsizetype(sizeof part)) return;
-            if (*request == Request) bringFrontWindowForward();
-            reader->setEnabled(false);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            // Out of files: the caller stays waiting and the socket readable, so listening rests
+            // instead of waking again at once.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                notifier_->setEnabled(false);
+                rest_->start(ListenRestMs);
+            }
+            return;
+        }
+        if (!peerIsThisUser(fd)) {
             ::close(fd);
-            reader->deleteLater();
-        });
+            continue;
+        }
+        ++callers_;
+        auto* caller = new Caller(fd, this);
+        connect(caller, &QObject::destroyed, this, &FrontWindowServer::callerDone);
     }
+    // Full: the next callers wait in the queue until one is done.
+    notifier_->setEnabled(false);
+}
+
+void FrontWindowServer::callerDone()
+{
+    --callers_;
+    if (!notifier_) return;
+    listen();
+}
+
+void FrontWindowServer::listen()
+{
+    if (callers_ < MaxCallers && !rest_->isActive()) notifier_->setEnabled(true);
 }
 
 void bringFrontWindowForward()
@@ -125,11 +202,17 @@ bool askRunningCopyForward(const QString& lockFolder)
     if (lockFolder.isEmpty()) return false;
     const std::optional<sockaddr_un> address = socketAddress(frontWindowSocket(lockFolder));
     if (!address) return false;
+    // Only to this user's own socket, and only when this user's copy listens on it.
+    struct stat socket {};
+    if (::lstat(address->sun_path, &socket) != 0 || !S_ISSOCK(socket.st_mode) ||
+        socket.st_uid != ::geteuid())
+        return false;
     // Never blocking: a copy that does not take the call in time is left alone.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const bool answered =
         ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+        peerIsThisUser(fd) &&
         ::send(fd, Request.data(), Request.size(), MSG_NOSIGNAL) == Request.size();
     // The running copy hangs up once it has read the request.
     if (answered) waitFor(fd, POLLIN, QDeadlineTimer(AnswerWaitMs));

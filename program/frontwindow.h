@@ -6,8 +6,16 @@
 #include <QString>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace program {
+
+// A caller has this long to send its request before it is hung up on.
+constexpr int CallerDeadlineMs = 2000;
+// The most callers held at once; more wait until one is done.
+constexpr int MaxCallers = 8;
+// After the system ran out of files for one more caller, listening rests this long.
+constexpr int ListenRestMs = 250;
 
 // Listens while this copy holds the card library; each request brings the front window forward.
 // A plain local socket watched by the event loop: the network library would cost start-up time.
@@ -20,20 +28,25 @@ public:
 
 private:
     void accept();
+    void callerDone();
+    void listen();
 
     QString path_;
     int listening_ = -1;
+    int callers_ = 0;
     QSocketNotifier* notifier_ = nullptr;
+    QTimer* rest_ = nullptr;
 };
 
 // The window a player sees in front: the modal window on top (a game window over the chooser, or
 // a dialog over that), restored if minimised, raised and activated.
 void bringFrontWindowForward();
 
-// Asks the copy holding the lock in `lockFolder` to bring its front window forward; false when
-// no copy answers.
+// Asks this user's copy holding the lock in `lockFolder` to bring its front window forward;
+// false when no copy of this user answers.
 bool askRunningCopyForward(const QString& lockFolder);
 
+// This user's socket in `lockFolder`: the folder may be shared with other users.
 QString frontWindowSocket(const QString& lockFolder);
 
 }  // namespace program

@@ -1,9 +1,19 @@
 // A second start of the program: the card library message, then the running copy's front window
 // comes forward.
+#include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,8 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "frontwindow.h"
 #include "opening.h"
@@ -88,6 +102,131 @@ int firstCopy(int argc, char** argv, bool cover)
             if (!QApplication::closingDown()) opening.close();
         });
     });
+}
+
+// Run with this argument and a folder, the test is a running copy whose front window is
+// minimised and that has only a few files left to open: it says "serving", then "forward" when its
+// front window comes forward, and to each line "wakes" how often its event loop woke since the
+// last one.
+constexpr const char* ServeArgument = "--serve";
+constexpr QByteArrayView Serving = "serving\n";
+constexpr QByteArrayView Forward = "forward\n";
+constexpr QByteArrayView Wakes = "wakes\n";
+constexpr int FilesLeft = 3;
+
+int openFiles()
+{
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+int serve(int argc, char** argv, const QString& folder)
+{
+    QApplication application(argc, argv);
+    QDialog front;
+    front.setWindowModality(Qt::ApplicationModal);
+    front.showMinimized();
+    struct Watch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowStateChange && !front->isMinimized()) {
+                std::fputs(Forward.data(), stdout);
+                std::fflush(stdout);
+            }
+            return false;
+        }
+        QDialog* front = nullptr;
+    } watch;
+    watch.front = &front;
+    front.installEventFilter(&watch);
+    const program::FrontWindowServer server(folder);
+    qint64 wakes = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     [&wakes] { ++wakes; });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray line;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char c;
+        if (read(STDIN_FILENO, &c, 1) <= 0) {
+            input.setEnabled(false);
+            QApplication::exit(0);
+            return;
+        }
+        line.append(c);
+        if (c != '\n') return;
+        if (line == Wakes) {
+            std::printf("%lld\n", static_cast<long long>(wakes));
+            std::fflush(stdout);
+            wakes = 0;
+        }
+        line.clear();
+    });
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = rlim_t(openFiles() + FilesLeft);
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) return 2;
+    std::fputs(Serving.data(), stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// Run with this argument and a socket's path, the test listens there (as another user), answers
+// nobody, and on the end of its input says how many bytes callers sent it.
+constexpr const char* ListenArgument = "--listen";
+constexpr QByteArrayView Listening = "listening\n";
+
+int listenAs(const char* path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(path, 0777) != 0 || listen(fd, 8) != 0)
+        return 2;
+    std::fputs(Listening.data(), stdout);
+    std::fflush(stdout);
+    long received = 0;
+    std::vector<pollfd> watched{{STDIN_FILENO, POLLIN, 0}, {fd, POLLIN, 0}};
+    for (;;) {
+        if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) return 2;
+        if (watched[0].revents) break;
+        if (watched[1].revents & POLLIN) {
+            const int caller = accept(fd, nullptr, nullptr);
+            if (caller >= 0) watched.push_back({caller, POLLIN, 0});
+        }
+        for (std::size_t i = 2; i < watched.size(); ++i) {
+            if (!watched[i].revents) continue;
+            char part[64];
+            const ssize_t got = read(watched[i].fd, part, sizeof part);
+            if (got > 0)
+                received += got;
+            else
+                watched[i].events = 0;
+        }
+    }
+    std::printf("%ld\n", received);
+    return 0;
+}
+
+// A caller that connects and sends nothing; -1 while the queue is full.
+int idleCaller(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Whether the other end hung up on a caller.
+bool hungUp(int fd)
+{
+    char c;
+    return recv(fd, &c, 1, MSG_DONTWAIT) == 0;
 }
 
 // Where a top-level window stands among the X server's windows, from the bottom; -1 if absent.
@@ -197,6 +336,146 @@ private slots:
         QVERIFY(!program::askRunningCopyForward(QString()));
     }
 
+    // Callers that send nothing are hung up on at their deadline, no more than a few are held at
+    // once, and the copy still answers afterwards.
+    void idleCallers()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const program::FrontWindowServer server(folder.path());
+        const QString path = program::frontWindowSocket(folder.path());
+        const int before = openFiles();
+        constexpr int Callers = program::MaxCallers * 3;
+        std::vector<int> callers;
+        const auto closeCallers = qScopeGuard([&callers] {
+            for (const int fd : callers) close(fd);
+        });
+        // The files this process holds beyond the callers' own: the copy's ends of the calls.
+        int mostHeld = 0;
+        const auto count = [&] {
+            mostHeld = qMax(mostHeld, openFiles() - before - int(callers.size()));
+        };
+        QDeadlineTimer deadline(ProcessWaitMs);
+        while (int(callers.size()) < Callers && !deadline.hasExpired()) {
+            if (const int fd = idleCaller(path); fd >= 0)
+                callers.push_back(fd);
+            else
+                QTest::qWait(PollMs);
+            count();
+        }
+        QCOMPARE(int(callers.size()), Callers);
+        const auto allHungUp = [&] {
+            count();
+            for (const int fd : callers) {
+                if (!hungUp(fd)) return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allHungUp(), ProcessWaitMs);
+        QCOMPARE(mostHeld, program::MaxCallers);
+        QTRY_COMPARE_WITH_TIMEOUT(openFiles() - before - int(callers.size()), 0, ProcessWaitMs);
+        QVERIFY(program::askRunningCopyForward(folder.path()));
+    }
+
+    // Out of files, the copy neither spins nor stays deaf: it rests, and answers once callers
+    // are gone.
+    void outOfFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess copy;
+        copy.start(QCoreApplication::applicationFilePath(), {ServeArgument, folder.path()});
+        const auto stop = qScopeGuard([&copy] {
+            copy.closeWriteChannel();
+            if (!copy.waitForFinished(ProcessWaitMs)) copy.kill();
+        });
+        QVERIFY(copy.waitForStarted(ProcessWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(copy.canReadLine(), ProcessWaitMs);
+        QCOMPARE(copy.readLine(), Serving.toByteArray());
+        const QString path = program::frontWindowSocket(folder.path());
+        std::vector<int> callers;
+        const auto closeCallers = [&callers] {
+            for (const int fd : callers) close(fd);
+            callers.clear();
+        };
+        const auto closeAtEnd = qScopeGuard(closeCallers);
+        // More callers than the copy has files left, until its queue is full.
+        constexpr int Tries = 3 * program::MaxCallers;
+        for (int i = 0; i < Tries; ++i) {
+            if (const int fd = idleCaller(path); fd >= 0) callers.push_back(fd);
+            QTest::qWait(PollMs);
+        }
+        QVERIFY(int(callers.size()) > FilesLeft);
+        const auto wakes = [&copy]() -> qint64 {
+            copy.write(Wakes.data(), Wakes.size());
+            QDeadlineTimer deadline(ProcessWaitMs);
+            while (!copy.canReadLine() && copy.waitForReadyRead(int(deadline.remainingTime()))) {
+            }
+            return copy.readLine().trimmed().toLongLong();
+        };
+        // What the copy's event loop does while nothing can be taken: a loop that spins on the
+        // readable socket wakes thousands of times in this while, a resting one a few.
+        wakes();
+        constexpr int WatchedMs = 1000;
+        constexpr qint64 MostWakes = 100;
+        QTest::qWait(WatchedMs);
+        const qint64 woke = wakes();
+        QVERIFY2(woke < MostWakes, qPrintable(QString("the copy woke %1 times").arg(woke)));
+        // The queue empties as the copy takes the gone callers and hangs up on the idle ones.
+        closeCallers();
+        QTRY_VERIFY_WITH_TIMEOUT(program::askRunningCopyForward(folder.path()), ProcessWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(copy.canReadLine(), ProcessWaitMs);
+        QCOMPARE(copy.readLine(), Forward.toByteArray());
+    }
+
+    // Another user's socket, of the name all users once shared or of this user's name, hears
+    // nothing: the request goes to this user's own copy alone.
+    void anotherUsersSocket_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the name all users shared") << "quintara-front.socket";
+        QTest::newRow("this user's name") << QFileInfo(program::frontWindowSocket("/")).fileName();
+    }
+
+    void anotherUsersSocket()
+    {
+        QFETCH(QString, name);
+        if (geteuid() != 0) QSKIP("needs root to listen as another user");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0);
+        const QString path = folder.filePath(name);
+        QProcess other;
+        other.setChildProcessModifier([] {
+            constexpr uid_t Nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                _exit(127);
+        });
+        other.start(QCoreApplication::applicationFilePath(), {ListenArgument, path});
+        const auto stop = qScopeGuard([&other] {
+            other.closeWriteChannel();
+            if (!other.waitForFinished(ProcessWaitMs)) other.kill();
+        });
+        QVERIFY(other.waitForStarted(ProcessWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(other.canReadLine(), ProcessWaitMs);
+        QCOMPARE(other.readLine(), Listening.toByteArray());
+
+        QVERIFY(!program::askRunningCopyForward(folder.path()));
+        {
+            // This user's copy leaves the other's socket alone, and answers where the other's
+            // does not hold its name.
+            const program::FrontWindowServer server(folder.path());
+            QCOMPARE(QFileInfo(path).ownerId(), 65534u);
+            QCOMPARE(program::askRunningCopyForward(folder.path()),
+                     path != program::frontWindowSocket(folder.path()));
+        }
+        QVERIFY(QFileInfo(path).exists());
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(ProcessWaitMs));
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("0"));
+    }
+
     void frontWindowComesForward_data()
     {
         QTest::addColumn<QString>("gameWindow");  // open over the chooser, or none
@@ -282,6 +561,9 @@ int main(int argc, char** argv)
     if (argc == 2 && qstrcmp(argv[1], SecondCopyArgument) == 0) return secondCopy(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], FirstCopyArgument) == 0) return firstCopy(argc, argv, false);
     if (argc == 2 && qstrcmp(argv[1], CoverArgument) == 0) return firstCopy(argc, argv, true);
+    if (argc == 3 && qstrcmp(argv[1], ServeArgument) == 0)
+        return serve(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], ListenArgument) == 0) return listenAs(argv[2]);
     QApplication application(argc, argv);
     TestSecondStart test;
     return QTest::qExec(&test, argc, argv);
