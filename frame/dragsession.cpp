@@ -1,5 +1,7 @@
 #include "dragsession.h"
 
+#include <algorithm>
+
 #include "cardlib.h"
 
 namespace frame {
@@ -53,6 +55,23 @@ void DragSession::close()
     cards_.clear();
     byKey_ = false;
     moved_ = false;
+}
+
+bool DragSession::liftAgain()
+{
+    if (!isOpen()) return false;
+    const int card = cardlib::InitDrag(table_, pressedAt_.x(), pressedAt_.y());
+    // A single card is drawn as the one the press finds; a block names its cards itself.
+    const bool found = cards_.size() == 1
+                           ? card == cards_.front()
+                           : std::find(cards_.begin(), cards_.end(), card) != cards_.end();
+    if (!found) {
+        cardlib::AbortDrag();
+        close();
+        return false;
+    }
+    moved_ = false;
+    return true;
 }
 
 void DragSession::putBack()

@@ -41,6 +41,10 @@ public:
     void close();
     // Puts an interrupted drag back where it was picked up.
     void putBack();
+    // Takes the cards up again where they were pressed, after the table was sent afresh from the
+    // game's piles, which ends the card library's drag; the next follow draws them lifted again.
+    // False, and the session closed, when the press no longer finds them.
+    bool liftAgain();
 
 private:
     cardlib::Table* table_;

@@ -100,11 +100,18 @@ void GameWindow::catalogCommand()
     dialogClosed();
 }
 
+void GameWindow::redrawTable()
+{
+    resendTable();
+    // The card library forgot its drag with the table it held.
+    if (input_) input_->tableResent();
+}
+
 void GameWindow::clearWindow() { table()->clear(); }
 
 void GameWindow::dialogClosed()
 {
-    if (isVisible()) resendTable();
+    if (isVisible()) redrawTable();
 }
 
 void GameWindow::gameWon()
@@ -146,14 +153,14 @@ void GameWindow::showEvent(QShowEvent* event)
     if (!shownOnce_) {
         shownOnce_ = true;
         tableWidget_->setFocus();
-        resendTable();
+        redrawTable();
     }
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (shownOnce_) resendTable();
+    if (shownOnce_) redrawTable();
 }
 
 void GameWindow::changeEvent(QEvent* event)
@@ -162,7 +169,7 @@ void GameWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || !shownOnce_) return;
     auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        resendTable();
+        redrawTable();
 }
 
 bool GameWindow::event(QEvent* event)

@@ -87,6 +87,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The game's Paint, keeping what the player holds.
+    void redrawTable();
     // After a modal dialog over the window closes.
     void dialogClosed();
 

@@ -131,6 +131,18 @@ void TableInput::abandon()
     lastPress_.reset();
 }
 
+void TableInput::tableResent()
+{
+    if (!drag_.isOpen()) return;
+    const bool byKey = drag_.isByKey();
+    if (!drag_.liftAgain()) {
+        // The cards lie elsewhere now: the lift ends as Escape would end it.
+        if (byKey && cursorShown_) QTimer::singleShot(0, this, &TableInput::syncCursor);
+        return;
+    }
+    if (byKey) followCursor();
+}
+
 bool TableInput::isShown() const { return tableWidget_->isVisible(); }
 
 void TableInput::mousePressed(Qt::MouseButton button, int x, int y)

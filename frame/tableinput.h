@@ -79,6 +79,9 @@ public:
     // Puts back a drag that cannot go on (a dialog opens, a new game starts); what comes next
     // ends the press a double-click would continue.
     void abandon();
+    // After the whole table was sent to the card library afresh: what the player holds stays
+    // held where it was, lifted by a key at the cursor, by the mouse from its next move on.
+    void tableResent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
