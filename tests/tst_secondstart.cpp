@@ -113,6 +113,11 @@ constexpr QByteArrayView Serving = "serving\n";
 constexpr QByteArrayView Forward = "forward\n";
 constexpr QByteArrayView Wakes = "wakes\n";
 constexpr int FilesLeft = 3;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
 
 int openFiles()
 {
@@ -381,6 +386,10 @@ private slots:
     // are gone.
     void outOfFiles()
     {
+        if (Sanitized)
+            QSKIP(
+                "the sanitizers read memory through a pipe of their own, which a copy out of "
+                "files cannot open: they stop it at its first check");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess copy;
@@ -423,7 +432,9 @@ private slots:
         QVERIFY2(woke < MostWakes, qPrintable(QString("the copy woke %1 times").arg(woke)));
         // The queue empties as the copy takes the gone callers and hangs up on the idle ones.
         closeCallers();
-        QTRY_VERIFY_WITH_TIMEOUT(program::askRunningCopyForward(folder.path()), ProcessWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(program::askRunningCopyForward(folder.path()),
+                                  qPrintable(QString::fromLocal8Bit(copy.readAllStandardError())),
+                                  ProcessWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(copy.canReadLine(), ProcessWaitMs);
         QCOMPARE(copy.readLine(), Forward.toByteArray());
     }
