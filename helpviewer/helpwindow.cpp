@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -25,6 +26,8 @@ constexpr int ContentsWidth = 230;
 constexpr int ContentsMinWidth = 150;
 constexpr int ContentsItemSpacing = 2;
 constexpr int TextWidth = WindowWidth - ContentsWidth;
+// The most of the screen's free area the window takes at first, leaving room for its frame.
+constexpr qreal MostOfScreen = 0.9;
 constexpr int PanelMargin = 6;
 constexpr int PanelSpacing = 4;
 constexpr int DocumentMargin = 16;
@@ -74,7 +77,12 @@ QString shownArgument(const QString& argument)
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(plainTitle());
-    resize(WindowWidth, WindowHeight);
+    // The designed size, or less on a small screen or at a large scale.
+    QSize size(WindowWidth, WindowHeight);
+    if (const QScreen* shownOn = screen())
+        size =
+            size.boundedTo((QSizeF(shownOn->availableGeometry().size()) * MostOfScreen).toSize());
+    resize(size);
 
     auto* toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(QStringLiteral("navigation"));

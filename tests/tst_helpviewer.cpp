@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+#include <cstdio>
 
 #include "focuslook.h"
 #include "helpfile.h"
@@ -134,6 +137,9 @@ private slots:
 
     void realHelpFiles_data();
     void realHelpFiles();
+
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
 
 private:
     QTemporaryDir dir_;
@@ -312,6 +318,15 @@ void TestHelpViewer::longBlocksAreCut_data()
                                  << times(word, wordsKept).trimmed() << true << "";
     QTest::newRow("long heading") << "= " + times(word, 3 * wordsKept) + "\nNext."
                                   << times(word, wordsKept).trimmed() << true << "P:Next.";
+    // The limit itself: a paragraph of exactly as many characters is whole, one more is cut.
+    const QString atLimit(help::MaxBlockChars, u'a');
+    QTest::newRow("a paragraph of exactly the limit") << atLimit << atLimit << false << "";
+    QTest::newRow("a paragraph one past the limit") << atLimit + u'a' << atLimit << true << "";
+    const QString half(help::MaxBlockChars / 2, u'b');
+    QTest::newRow("exactly the limit over two lines")
+        << half + u'\n' + half.chopped(1) << half + u' ' + half.chopped(1) << false << "";
+    QTest::newRow("one past the limit over two lines")
+        << half + u'\n' + half << half + u' ' + half.chopped(1) << true << "";
     const QString letters(help::MaxBlockChars - 1, u'a');
     const QString smile = QStringLiteral("\U0001F600");
     QTest::newRow("no space: never half a character")
@@ -748,8 +763,97 @@ void TestHelpViewer::realHelpFiles()
     for (const QString& name : GameNames) QVERIFY(shownText(window).contains(name));
 }
 
+namespace {
+
+// Run with this argument and a help file, the test opens the help window on it and says how
+// large it is against the screen's free area, in device pixels: "width height free-width
+// free-height".
+constexpr const char* WindowSizeArgument = "--window-size";
+constexpr int ProcessWaitMs = 60000;
+
+int showWindowSize(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    HelpWindow window;
+    window.open(QString::fromLocal8Bit(argv[2]), std::nullopt);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize frame = window.frameGeometry().size() * ratio;
+    const QSize free = window.screen()->availableGeometry().size() * ratio;
+    std::printf("%d %d %d %d\n", frame.width(), frame.height(), free.width(), free.height());
+    return 0;
+}
+
+}  // namespace
+
+// At any scale the window fits the screen it opens on, frame and all; where the screen is large
+// enough it has its designed size.
+void TestHelpViewer::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("screen");  // in device pixels
+    QTest::addColumn<QSize>("whole");   // the window's whole designed size there, or none
+    QTest::newRow("1280x1024 at scale 1") << "1" << QSize(1280, 1024) << QSize(820, 600);
+    QTest::newRow("1280x1024 at scale 1.5") << "1.5" << QSize(1280, 1024) << QSize();
+    QTest::newRow("1280x1024 at scale 2") << "2" << QSize(1280, 1024) << QSize();
+    QTest::newRow("800x600 at scale 1") << "1" << QSize(800, 600) << QSize();
+    QTest::newRow("3840x2160 at scale 2") << "2" << QSize(3840, 2160) << QSize(1640, 1200);
+}
+
+void TestHelpViewer::windowFitsTheScreen()
+{
+    QFETCH(QString, scale);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, whole);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A screen of that size, and window frames as a window manager draws them.
+    const QString config = folder.filePath("screen.json");
+    QVERIFY(
+        writeFile(config, QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": "
+                                         "\"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                         "\"height\": %2, \"logicalDpi\": 96, \"dpr\": 1}]}")
+                              .arg(screen.width())
+                              .arg(screen.height())
+                              .toUtf8()));
+    QProcess viewer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    env.insert("QT_SCALE_FACTOR", scale);
+    env.remove("QT_SCREEN_SCALE_FACTORS");
+    env.remove("QT_ENABLE_HIGHDPI_SCALING");
+    viewer.setProcessEnvironment(env);
+    viewer.start(QCoreApplication::applicationFilePath(),
+                 {WindowSizeArgument, QStringLiteral(VRK_HLP_PATH)});
+    QVERIFY(viewer.waitForFinished(ProcessWaitMs));
+    QCOMPARE(viewer.exitCode(), 0);
+    const QList<QByteArray> sizes = viewer.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(sizes.size(), 4);
+    const QSize frame(sizes[0].toInt(), sizes[1].toInt());
+    const QSize free(sizes[2].toInt(), sizes[3].toInt());
+    // The free area, rounded to device pixels, is the screen's at most.
+    QVERIFY(!free.isEmpty() && free.width() <= screen.width() + 1 &&
+            free.height() <= screen.height() + 1);
+    QVERIFY2(frame.width() <= free.width() && frame.height() <= free.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(free.width())
+                            .arg(free.height())));
+    if (whole.isValid()) {
+        // The window proper, inside its frame, has the designed size.
+        QVERIFY2(frame.width() >= whole.width() && frame.height() >= whole.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+    }
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], WindowSizeArgument) == 0) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return showWindowSize(argc, argv);
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestHelpViewer test;
