@@ -48,12 +48,17 @@ QRect uncovered(QRect showing, const Cover& cover)
     if (above.contains(showing)) return QRect();
     const bool sameRows = above.top() <= showing.top() && above.bottom() >= showing.bottom();
     const bool sameColumns = above.left() <= showing.left() && above.right() >= showing.right();
+    // Fanned so little that its far edge lies under the cover's far corners, it shows there
+    // too, and is left whole.
     if (sameRows && above.left() > showing.left() && above.left() <= showing.right() &&
-        above.right() >= showing.right())
-        showing.setRight(std::min(showing.right(), above.left() + reach));
-    else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
-             above.bottom() >= showing.bottom())
-        showing.setBottom(std::min(showing.bottom(), above.top() + reach));
+        above.right() >= showing.right()) {
+        if (showing.right() <= above.right() - reach)
+            showing.setRight(std::min(showing.right(), above.left() + reach));
+    } else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
+               above.bottom() >= showing.bottom()) {
+        if (showing.bottom() <= above.bottom() - reach)
+            showing.setBottom(std::min(showing.bottom(), above.top() + reach));
+    }
     return showing;
 }
 
@@ -197,12 +202,15 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
     CardArt& art = CardArt::instance();
     auto& [lying, lifted, occluders, areas, bodies] = scratch;
     // What lies under a card shows only where the cards above it leave it in sight.
+    // What shows of a whole picture is worked out before the clip cuts it: cut first, a part
+    // could seem to lie squarely under a card whose rounded corners leave it in sight.
     auto showing = [&](QRect area, std::size_t firstAbove) {
+        if (!meet(area, clip)) return QRect();
         for (std::size_t j = firstAbove; j < occluders.size() && !area.isEmpty(); ++j) {
             // Most cards above lie elsewhere on the table.
             if (meet(occluders[j].rect, area)) area = uncovered(area, occluders[j]);
         }
-        return area;
+        return within(area, clip);
     };
 
     {
@@ -210,7 +218,7 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
         areas.resize(occluders.size());
         bodies.clear();
         for (std::size_t i = 0; i < occluders.size(); ++i) {
-            areas[i] = showing(within(occluders[i].rect, clip), i + 1);
+            areas[i] = showing(occluders[i].rect, i + 1);
             if (occluders[i].picture->opaqueBody)
                 gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
@@ -230,7 +238,7 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
         for (const TableMark& mark : table.marks()) {
             if (mark.hidden) continue;
             blitter.draw(
-                showing(within(cardRect(mark.pos), clip), 0), mark.pos,
+                showing(cardRect(mark.pos), 0), mark.pos,
                 mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
         }
         // Lying cards, then the lifted ones at whole pixels: every card that hides others.
