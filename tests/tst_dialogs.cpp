@@ -443,6 +443,17 @@ private slots:
         QTest::newRow("not WAVE") << riff({format, sound}, "AVI ") << false;
         QTest::newRow("format too short")
             << riff({{"fmt ", formatBody().left(14)}, sound}) << false;
+        // Each limit at its value and one past it.
+        QTest::newRow("format one byte short")
+            << riff({{"fmt ", formatBody().left(15)}, sound}) << false;
+        QTest::newRow("data of exactly one frame")
+            << riff({{"fmt ", formatBody(1, 2, 22050, 16)}, {"data", "abcd"}}) << true;
+        QTest::newRow("data one byte short of a frame")
+            << riff({{"fmt ", formatBody(1, 2, 22050, 16)}, {"data", "abc"}}) << false;
+        QTest::newRow("data ending at the file's last byte")
+            << riff({format, {"data", QByteArray(400, 'x'), 400}}) << true;
+        QTest::newRow("data one byte past the file's end")
+            << riff({format, {"data", QByteArray(400, 'x'), 401}}) << false;
         QTest::newRow("compressed samples") << riff({{"fmt ", formatBody(2)}, sound}) << false;
         QTest::newRow("no channels") << riff({{"fmt ", formatBody(1, 0)}, sound}) << false;
         QTest::newRow("no sample rate") << riff({{"fmt ", formatBody(1, 1, 0)}, sound}) << false;
