@@ -634,6 +634,16 @@ private slots:
              {columnAt(1), c(9, Spades)},
              {columnAt(2), c(10, Hearts)}},
             {clickStock}, dragTo(c(9, Spades), 2), FoundationRule);
+        // The column whose top is the waiting base card is pressed at its bottom card: that
+        // takes the whole column, base card and all, which the rule does not allow.
+        row("base card waits on a column's top: its bottom card pressed",
+            {{BaseCard, five},
+             {columnAt(1), c(6, Clubs)},
+             {columnAt(2), c(5, Hearts)},
+             {ReserveTop, c(9, Spades)},
+             {columnAt(3), c(7, Diamonds)}},
+            {dragTo(c(5, Hearts), 1), dragTo(c(9, Spades), 2)}, dragTo(c(6, Clubs), 3),
+            FoundationRule);
         row("base card waits: another base card may move",
             {{BaseCard, five}, {columnAt(1), c(5, Hearts)}, {columnAt(2), c(6, Clubs)}}, {},
             dragTo(c(5, Hearts), 2), Moved, 2, 2);
