@@ -28,6 +28,7 @@ enum class Scene {
 };
 
 constexpr QSize TableSize(360, 300);
+constexpr int TranslucentEdgedBack = 3;
 // A colour no picture has: a pixel the composition left unpainted shows.
 const QColor Unpainted(255, 0, 255);
 
@@ -50,11 +51,20 @@ void setUp(Table& table, Scene scene)
         case Scene::FacesFannedDown: fan(table, 1, 6, {20, 20}, {0, 16}, true); break;
         case Scene::FacesFannedRight: fan(table, 1, 6, {20, 20}, {13, 0}, true); break;
         case Scene::BacksFannedDown: {
+            // A design whose picture at ratio 1.5 has no opaque body: its far edges are
+            // translucent.
+            SetCurrentBack(TranslucentEdgedBack);
             const int next = fan(table, 1, 5, {20, 20}, {0, 3}, false);
             fan(table, next, 2, {20, 35}, {0, 16}, true);
             break;
         }
-        case Scene::BacksFannedRight: fan(table, 1, 6, {20, 20}, {2, 0}, false); break;
+        case Scene::BacksFannedRight:
+            SetCurrentBack(TranslucentEdgedBack);
+            fan(table, 1, 6, {20, 20}, {2, 0}, false);
+            // And a face between backs, its edges under theirs.
+            fan(table, 7, 1, {33, 24}, {0, 0}, true);
+            fan(table, 8, 2, {46, 28}, {13, 0}, false);
+            break;
         case Scene::AskewOverSquared: {
             const int next = fan(table, 1, 3, {40, 40}, {0, 0}, true);
             fan(table, next, 1, {57, 59}, {0, 0}, true);
@@ -203,6 +213,9 @@ private slots:
         QFETCH(Scene, scene);
         QFETCH(qreal, dpr);
         QFETCH(QRect, clip);
+        // At ratio 1.5 the backs these rows deal have no opaque body, as they are there to show.
+        if (dpr == 1.5 && (scene == Scene::BacksFannedDown || scene == Scene::BacksFannedRight))
+            QVERIFY(!CardArt::instance().backPicture(TranslucentEdgedBack, dpr).opaqueBody);
         setUp(table_, scene);
         const QImage composed = composedUnder(table_, dpr, clip);
         const QImage expected = paintedWhole(table_, dpr, clip);
