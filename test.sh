@@ -49,7 +49,11 @@ half()
     else
         local list
         list=$(cut -d: -f2 "$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | paste -sd, - | sed 's/,/, /g')
-        verdicts+=("the $name half failed (${list:-no test list})")
+        # Kept for a look later: the next run writes over CTest's own log.
+        local kept
+        kept=build/$name-failed-$(date +%Y%m%d-%H%M%S).log
+        cp "$folder/Testing/Temporary/LastTest.log" "$kept" 2>/dev/null || kept="no log"
+        verdicts+=("the $name half failed (${list:-no test list}; $kept)")
         failed=1
     fi
 }
