@@ -225,6 +225,38 @@ HelpFile HelpFile::fromFile(const QString& path)
     return fromBytes(bytes);
 }
 
+HelpFile HelpFile::fromFiles(const QStringList& paths)
+{
+    if (paths.size() == 1) return fromFile(paths.first());
+    QList<HelpFile> files;
+    for (const QString& path : paths) files.append(fromFile(path));
+    HelpFile merged;
+    merged.status_ = files.isEmpty() ? NoTopics : files.last().status_;
+    QSet<int> taken;
+    auto take = [&](const Topic& topic) {
+        for (const HelpFile& file : files) {
+            if (const Topic* best = file.findTopic(topic.id)) {
+                merged.topics_.append(*best);
+                break;
+            }
+        }
+        taken.insert(topic.id);
+    };
+    if (!files.isEmpty())
+        for (const Topic& topic : files.last().topics_) take(topic);
+    for (const HelpFile& file : files)
+        for (const Topic& topic : file.topics_)
+            if (!taken.contains(topic.id)) take(topic);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        for (ParseIssue issue : files[i].issues_) {
+            issue.file = paths[i];
+            merged.issues_.append(issue);
+        }
+    }
+    if (!merged.topics_.isEmpty()) merged.status_ = Ok;
+    return merged;
+}
+
 const Topic* HelpFile::findTopic(int id) const
 {
     for (const Topic& topic : topics_) {

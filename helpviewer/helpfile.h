@@ -57,6 +57,7 @@ struct Topic {
 struct ParseIssue {
     int line;  // 1-based; 0 for the file as a whole
     QString message;
+    QString file = {};  // the file it is in, when topics come from more than one
 };
 
 class HelpFile {
@@ -66,6 +67,10 @@ public:
     static HelpFile fromText(QStringView text);
     static HelpFile fromBytes(const QByteArray& bytes);
     static HelpFile fromFile(const QString& path);
+    // One help file from several, best first, each a translation of the last: every topic
+    // number from the first file that has it, in the last file's order, then the topics only
+    // the others have. The faults are every file's, each naming its file.
+    static HelpFile fromFiles(const QStringList& paths);
 
     Status status() const { return status_; }
     const QList<Topic>& topics() const { return topics_; }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "focusring.h"
+#include "languages.h"
 
 namespace help {
 
@@ -143,7 +144,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 void HelpWindow::open(const QString& path, const std::optional<QString>& topic)
 {
     path_ = path;
-    file_ = HelpFile::fromFile(path);
+    // The player's language's topics where its file has them, the English ones otherwise.
+    file_ = HelpFile::fromFiles(languages::helpFiles(path));
     history_.clear();
     historyPos_ = -1;
     fillContents();

@@ -57,8 +57,8 @@ int main(int argc, char** argv)
     window.open(path, topic);
     // Faults in the file are for whoever writes it, not for the reader.
     for (const help::ParseIssue& issue : window.file().issues()) {
-        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(path), issue.line,
-                     qPrintable(issue.message));
+        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(issue.file.isEmpty() ? path : issue.file),
+                     issue.line, qPrintable(issue.message));
     }
     window.show();
     return QApplication::exec();

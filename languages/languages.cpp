@@ -93,26 +93,36 @@ bool loadProgramTranslation(QTranslator& translator, const QString& programFolde
         catalogFile(translationsFolder(programFolder), ProgramCatalog, language));
 }
 
+bool loadLanguage(QTranslator& program, QTranslator& qt, const QString& programFolder,
+                  const QString& language)
+{
+    if (!program.load(catalogFile(translationsFolder(programFolder), ProgramCatalog, language)))
+        return false;
+    // Qt's own texts, where Qt has them in this language or in its language alone.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString qtLanguage = firstWithCatalog(qtFolder, QtCatalog, languagesOf({language}));
+    // Without them the standard buttons stay English, and the program's texts still show.
+    if (!qtLanguage.isEmpty())
+        static_cast<void>(qt.load(catalogFile(qtFolder, QtCatalog, qtLanguage)));
+    return true;
+}
+
 QString installTranslations(const QString& programFolder)
 {
     const QString language = programLanguage(programFolder);
     if (language.isEmpty()) return {};
     auto* program = new QTranslator(QCoreApplication::instance());
-    if (!program->load(catalogFile(translationsFolder(programFolder), ProgramCatalog, language))) {
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (!loadLanguage(*program, *qt, programFolder, language)) {
         delete program;
+        delete qt;
         return {};
     }
     QCoreApplication::installTranslator(program);
-    // Qt's own texts, where Qt has them in this language or in its language alone.
-    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QString qtLanguage = firstWithCatalog(qtFolder, QtCatalog, languagesOf({language}));
-    if (!qtLanguage.isEmpty()) {
-        auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(catalogFile(qtFolder, QtCatalog, qtLanguage)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-    }
+    if (qt->isEmpty())
+        delete qt;
+    else
+        QCoreApplication::installTranslator(qt);
     return language;
 }
 

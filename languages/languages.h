@@ -24,6 +24,10 @@ QString translationsFolder(const QString& programFolder);
 QString programLanguage(const QString& programFolder);
 // Loads the program's translation into `translator`; false when the player gets English.
 bool loadProgramTranslation(QTranslator& translator, const QString& programFolder);
+// Loads the program's translation into `program` and Qt's own (when Qt has one) into `qt`, for
+// one language; false when the program has no translation into it.
+bool loadLanguage(QTranslator& program, QTranslator& qt, const QString& programFolder,
+                  const QString& language);
 // Installs the program's translation and Qt's own for the same language (the standard dialog
 // buttons), both kept for the application's lifetime. Returns the language, or empty for English.
 // Call after the application object exists.

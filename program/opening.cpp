@@ -131,7 +131,12 @@ const char* wordOf(PictureButton::Kind kind)
 PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
 {
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(Opening::tr(wordOf(kind)));
+    // The word under the picture, in the font it is drawn with.
+    setText(Opening::tr(wordOf(kind)));
+    setAccessibleName(text());
+    QFont f = app::programFont(ButtonFontPoints);
+    f.setPixelSize(WordPixels);
+    setFont(f);
     // The grey picture wears the keyboard's ring, where a thin line would hardly show.
     symbols::markFocus(this);
 }
@@ -165,12 +170,10 @@ void PictureButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
     drawSymbol(p, kind_, QRectF(r.width() / 2 - 12, 4, 24, SymbolPixels + 2).translated(shift));
-    QFont f = app::programFont(ButtonFontPoints);
-    f.setPixelSize(WordPixels);
-    p.setFont(f);
+    p.setFont(font());
     p.setPen(Qt::black);
     p.drawText(QRectF(0, r.height() - WordPixels - 5, r.width(), WordPixels + 3).translated(shift),
-               Qt::AlignCenter, Opening::tr(wordOf(kind_)));
+               Qt::AlignCenter, text());
 }
 
 Opening::Opening(QWidget* parent) : QDialog(parent)
