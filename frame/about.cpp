@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "focusring.h"
 #include "maker.h"
@@ -83,15 +84,31 @@ QFrame* makeFrame(QWidget* parent, const char* name, int leftTwips, int widthTwi
     return frame;
 }
 
-// A tab stop just past every heading followed by two tabs, so that one tab after the longer
-// headings and two after the short ones reach the same column, as near the left as can be:
-// the e-mail address after it must still fit on its line.
-qreal tabStop(const QFontMetricsF& metrics)
+// Tab stops that line up what follows the headings, as near the left as can be, so that the
+// e-mail address after them fits on its line. One tab follows the long headings and two the
+// short ones: a first stop past every short heading and a second past every long one line them
+// up. That needs every short heading narrower than every long one, as in English; where a
+// translation's are not, the first stop lies past every heading and the second a pixel after it.
+void setTabStops(QPlainTextEdit* text)
 {
-    qreal widest = 0;
+    const QFontMetricsF metrics(text->font());
+    qreal widestShort = 0, shortestLong = std::numeric_limits<qreal>::max(), widestLong = 0;
     for (const QString& heading : {ordersHeading(), faxHeading(), internetHeading()})
-        widest = std::max(widest, metrics.horizontalAdvance(heading));
-    return std::ceil(widest + TabGapPixels);
+        widestShort = std::max(widestShort, metrics.horizontalAdvance(heading));
+    for (const QString& heading : {internationalHeading(), onlineHeading()}) {
+        shortestLong = std::min(shortestLong, metrics.horizontalAdvance(heading));
+        widestLong = std::max(widestLong, metrics.horizontalAdvance(heading));
+    }
+    qreal first = std::ceil(widestShort + TabGapPixels);
+    qreal second = std::max(first + 1, std::ceil(widestLong + TabGapPixels));
+    if (first > shortestLong) {
+        first = std::ceil(std::max(widestShort, widestLong) + TabGapPixels);
+        second = first + 1;
+    }
+    QTextOption option = text->document()->defaultTextOption();
+    option.setTabs({QTextOption::Tab(first, QTextOption::LeftTab),
+                    QTextOption::Tab(second, QTextOption::LeftTab)});
+    text->document()->setDefaultTextOption(option);
 }
 
 }  // namespace
@@ -118,7 +135,7 @@ About::About(QWidget* parent) : QDialog(parent)
     text1_->setReadOnly(true);
     text1_->setFont(app::programFont(TextPoints, false));
     text1_->document()->setDocumentMargin(TextMarginPixels);
-    text1_->setTabStopDistance(tabStop(QFontMetricsF(text1_->font())));
+    setTabStops(text1_);
     QPalette textPal = text1_->palette();
     textPal.setColor(QPalette::Base, TextTeal);
     textPal.setColor(QPalette::Text, TextWhite);

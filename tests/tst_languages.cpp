@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         const QStringList shipped =
-            QString::fromLatin1(QUINTARA_CHECKED_LANGUAGES).split(';', Qt::SkipEmptyParts);
+            QString::fromLatin1(QUINTARA_CHECKED_LANGUAGES).split(',', Qt::SkipEmptyParts);
         for (const QString& language : shipped)
             for (const char* name : {"VRK.HLP", "CATALOG.HLP"})
                 QTest::addRow("%s %s", qPrintable(language), name) << language << name;

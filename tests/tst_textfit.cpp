@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 #include "about.h"
@@ -246,7 +247,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QStringList checked{QStringLiteral("en")};
-        checked << QString::fromLatin1(QUINTARA_CHECKED_LANGUAGES).split(';', Qt::SkipEmptyParts);
+        checked << QString::fromLatin1(QUINTARA_CHECKED_LANGUAGES).split(',', Qt::SkipEmptyParts);
         QStringList windows{"chooser",        "about",          "card backs",
                             "winner",         "help viewer",    "help cannot start",
                             "library in use", "Canfield's rule"};
@@ -286,12 +287,24 @@ private slots:
                 const int hidden = text->verticalScrollBar()->maximum();
                 if (hidden > 0) check.cut(text, button->text() + " page", hidden, "high");
                 if (page != 1) continue;
+                // What follows the headings' tabs starts in one column, give or take a pixel.
+                QList<qreal> columns;
                 for (QTextBlock block = text->document()->begin(); block.isValid();
                      block = block.next()) {
                     if (block.layout() && block.layout()->lineCount() > 1)
                         check.cut(text, block.text(),
                                   int(block.layout()->lineAt(1).naturalTextWidth()));
+                    const int afterTabs = int(block.text().lastIndexOf(QLatin1Char('\t'))) + 1;
+                    if (afterTabs > 0 && block.layout())
+                        columns << block.layout()->lineForTextPosition(afterTabs).cursorToX(
+                            afterTabs);
                 }
+                const auto [left, right] = std::minmax_element(columns.begin(), columns.end());
+                if (!columns.isEmpty() && *right - *left > 1)
+                    check.faults << QStringLiteral(
+                                        "%1, about: the Company page's columns lie %2 pixels apart")
+                                        .arg(language)
+                                        .arg(*right - *left);
             }
         } else if (window == "card backs") {
             frame::ChangeBack backs;

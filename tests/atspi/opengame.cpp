@@ -9,6 +9,7 @@
 #include "games.h"
 #include "gamewindow.h"
 #include "harness.h"
+#include "languages.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "usage: opengame WINDOW SEED [KEY,KEY,...]\n";
         return 2;
     }
+    // In the player's language, as the program would be.
+    languages::installTranslations(QCoreApplication::applicationDirPath());
     testing::prepareGameTests(1);
     testing::arrangeShuffledDecks(QByteArray(argv[2]).toULongLong());
     std::unique_ptr<QDialog> dialog(games::createGameWindow(argv[1]));

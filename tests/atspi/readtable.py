@@ -1,8 +1,14 @@
 #!/usr/bin/python3
 """Reads a game window through AT-SPI: prints the tree of its table and checks that every pile
-is a named list, every card is named, and the cursor's place alone has the focus."""
+is a named list, every card is named, and the cursor's place alone has the focus.
+
+    readtable.py APP CURSOR [TS]
+
+With TS, a translation source (data/translations/quintara_<language>.ts), the program runs in
+that language: the table and every card must be named as the translation names them."""
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
@@ -56,8 +62,28 @@ def dump(node, depth=0, out=None):
             dump(child, depth + 1, out)
 
 
+def translations(ts, context):
+    """English text -> its translation, for every finished message of one context."""
+    found = {}
+    for node in ET.parse(ts).getroot().iter("context"):
+        if node.findtext("name") == context:
+            for message in node.iter("message"):
+                text = message.findtext("translation")
+                if text and message.find("translation").get("type") != "unfinished":
+                    found[message.findtext("source")] = text
+    return found
+
+
 def main():
     app_name, cursor_place = sys.argv[1], sys.argv[2]
+    ts = sys.argv[3] if len(sys.argv) > 3 else None
+    table_name, card_names = "Table", None
+    if ts:
+        table_name = translations(ts, "frame::GameWindow").get("Table")
+        card_names = set(translations(ts, "Cards").values())
+        if not table_name or len(card_names) < 53:
+            print(f"{ts} does not name the table and all 52 cards and the face-down card")
+            return 1
     app = find_app(app_name)
     if app is None:
         print("the program is not on the accessibility bus")
@@ -65,7 +91,7 @@ def main():
     table = None
     end = time.time() + 60
     while table is None and time.time() < end:
-        table = find(app, lambda n: n.name == "Table")
+        table = find(app, lambda n: n.name == table_name)
         time.sleep(0.2)
     if table is None:
         print("no table in the window")
@@ -87,7 +113,10 @@ def main():
             focused.append(pile.name)
         for i in range(pile.childCount):
             card = pile.getChildAtIndex(i)
-            if not card.name or (card.name != "Face-down card" and " of " not in card.name):
+            if card_names is not None:
+                if card.name not in card_names:
+                    faults.append(f"a card named {card.name!r} in {pile.name}, not as {ts} names it")
+            elif not card.name or (card.name != "Face-down card" and " of " not in card.name):
                 faults.append(f"a card named {card.name!r} in {pile.name}")
             named += 1
             if card.getState().contains(pyatspi.STATE_FOCUSED):

@@ -88,14 +88,21 @@ pids+=($!)
 displayNamed() { grep -qs '^[0-9][0-9]*$' "$work/display"; }
 waitFor "$StartPatienceS" displayNamed || { echo "FAIL - Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
-# A caption as xdotool's pattern: every character that means something to a regular expression
-# escaped.
-pattern() { printf '^%s$' "$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")"; }
-windowOf() { xdotool search --all --onlyvisible --pid "$1" --name "$(pattern "$2")" 2>/dev/null | head -1 | grep .; }
+# A window of a process, or of any process, with exactly that caption; compared here, since
+# xdotool's own search matches the caption's bytes as the window system holds them.
+named()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible "$@" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+windowOf() { caption=$2 named --pid "$1" --name .; }
 window() { waitFor "$StartPatienceS" windowOf "$1" "$2" >/dev/null && windowOf "$1" "$2"; }
-anyWindowNamed() { xdotool search --all --onlyvisible --name "$(pattern "$1")" 2>/dev/null | head -1 | grep .; }
+anyWindowNamed() { caption=$1 named --name .; }
 gone() { ! windowOf "$1" "$2" >/dev/null; }
 noWindowNamed() { ! anyWindowNamed "$1" >/dev/null; }
 origin() { eval "$(xdotool getwindowgeometry --shell "$1")"; ox=$X oy=$Y; }
@@ -144,7 +151,8 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
     origin "$chooser"
     xdotool mousemove $((ox + bl / 15 + 68)) $((oy + bt / 15 + 16)) click 1
     if ! game=$(window "$pid" "$shown"); then
-        fail "$name: its window's caption is \"$shown\""
+        shot "${name// /_}-failed"
+        fail "$name: its window's caption is \"$shown\" (windows: $(xdotool search --all --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd, -))"
         continue
     fi
     ok "$name: its window's caption is \"$shown\""
