@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,22 @@ void BM_ComposeFullTable(benchmark::State& state)
     table.clear();
 }
 BENCHMARK(BM_ComposeFullTable)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The floor of composing a full table: a copy of the composed frame into the image, every pixel
+// written once, with nothing worked out.
+void BM_CopyTableFrame(benchmark::State& state)
+{
+    const qreal dpr = qreal(state.range(0));
+    QImage frame(TableSize * dpr, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(cardlib::TableGreen);
+    QImage image(frame.size(), frame.format());
+    for (auto _ : state) {
+        std::copy(frame.constBits(), frame.constBits() + frame.sizeInBytes(), image.bits());
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyTableFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // One frame of a drag and the paint of the area it changes, delivered as the event loop
 // delivers it. state.range(0) cards lie dealt; the top state.range(1) of the last column are

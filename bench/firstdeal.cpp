@@ -3,7 +3,8 @@
 // opened again (warm). "floor" times a window whose one-second timer paints a plain fill.
 //   firstdeal WINDOW|floor
 //   firstdeal --list      (each game's window name and chooser caption, one a line)
-// Prints: NAME cold-ms warm-ms fired-ms (when the cold window's timer fired, from its making).
+// Prints: NAME cold-ms warm-ms cold-fired-ms warm-fired-ms (when each window's timer fired, from
+// its making).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -139,11 +140,11 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    double cold = 0, warm = 0, fired = 0, unused = 0;
-    if (!timeFirstDeal(name, cold, fired) || !timeFirstDeal(name, warm, unused)) {
+    double cold = 0, warm = 0, coldFired = 0, warmFired = 0;
+    if (!timeFirstDeal(name, cold, coldFired) || !timeFirstDeal(name, warm, warmFired)) {
         std::fprintf(stderr, "%s: no first deal\n", argv[1]);
         return 1;
     }
-    std::printf("%s %.3f %.3f %.3f\n", argv[1], cold, warm, fired);
+    std::printf("%s %.3f %.3f %.3f %.3f\n", argv[1], cold, warm, coldFired, warmFired);
     return 0;
 }

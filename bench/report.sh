@@ -11,8 +11,9 @@ bin=${2:-$here/../build/release/bin}
 before=${3:-}
 drag_at=${DRAG_AT:-40,190}
 first_button=84,40 # the middle of the chooser's first game button, as of the floor's
+poker_button=84,152 # the first button of the third row: Poker's, the game with most marks
 readme=$here/README.md
-for program in quintara barewindow ninebuttons startuptimer benchmarks firstdeal; do
+for program in quintara barewindow ninebuttons paintingbuttons startuptimer benchmarks firstdeal; do
     [ -x "$bin/$program" ] || { echo "$bin/$program is missing: build the release first" >&2; exit 1; }
 done
 if [ -n "$before" ]; then
@@ -24,6 +25,10 @@ fi
 source "$here/xvfb.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xvfb_pid:-}" ] && kill $xvfb_pid 2>/dev/null; true' EXIT
+# A runtime folder of the run's own: a program already running elsewhere on this machine would
+# otherwise hold the lock, and every start timed would be a second start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The builds to time: this one, and the earlier one when given.
 builds=(now)
@@ -45,7 +50,9 @@ programs=(barewindow="$bin/barewindow" ninebuttons="$bin/ninebuttons")
 for b in "${builds[@]}"; do programs+=("$(label "$b" | tr ' ' _)=${folder[$b]}/quintara"); done
 "$bin/startuptimer" -r -n "$rounds" "${programs[@]}" >"$work/start"
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" "${programs[@]:1}" >"$work/open"
-drag_programs=("${programs[@]:1}") # ninebuttons' window is the floor: it paints nothing as the pointer moves
+"$bin/startuptimer" -r -n "$rounds" -c "$poker_button" "${programs[@]:1}" >"$work/openpoker"
+# ninebuttons' window paints nothing as the pointer moves; paintingbuttons' repaints a card.
+drag_programs=("${programs[1]}" paintingbuttons="$bin/paintingbuttons" "${programs[@]:2}")
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" -d "$drag_at,300,100" \
     "${drag_programs[@]}" >"$work/drag100"
 "$bin/startuptimer" -r -n "$rounds" -c "$first_button" -d "$drag_at,2000,1000" \
@@ -86,6 +93,12 @@ for ((r = 0; r < rounds; ++r)); do
         done
     done
 done
+# "median [least–most]" of the ratio of two benchmarks' figures, round by round.
+bench_ratio() { # BUILD SCALE TOP BOTTOM
+    awk -v b="$1" -v s="$2" -v t="$3" -v u="$4" '$1 == b && $2 == s && $3 == t { top[++n] = $4 }
+        $1 == b && $2 == s && $3 == u { bottom[++m] = $4 }
+        END { for (i = 1; i <= n && i <= m; ++i) print top[i] / bottom[i] }' "$work/bench" | spread 2
+}
 bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n { print $4 }' "$work/bench" | spread "${4:-1}"; }
 
 {
@@ -96,43 +109,58 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     echo
     echo "### Start-up to the chooser, and peak memory (Xvfb)"
     echo
-    echo "| program | mapped ms | painted ms | painted / ninebuttons | peak MB |"
-    echo "|---|---:|---:|---:|---:|"
+    echo "\"Painted\" is the last rectangle of the first window's paint burst, seen by a damage on the root opened before the exec; its CPU time is the program's threads' by then, and the peak memory is read when the program has ended, closed after the burst. Beside them what was once called painted: the first report of a damage made on the window at its map, which comes for the whole window whether it was drawn or not, and the peak memory by then."
+    echo
+    echo "| program | mapped ms | damage made ms | painted ms | painted / ninebuttons | CPU to painted ms | CPU / ninebuttons | peak MB at damage made | peak MB |"
+    echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
     floor=$(figure_median "$work/start" ninebuttons "painted ms")
+    cpu_floor=$(figure_median "$work/start" ninebuttons "cpu to painted ms")
     for entry in "${programs[@]}"; do
         p=${entry%%=*}
         ratio=$(awk -v a="$(figure_median "$work/start" "$p" "painted ms")" -v f="$floor" 'BEGIN { printf "%.3f", a / f }')
-        echo "| ${p//_/ } | $(figure "$work/start" "$p" "mapped ms") | $(figure "$work/start" "$p" "painted ms") | $ratio | $(figure "$work/start" "$p" "peak MB") |"
+        cpu_ratio=$(awk -v a="$(figure_median "$work/start" "$p" "cpu to painted ms")" -v f="$cpu_floor" 'BEGIN { printf "%.3f", a / f }')
+        echo "| ${p//_/ } | $(figure "$work/start" "$p" "mapped ms") | $(figure "$work/start" "$p" "damage made ms") | $(figure "$work/start" "$p" "painted ms") | $ratio | $(figure "$work/start" "$p" "cpu to painted ms") | $cpu_ratio | $(figure "$work/start" "$p" "peak MB at damage made") | $(figure "$work/start" "$p" "peak MB") |"
     done
     echo
     echo "### From the click on the chooser's first game button to its window (Xvfb)"
     echo
     echo "The floor is \`ninebuttons\`, whose buttons open a window of a game window's size that paints a fill."
     echo
-    echo "| program | mapped ms | painted ms | peak MB |"
-    echo "|---|---:|---:|---:|"
-    for entry in "${programs[@]:1}"; do
-        p=${entry%%=*}
-        echo "| ${p//_/ } | $(figure "$work/open" "$p" "open mapped ms") | $(figure "$work/open" "$p" "open painted ms") | $(figure "$work/open" "$p" "peak MB") |"
+    echo "| game | program | mapped ms | damage made ms | painted ms | map to painted ms | map to painted / ninebuttons | CPU to painted ms | peak MB |"
+    echo "|---|---|---:|---:|---:|---:|---:|---:|---:|"
+    for game in Klondike:open Poker:openpoker; do
+        file=$work/${game#*:}
+        floor=$(figure_median "$file" ninebuttons "open map to painted ms")
+        for entry in "${programs[@]:1}"; do
+            p=${entry%%=*}
+            ratio=$(awk -v a="$(figure_median "$file" "$p" "open map to painted ms")" -v f="$floor" 'BEGIN { printf "%.3f", a / f }')
+            echo "| ${game%%:*} | ${p//_/ } | $(figure "$file" "$p" "open mapped ms") | $(figure "$file" "$p" "open damage made ms") | $(figure "$file" "$p" "open painted ms") | $(figure "$file" "$p" "open map to painted ms") | $ratio | $(figure "$file" "$p" "open cpu to painted ms") | $(figure "$file" "$p" "peak MB") |"
+        done
     done
     echo
     echo "### A real drag (Xvfb, the pointer moved by XTest)"
     echo
-    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight; the floor is the same press and motions over \`ninebuttons\`' opened window, which paints nothing for them. The rest of a program's time is its thread that reads the window system's events."
+    echo "CPU time of the whole program per pointer motion while a card of the first game is dragged round a figure eight. The floors take the same press and motions over their opened window: \`ninebuttons\`' paints nothing for them, \`paintingbuttons\`' repaints a card-sized picture over a fill at every motion with the toolkit's painter. The ratios are to \`paintingbuttons\`. The rest of a program's time is its thread that reads the window system's events."
     echo
-    echo "| program | 100 motions/s, µs | of it, main thread | 1,000 motions/s, µs | of it, main thread |"
-    echo "|---|---:|---:|---:|---:|"
+    echo "| program | 100 motions/s, µs | of it, main thread | ratio, all / main | 1,000 motions/s, µs | of it, main thread | ratio, all / main |"
+    echo "|---|---:|---:|---:|---:|---:|---:|"
     for entry in "${drag_programs[@]}"; do
         p=${entry%%=*}
-        echo "| ${p//_/ } | $(figure "$work/drag100" "$p" "drag cpu us/motion") | $(figure "$work/drag100" "$p" "drag main thread us/motion") | $(figure "$work/drag1000" "$p" "drag cpu us/motion") | $(figure "$work/drag1000" "$p" "drag main thread us/motion") |"
+        ratios=()
+        for rate in drag100 drag1000; do
+            ratios+=("$(awk -v a="$(figure_median "$work/$rate" "$p" "drag cpu us/motion")" -v f="$(figure_median "$work/$rate" paintingbuttons "drag cpu us/motion")" \
+                -v m="$(figure_median "$work/$rate" "$p" "drag main thread us/motion")" -v g="$(figure_median "$work/$rate" paintingbuttons "drag main thread us/motion")" \
+                'BEGIN { printf "%.2f / %.2f", a / f, m / g }')")
+        done
+        echo "| ${p//_/ } | $(figure "$work/drag100" "$p" "drag cpu us/motion") | $(figure "$work/drag100" "$p" "drag main thread us/motion") | ${ratios[0]} | $(figure "$work/drag1000" "$p" "drag cpu us/motion") | $(figure "$work/drag1000" "$p" "drag main thread us/motion") | ${ratios[1]} |"
     done
     echo
     echo "### The first deal: from the one-second timer to the dealt table painted (offscreen)"
     echo
     echo "Cold: the first window of a run; warm: the same game opened again. The floor is a window whose one-second timer paints a fill. \"Fired\" is when the timer fired, from the window's making."
     echo
-    echo "| game | build | cold ms | warm ms | cold / warm | fired ms |"
-    echo "|---|---|---:|---:|---:|---:|"
+    echo "| game | build | cold ms | warm ms | cold / warm | cold fired ms | warm fired ms |"
+    echo "|---|---|---:|---:|---:|---:|---:|"
     for entry in "floor"$'\t'"floor window" "${games[@]}"; do
         name=${entry%%$'\t'*}
         caption=${entry#*$'\t'}
@@ -140,7 +168,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
             cold=$(deal_column "$b" "$name" 3 | median)
             warm=$(deal_column "$b" "$name" 4 | median)
             ratio=$(awk -v a="$cold" -v w="$warm" 'BEGIN { printf "%.2f", a / w }')
-            echo "| $caption | $b | $(deal_column "$b" "$name" 3 | spread 2) | $(deal_column "$b" "$name" 4 | spread 2) | $ratio | $(deal_column "$b" "$name" 5 | spread 0) |"
+            echo "| $caption | $b | $(deal_column "$b" "$name" 3 | spread 2) | $(deal_column "$b" "$name" 4 | spread 2) | $ratio | $(deal_column "$b" "$name" 5 | spread 1) | $(deal_column "$b" "$name" 6 | spread 1) |"
         done
     done
     echo
@@ -153,9 +181,13 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     names=$(awk '$1 == "now" && $2 == 1 { print $3 }' "$work/bench" | awk '!seen[$0]++')
     while read -r name; do
         for b in "${builds[@]}"; do
-            if [[ $name == BM_ComposeFullTable/* ]]; then
+            if [[ $name == BM_ComposeFullTable/* || $name == BM_CopyTableFrame/* ]]; then
                 # The ratio is the benchmark's own argument.
-                [ "${name#*/}" = 1 ] && echo "| full table of 52 cards | $b | $(bench_cell "$b" 1 "$name") | $(bench_cell "$b" 1 BM_ComposeFullTable/2) |"
+                [ "${name#*/}" = 1 ] || continue
+                caption="full table of 52 cards"
+                [[ $name == BM_CopyTableFrame/* ]] && caption="a copy of its frame"
+                one=$(bench_cell "$b" 1 "${name%/*}/1") two=$(bench_cell "$b" 1 "${name%/*}/2")
+                [ "$one$two" = "––" ] || echo "| $caption | $b | $one | $two |"
                 continue
             fi
             one=$(bench_cell "$b" 1 "$name") two=$(bench_cell "$b" 2 "$name")
@@ -164,6 +196,24 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
             echo "| $name | $b | $one | $two |"
         done
     done <<<"$names"
+    # Paired figures of the same build and round: a full table against a copy of its frame, and
+    # Poker's New Game (the most marks) against Golf's.
+    echo
+    echo "| ratio, the median of the rounds | build | dpr 1 | dpr 2 |"
+    echo "|---|---|---:|---:|"
+    for pair in "full table / a copy of its frame:BM_ComposeFullTable/S:BM_CopyTableFrame/S" \
+        "Poker's New Game / Golf's:NewGame/poker:NewGame/golf"; do
+        IFS=: read -r caption top bottom <<<"$pair"
+        for b in "${builds[@]}"; do
+            cells=()
+            for scale in 1 2; do
+                t=${top/S/$scale} u=${bottom/S/$scale} s=$scale
+                [[ $top == */S ]] && s=1
+                cells+=("$(bench_ratio "$b" "$s" "$t" "$u")")
+            done
+            echo "| $caption | $b | ${cells[0]} | ${cells[1]} |"
+        done
+    done
 } >"$work/tables"
 
 awk -v tables="$work/tables" '

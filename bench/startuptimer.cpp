@@ -1,7 +1,13 @@
 // Times programs on the X display in $DISPLAY: from exec to their first window mapped and to its
 // first paint, and their peak memory. It listens to the X server (map events on the root window,
-// damage on the mapped window), so no polling adds noise; the programs run in turn, round after
-// round, so that a drift of the machine hits all alike.
+// and every rectangle drawn on the screen, from a damage on the root opened before the exec), so
+// no polling adds noise; the programs run in turn, round after round, so that a drift of the
+// machine hits all alike.
+// A window is painted at the last rectangle drawn inside it before the screen there stays still
+// for a while: the end of its paint burst. The program's CPU time and peak memory are read then.
+// Beside it the tool still reports what it used to call painted: the first damage of a Damage
+// object made on the window at its map, which the X server reports at once for the whole window,
+// drawn or not (the map plus one round trip), and the peak memory by then.
 //   startuptimer [-n ROUNDS] [-c X,Y] [-d X,Y,MOTIONS,HZ] [-r] NAME=PROGRAM ...
 // -c clicks at X,Y of the first window once it is painted, and times the click to the next
 //    window of the program mapped and painted.
@@ -43,6 +49,8 @@ constexpr int ExitTimeoutMs = 5000;
 constexpr int ExitPollMs = 2;
 constexpr int FirstDealWaitMs = 1500;  // a game window deals one second after it opens
 constexpr int SettleMs = 300;
+// The screen inside a window stays this still after the last rectangle of its paint burst.
+constexpr int BurstQuietMs = 250;
 constexpr double KilobytesPerMegabyte = 1024.0;
 constexpr double DragRadiusX = 120, DragRadiusY = 60;
 constexpr double DragTurnMotions = 200;  // motions per turn of the figure the pointer draws
@@ -58,6 +66,17 @@ struct Atoms {
     xcb_atom_t protocols = XCB_ATOM_NONE;
     xcb_atom_t deleteWindow = XCB_ATOM_NONE;
 };
+
+// The peak resident memory of a running process so far (VmHWM), in MB; 0 where unreadable.
+double peakMbSoFar(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / KilobytesPerMegabyte;
+    }
+    return 0;
+}
 
 struct Options {
     int rounds = DefaultRounds;
@@ -144,6 +163,15 @@ void sleepUntil(Clock::time_point when)
     nanosleep(&wait, nullptr);
 }
 
+// A rectangle in root coordinates.
+struct RootRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool meets(const xcb_rectangle_t& r) const
+    {
+        return r.x < x + width && x < r.x + r.width && r.y < y + height && y < r.y + r.height;
+    }
+};
+
 // One run of one program: its windows as they map and paint.
 class Session {
 public:
@@ -157,12 +185,35 @@ public:
     Clock::time_point t0;
 
     struct Window {
-        xcb_window_t id;
-        double mappedMs;
-        double paintedMs = -1;
-        xcb_damage_damage_t damage;
+        xcb_window_t id = XCB_WINDOW_NONE;
+        double mappedMs = -1;
+        double damageMadeMs = -1;  // the first damage of the window's own Damage object
+        xcb_damage_damage_t damage = XCB_NONE;
+        double peakMbAtDamageMade = 0;
+        RootRect area;
+        double firstDrawnMs = -1;  // rectangles drawn inside it on the root
+        double lastDrawnMs = -1;
+        double cpuMsAtLastDrawn = 0;
     };
     std::vector<Window> windows;
+
+    // Every rectangle drawn on the screen is reported from now until unwatchRoot().
+    void watchRoot()
+    {
+        unwatchRoot();
+        rootDamage_ = xcb_generate_id(connection_);
+        xcb_damage_create(connection_, rootDamage_, root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        // The server has the damage before anything is started.
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+    void unwatchRoot()
+    {
+        if (rootDamage_ == XCB_NONE) return;
+        xcb_damage_destroy(connection_, rootDamage_);
+        xcb_flush(connection_);
+        rootDamage_ = XCB_NONE;
+    }
 
     // Handles events until `done` holds or the time runs out; false on a timeout or a death.
     template <class Done>
@@ -197,25 +248,53 @@ public:
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             if (map->override_redirect || windowPid(connection_, map->window, atoms_.pid) != pid)
                 return;
-            Window window{map->window, at, -1, xcb_generate_id(connection_)};
+            Window window;
+            window.id = map->window;
+            window.mappedMs = at;
+            window.damage = xcb_generate_id(connection_);
+            window.area = geometryOf(map->window);
             xcb_damage_create(connection_, window.damage, map->window,
                               XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(connection_);
             windows.push_back(window);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            // Top-level windows are the root's children: their place is in root coordinates.
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            for (Window& window : windows) {
+                if (window.id == configure->window)
+                    window.area = {configure->x, configure->y, configure->width, configure->height};
+            }
         } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
             const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            if (damage->damage == rootDamage_) {
+                // The topmost window the rectangle falls in is the one drawn on.
+                for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+                    if (!it->area.meets(damage->area)) continue;
+                    if (it->firstDrawnMs < 0) it->firstDrawnMs = at;
+                    it->lastDrawnMs = at;
+                    it->cpuMsAtLastDrawn = cpuMicroseconds(pid) / 1000.0;
+                    break;
+                }
+                return;
+            }
             for (Window& window : windows) {
                 if (window.damage != damage->damage) continue;
-                if (window.paintedMs < 0) window.paintedMs = at;
+                if (window.damageMadeMs < 0) {
+                    window.damageMadeMs = at;
+                    window.peakMbAtDamageMade = peakMbSoFar(pid);
+                }
                 xcb_damage_subtract(connection_, window.damage, XCB_NONE, XCB_NONE);
                 xcb_flush(connection_);
             }
         }
     }
 
+    // The window's own Damage object has reported, and its paint burst is over.
     bool painted(std::size_t index) const
     {
-        return windows.size() > index && windows[index].paintedMs >= 0;
+        return windows.size() > index && windows[index].damageMadeMs >= 0 &&
+               windows[index].lastDrawnMs >= 0 &&
+               msSince(t0) - windows[index].lastDrawnMs >= BurstQuietMs;
     }
 
     // The root position of a point of a window.
@@ -265,16 +344,28 @@ public:
 
     void forget()
     {
+        unwatchRoot();
         for (const Window& window : windows) xcb_damage_destroy(connection_, window.damage);
         xcb_flush(connection_);
         windows.clear();
     }
 
 private:
+    RootRect geometryOf(xcb_window_t window)
+    {
+        Reply<xcb_get_geometry_reply_t> reply(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr),
+            &std::free);
+        if (!reply) return {};
+        const auto [x, y] = onRoot(window, 0, 0);
+        return {x, y, reply->width, reply->height};
+    }
+
     xcb_connection_t* connection_;
     const Atoms& atoms_;
     std::uint8_t damageEvent_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_damage_damage_t rootDamage_ = XCB_NONE;
 };
 
 // Waits for the program to end, ending it by force if it does not; its peak memory in MB.
@@ -328,24 +419,37 @@ DragCpu dragCpuPerMotion(Session& session, xcb_window_t window, const Options& o
 bool runOnce(Session& session, const Program& program, const Options& options,
              std::map<std::string, double>& run, double& peakMb)
 {
+    session.watchRoot();
     session.t0 = Clock::now();
     session.pid = start(program.path);
     if (session.pid < 0) return false;
     bool ok = session.pump([&] { return session.painted(0); }, MapTimeoutMs);
     if (ok) {
-        run["mapped ms"] = session.windows[0].mappedMs;
-        run["painted ms"] = session.windows[0].paintedMs;
+        const Session::Window& window = session.windows[0];
+        run["mapped ms"] = window.mappedMs;
+        run["damage made ms"] = window.damageMadeMs;
+        run["painted ms"] = window.lastDrawnMs;
+        run["cpu to painted ms"] = window.cpuMsAtLastDrawn;
+        run["peak MB at damage made"] = window.peakMbAtDamageMade;
+        run["peak MB at painted"] = peakMbSoFar(session.pid);
     }
     if (ok && options.click) {
         session.pump([] { return false; }, SettleMs);
         const auto [x, y] = session.onRoot(session.windows[0].id, options.clickX, options.clickY);
+        session.watchRoot();
         const double clicked = msSince(session.t0);
+        const double cpu0 = cpuMicroseconds(session.pid) / 1000.0;
         session.click(x, y);
         ok = session.pump([&] { return session.painted(1); }, MapTimeoutMs);
         if (ok) {
-            run["open mapped ms"] = session.windows[1].mappedMs - clicked;
-            run["open painted ms"] = session.windows[1].paintedMs - clicked;
+            const Session::Window& window = session.windows[1];
+            run["open mapped ms"] = window.mappedMs - clicked;
+            run["open damage made ms"] = window.damageMadeMs - clicked;
+            run["open painted ms"] = window.lastDrawnMs - clicked;
+            run["open map to painted ms"] = window.lastDrawnMs - window.mappedMs;
+            run["open cpu to painted ms"] = window.cpuMsAtLastDrawn - cpu0;
         }
+        session.unwatchRoot();
     }
     if (ok && options.click && options.drag) {
         session.pump([] { return false; }, FirstDealWaitMs);
