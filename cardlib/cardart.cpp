@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct CardArt::Impl {
         std::array<CardPicture, CardCount> faces;
         std::array<CardPicture, BackDesigns> backs;
         std::array<QPixmap, MarkCount> marks;
+        // The marks composed onto each table colour they were asked on.
+        std::deque<std::pair<QRgb, std::array<CardPicture, MarkCount>>> marksOn;  // never moved
         CardPicture blank;
     };
 
@@ -204,6 +207,35 @@ const QPixmap& CardArt::mark(int mark, qreal dpr)
     QPixmap& slot = b.marks[mark - 1];
     if (slot.isNull()) slot = QPixmap::fromImage(CardPainter::mark(mark, b.dpr));
     return slot;
+}
+
+const CardPicture& CardArt::markOn(int mark, QColor table, qreal dpr)
+{
+    Impl::Bank& b = d->bank(dpr);
+    if (mark < 1 || mark > MarkCount) return d->blank(b);
+    const QRgb colour = table.rgba();
+    auto on = std::find_if(b.marksOn.begin(), b.marksOn.end(),
+                           [colour](const auto& entry) { return entry.first == colour; });
+    auto& marks = on != b.marksOn.end()
+                      ? on->second
+                      : b.marksOn.emplace_back(colour, std::array<CardPicture, MarkCount>()).second;
+    CardPicture& slot = marks[std::size_t(mark - 1)];
+    if (slot.pixmap.isNull()) {
+        const QPixmap& drawn = this->mark(mark, dpr);
+        QImage image(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(drawn.devicePixelRatio());
+        image.fill(table);
+        QPainter painter(&image);
+        painter.drawPixmap(QPoint(), drawn);
+        painter.end();
+        slot = CardPicture::fromImage(image);
+    }
+    return slot;
+}
+
+void CardArt::prepareMarks(QColor table, qreal dpr)
+{
+    for (int m = 1; m <= MarkCount; ++m) markOn(m, table, dpr);
 }
 
 bool CardArt::prepareNext(qreal dpr)

@@ -19,6 +19,11 @@ public:
     const QPixmap& mark(int mark, qreal dpr);
     const CardPicture& facePicture(int card, qreal dpr);
     const CardPicture& backPicture(int design, qreal dpr);
+    // A place mark as it shows on a table of this opaque colour, composed onto it once, so that
+    // a mark lying on the flat colour is copied as a card is.
+    const CardPicture& markOn(int mark, QColor table, qreal dpr);
+    // Draws every place mark at this ratio, as it is and on a table of this colour.
+    void prepareMarks(QColor table, qreal dpr);
 
     // Renders the next picture at this ratio not yet in the cache, the deck read first; false
     // once every picture is. A window calls it while it waits, so that drawing later only blits.

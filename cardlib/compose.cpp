@@ -102,8 +102,12 @@ public:
     Blitter(const Blitter&) = delete;
     Blitter& operator=(const Blitter&) = delete;
 
+    // Whether pictures are copied in whole device pixels.
+    bool whole() const { return whole_; }
+
     void fill(const QRect& target, const QColor& colour)
     {
+        if (direct_ && colour.alpha() == 255) return direct_.fill(device(target), colour.rgba());
         painter_.fillRect(whole_ ? QRectF(device(target)) : QRectF(target), colour);
     }
 
@@ -147,7 +151,36 @@ struct Scratch {
     std::vector<const PlacedCard*> lying, lifted;
     std::vector<Cover> occluders;
     std::vector<QRect> areas, bodies;
+    // Each mark's part in sight and the picture it is copied from; none for one drawn as it is.
+    struct MarkPart {
+        const TableMark* mark;
+        QRect area;
+        const CardPicture* picture;
+    };
+    std::vector<MarkPart> markParts;
+    std::vector<QRect> flat, over;
 };
+
+// The part of a mark's area that lies on the flat table colour, where no mark shown before it
+// reaches, and the rest, each as rectangles.
+void splitFlat(const std::vector<TableMark>& marks, std::size_t index, const QRect& area,
+               std::vector<QRect>& flat, std::vector<QRect>& over)
+{
+    flat.clear();
+    over.clear();
+    QRegion onMarks;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (marks[i].hidden) continue;
+        const QRect earlier = cardRect(marks[i].pos);
+        if (meet(earlier, area)) onMarks += earlier & area;
+    }
+    if (onMarks.isEmpty()) {
+        flat.push_back(area);
+        return;
+    }
+    for (const QRect& r : QRegion(area).subtracted(onMarks)) flat.push_back(r);
+    for (const QRect& r : onMarks) over.push_back(r);
+}
 
 // Adds a rectangle to a list, joined with one it extends straight down or across: the cards
 // of a fanned pile become one rectangle, which keeps subtracting them from a region cheap.
@@ -179,7 +212,7 @@ Scratch& sorted(const Table& table, qreal dpr, qint64 nowMs)
     }
     for (const Flight& f : table.flights()) isLifted[f.card] = true;
     static Scratch scratch;
-    auto& [lying, lifted, occluders, areas, bodies] = scratch;
+    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over] = scratch;
     lying.clear();
     lifted.clear();
     occluders.clear();
@@ -200,7 +233,7 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
                  qreal dpr, qint64 nowMs)
 {
     CardArt& art = CardArt::instance();
-    auto& [lying, lifted, occluders, areas, bodies] = scratch;
+    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over] = scratch;
     // What lies under a card shows only where the cards above it leave it in sight.
     // What shows of a whole picture is worked out before the clip cuts it: cut first, a part
     // could seem to lie squarely under a card whose rounded corners leave it in sight.
@@ -222,6 +255,36 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
             if (occluders[i].picture->opaqueBody)
                 gather(bodies, bodyOf(occluders[i].rect.topLeft()) & areas[i]);
         }
+        // A place mark on the flat table colour is copied as it shows there, composed onto it,
+        // which covers all of its place; a back has an opaque body as a card has.
+        const QColor background = table.background();
+        const bool composeMarks = blitter.whole() && background.alpha() == 255;
+        const auto& marks = table.marks();
+        markParts.clear();
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const TableMark& mark = marks[i];
+            if (mark.hidden) continue;
+            const QRect area = showing(cardRect(mark.pos), 0);
+            if (area.isEmpty()) continue;
+            if (mark.kind == TableMark::Back) {
+                const CardPicture& picture = art.backPicture(mark.id, dpr);
+                if (picture.opaqueBody) gather(bodies, bodyOf(mark.pos) & area);
+                markParts.push_back({&mark, area, &picture});
+                continue;
+            }
+            if (!composeMarks) {
+                markParts.push_back({&mark, area, nullptr});
+                continue;
+            }
+            // Where an earlier mark lies under it, it is drawn over that one as it is.
+            splitFlat(marks, i, area, flat, over);
+            const CardPicture& composed = art.markOn(mark.id, background, dpr);
+            for (const QRect& r : flat) {
+                gather(bodies, r);
+                markParts.push_back({&mark, r, &composed});
+            }
+            for (const QRect& r : over) markParts.push_back({&mark, r, nullptr});
+        }
         // The background goes only where no opaque card body will cover it.
         // Below about this many device pixels, leaving out the covered background saves less
         // than working out and filling the region around it costs.
@@ -229,17 +292,17 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
         qreal covered = 0;
         for (const QRect& body : bodies) covered += qreal(body.width()) * body.height();
         if (covered * dpr * dpr < WorthLeavingOut) {
-            blitter.fill(clip, table.background());
+            blitter.fill(clip, background);
         } else {
-            QRegion background(clip);
-            for (const QRect& body : bodies) background -= body;
-            for (const QRect& part : background) blitter.fill(part, table.background());
+            QRegion uncovered(clip);
+            for (const QRect& body : bodies) uncovered -= body;
+            for (const QRect& part : uncovered) blitter.fill(part, background);
         }
-        for (const TableMark& mark : table.marks()) {
-            if (mark.hidden) continue;
-            blitter.draw(
-                showing(cardRect(mark.pos), 0), mark.pos,
-                mark.kind == TableMark::Back ? art.back(mark.id, dpr) : art.mark(mark.id, dpr));
+        for (const Scratch::MarkPart& shown : markParts) {
+            if (shown.picture)
+                blitter.draw(shown.area, shown.mark->pos, *shown.picture);
+            else
+                blitter.draw(shown.area, shown.mark->pos, art.mark(shown.mark->id, dpr));
         }
         // Lying cards, then the lifted ones at whole pixels: every card that hides others.
         for (std::size_t i = 0; i < occluders.size(); ++i)

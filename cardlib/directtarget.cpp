@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -122,17 +123,46 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
     const int left = from.left(), right = from.left() + from.width();
     const int top = from.top(), rows = from.height();
     to += origin_;
-    for (int row = 0; row < rows; ++row) {
-        const auto* source = reinterpret_cast<const QRgb*>(pictureBits + (top + row) * pictureLine);
-        QRgb* line = reinterpret_cast<QRgb*>(bits + (to.y() + row) * bytesPerLine) + to.x() - left;
+    const auto sourceRow = [&](int row) {
+        return reinterpret_cast<const QRgb*>(pictureBits + (top + row) * pictureLine);
+    };
+    const auto targetRow = [&](int row) {
+        return reinterpret_cast<QRgb*>(bits + (to.y() + row) * bytesPerLine) + to.x() - left;
+    };
+    // Rows between the corner squares are opaque from edge to edge: copied whole, with nothing
+    // to clamp or blend.
+    const int corner = CardPicture::cornerPixels(opaque.image.devicePixelRatio());
+    const int solidFirst = std::clamp(corner - top, 0, rows);
+    const int solidLast = std::clamp(opaque.image.height() - corner - top, solidFirst, rows);
+    const auto blendedRow = [&](int row) {
+        const QRgb* source = sourceRow(row);
+        QRgb* line = targetRow(row);
         const OpaqueRuns::Run run = runs[top + row];
         const int first = std::clamp(run.first, left, right);
         const int last = std::clamp(run.last, first, right);
         for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
         std::copy(source + first, source + last, line + first);
         for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
-    }
+    };
+    for (int row = 0; row < solidFirst; ++row) blendedRow(row);
+    for (int row = solidFirst; row < solidLast; ++row)
+        std::copy(sourceRow(row) + left, sourceRow(row) + right, targetRow(row) + left);
+    for (int row = solidLast; row < rows; ++row) blendedRow(row);
     return true;
+}
+
+void DirectTarget::fill(QRect to, QRgb colour) const
+{
+    if (!bits_ || to.isEmpty()) return;
+    to.translate(origin_);
+    // The first row is filled and copied to the others, whose copies run at memory speed.
+    const auto line = [&](int y) {
+        return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + to.left();
+    };
+    QRgb* const first = line(to.top());
+    std::fill_n(first, to.width(), colour);
+    for (int y = to.top() + 1; y <= to.bottom(); ++y)
+        std::memcpy(line(y), first, std::size_t(to.width()) * sizeof(QRgb));
 }
 
 }  // namespace cardlib

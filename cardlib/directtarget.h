@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRgb>
 #include <QtGlobal>
 
 class QPainter;
@@ -25,6 +26,8 @@ public:
     // pixels: a picture with an opaque body has its opaque runs copied and only its corners'
     // pixels blended. False for any other picture, which the caller draws instead.
     bool copy(QRect from, QPoint to, const CardPicture& picture) const;
+    // Fills `to`, in the painter's device pixels, with an opaque colour.
+    void fill(QRect to, QRgb colour) const;
 
 private:
     uchar* bits_ = nullptr;

@@ -979,6 +979,92 @@ private slots:
         QCOMPARE(left, 0);
         QVERIFY(differing < 40 * dpr * dpr * table_.cards().size());
     }
+
+    // Place marks lie in a grid whose rows overlap, a back among them, and every card is dealt
+    // in turn over them, face up and down: the composed table shows, pixel for pixel, what
+    // drawing each picture in turn shows, but for the rounded corners of cards and backs.
+    void composedMarksAndCardsMatchDrawing_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("dpr 1") << 1.0 << QColor(TableGreen);
+        QTest::newRow("dpr 2") << 2.0 << QColor(TableGreen);
+        QTest::newRow("dpr 1, another table colour") << 1.0 << QColor(40, 60, 160);
+        QTest::newRow("dpr 2, another table colour") << 2.0 << QColor(40, 60, 160);
+    }
+
+    void composedMarksAndCardsMatchDrawing()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QColor, background);
+        Table table(background);
+        resetLibrary(table);
+        constexpr int Columns = 5, Rows = 4, StepX = 74, StepY = 80;  // rows 16 pixels over
+        const QPoint backAt(10 + 2 * StepX, 10 + StepY);
+        for (int r = 0; r < Rows; ++r) {
+            for (int c = 0; c < Columns; ++c) {
+                const QPoint at(10 + c * StepX, 10 + r * StepY);
+                if (at == backAt)
+                    DrawBack(&table, 2, at.x(), at.y());
+                else
+                    DrawSymbol(&table, Mark(1 + (r * Columns + c) % 3), at.x(), at.y());
+            }
+        }
+        for (int card = 1; card <= CardCount; ++card) {
+            const int row = (card - 1) / 13, column = (card - 1) % 13;
+            SetCardStatus(card, card % 3 == 0 ? 0 : -1);
+            DealCard(&table, card, 30 + 30 * column, 40 + 90 * row);
+        }
+        const QSize size(520, 400);
+        const QColor unpainted(255, 0, 255);
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(unpainted);
+        {
+            QPainter painter(&image);
+            composeTable(painter, table, QRect(QPoint(0, 0), size), dpr, 0);
+        }
+
+        QImage expected(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(dpr);
+        QPainter p(&expected);
+        p.fillRect(QRect(QPoint(0, 0), size), background);
+        CardArt& art = CardArt::instance();
+        QRegion corners;
+        auto addCorners = [&corners](QPoint at) {
+            constexpr int Corner = 5;
+            const QRect r = cardRect(at);
+            for (QPoint c : {r.topLeft(), r.topRight() - QPoint(Corner - 1, 0),
+                             r.bottomLeft() - QPoint(0, Corner - 1),
+                             r.bottomRight() - QPoint(Corner - 1, Corner - 1)})
+                corners += QRect(c, QSize(Corner, Corner));
+        };
+        for (const TableMark& mark : table.marks()) {
+            p.drawPixmap(mark.pos, mark.kind == TableMark::Back ? art.back(mark.id, dpr)
+                                                                : art.mark(mark.id, dpr));
+            if (mark.kind == TableMark::Back) addCorners(mark.pos);
+        }
+        for (const PlacedCard& placed : table.cards()) {
+            const QPoint at(GetCardX(placed.card), GetCardY(placed.card));
+            p.drawPixmap(at,
+                         placed.faceUp ? art.face(placed.card, dpr) : art.back(placed.back, dpr));
+            addCorners(at);
+        }
+        p.end();
+
+        int outside = 0, left = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == unpainted.rgb()) ++left;
+                if (image.pixel(x, y) != expected.pixel(x, y) &&
+                    !corners.contains(QPoint(int(x / dpr), int(y / dpr))))
+                    ++outside;
+            }
+        }
+        QCOMPARE(left, 0);
+        QCOMPARE(outside, 0);
+        table.clear();
+    }
 };
 
 QTEST_MAIN(TestCardLib)
