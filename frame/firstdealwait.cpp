@@ -12,6 +12,9 @@ namespace frame {
 namespace {
 
 constexpr int FirstDealDelayMs = 1000;
+// No picture is prepared this close to the deal, which draws whatever is left itself: a turn
+// of preparation (the deck's reading takes about 9 ms) would hold the deal past its second.
+constexpr int NoPreparationBeforeDealMs = 25;
 int firstDealDelayMs = FirstDealDelayMs;
 
 }  // namespace
@@ -63,7 +66,8 @@ bool FirstDealWait::eventFilter(QObject* watched, QEvent* event)
 
 void FirstDealWait::prepareNextPicture()
 {
-    if (!isWaiting() || !cardlib::CardArt::instance().prepareNext(table_->devicePixelRatioF()))
+    if (!isWaiting() || dealTimer_->remainingTime() < NoPreparationBeforeDealMs ||
+        !cardlib::CardArt::instance().prepareNext(table_->devicePixelRatioF()))
         artTimer_->stop();
 }
 
