@@ -42,7 +42,8 @@ static int frameMs(const QWidget* widget)
 void TableWidget::passHeldMotion()
 {
     // What follows a press or release (the first frame of a drag, say) comes at once.
-    motionFrame_.stop();
+    lastPassed_.invalidate();
+    heldFrame_.stop();
     if (!heldMotion_) return;
     const QPoint p = *heldMotion_;
     heldMotion_.reset();
@@ -60,12 +61,17 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = rounded(event);
     // Motion the program sends itself is passed on at once.
-    if (event->spontaneous() && motionFrame_.isActive()) {
-        heldMotion_ = p;
-        return;
+    if (!event->spontaneous()) return emit moved(p.x(), p.y());
+    const int frame = frameMs(this);
+    if (!lastPassed_.isValid() || lastPassed_.elapsed() >= frame) {
+        heldMotion_.reset();
+        heldFrame_.stop();
+        lastPassed_.start();
+        return emit moved(p.x(), p.y());
     }
-    emit moved(p.x(), p.y());
-    if (event->spontaneous()) motionFrame_.start(frameMs(this), Qt::PreciseTimer, this);
+    heldMotion_ = p;
+    if (!heldFrame_.isActive())
+        heldFrame_.start(2 * frame - int(lastPassed_.elapsed()), Qt::PreciseTimer, this);
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -92,11 +98,13 @@ QRect TableWidget::flightArea() const
 
 void TableWidget::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == motionFrame_.timerId()) {
-        // A frame with nothing held ends the pacing, so an idle pointer costs no wake-ups.
-        if (!heldMotion_) return motionFrame_.stop();
+    if (event->timerId() == heldFrame_.timerId()) {
+        // The pointer rests: the motion held is passed on, and an idle pointer wakes nothing.
+        heldFrame_.stop();
+        if (!heldMotion_) return;
         const QPoint p = *heldMotion_;
         heldMotion_.reset();
+        lastPassed_.start();
         emit moved(p.x(), p.y());
         return;
     }

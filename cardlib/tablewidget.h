@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "table.h"
@@ -52,9 +53,12 @@ private:
     Table table_;
     QBasicTimer flightTimer_;
     // Pointer motion from the window system is passed on at most once per screen refresh, the
-    // latest position winning: the first motion after a pause, a press or a release at once, the
-    // others at the frame they fall in.
-    QBasicTimer motionFrame_;
+    // latest position winning: a motion a frame or more after the last one passed on, or after a
+    // press or a release, at once, from the motion itself, so that a steady drag wakes no timer;
+    // one that comes sooner is held until the next motion after the frame, or a frame later
+    // when the pointer rests.
+    QElapsedTimer lastPassed_;
+    QBasicTimer heldFrame_;
     std::optional<QPoint> heldMotion_;
     // What has changed since the last paint, as a few rectangles, each gathering the changes that
     // lie close together: many small rectangles cost the paint more in clipping than the pixels
