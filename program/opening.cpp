@@ -34,8 +34,8 @@ constexpr QColor AboutGreen(0, 160, 0);
 constexpr QColor HelpCyan(0, 190, 200);
 constexpr QColor QuitRed(220, 0, 0);
 constexpr qreal ButtonFontPoints = 8.25;
-// The chooser's first paint is followed by a few repaints as it gains the focus.
-constexpr int IconAfterFirstPaintMs = 100;
+// The chooser's first paint is followed by a few repaints as it gains the focus; then it idles.
+constexpr int IdleAfterFirstPaintMs = 100;
 // The back design drawn from the card deck, when it has one.
 constexpr int DeckBackDesign = 1;
 constexpr int PictureWidthTwips = 960;
@@ -246,20 +246,20 @@ void Opening::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     if (iconGiven_) return;
     iconGiven_ = true;
-    // A game window's menu bar reads the style's extension icon, and with it every image
-    // plugin, the first time one is made: that is done now, while the player looks at the
-    // chooser, and not after the click that opens a game. So are the place marks and the card
-    // back a game window shows before its first deal, drawn at this screen's ratio (the deck's
-    // own back waits for a game window, which reads the deck). The program's icon comes after
-    // the chooser's first repaints, which it would only hold up.
-    QTimer::singleShot(0, this, [this] {
+    // What a game window would otherwise do after the click that opens it is done once the
+    // chooser has shown, while the player looks at it: the first menu bar reads the style's
+    // extension icon, and with it every image plugin; the place marks and the card back it shows
+    // before its first deal are drawn at this screen's ratio (the deck's own back waits for a
+    // game window, which reads the deck). The program's icon comes then too: sent with the
+    // chooser's first repaints, it would only hold them up.
+    QTimer::singleShot(IdleAfterFirstPaintMs, this, [this] {
+        app::setProgramIconLater(this);
         style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
         cardlib::CardArt& art = cardlib::CardArt::instance();
         art.prepareMarks(cardlib::TableGreen, devicePixelRatioF());
         if (app::cardBack() != DeckBackDesign)
             art.backPicture(app::cardBack(), devicePixelRatioF());
     });
-    QTimer::singleShot(IconAfterFirstPaintMs, this, [this] { app::setProgramIconLater(this); });
 }
 
 QAbstractButton* Opening::nextInDirection(const QWidget* from, QPoint direction) const
