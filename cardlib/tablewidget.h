@@ -42,6 +42,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // The table shows nothing of its own for the focus (the keyboard cursor is a widget of its
+    // own): gaining or losing it repaints nothing, where the default would compose the whole
+    // table again (once more straight after its window first shows).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void tableChanged(const QRect& area) override;

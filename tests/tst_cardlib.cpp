@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +25,35 @@ using testing::cardOf;
 namespace {
 
 const QColor Green(0, 128, 0);
+
+// A widget that counts its paints.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Counts the paints of another widget.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* watched, int& paints) : paints_(paints)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
 
 // Every card off every table, every record as new.
 void resetLibrary(Table& a)
@@ -1064,6 +1094,36 @@ private slots:
         QCOMPARE(left, 0);
         QCOMPARE(outside, 0);
         table.clear();
+    }
+
+    // The focus coming to the table or leaving it repaints none of it: the table shows nothing
+    // for the focus itself, and composing all of it again would cost a window its first frame.
+    void focusRepaintsNothing()
+    {
+        QWidget window;
+        auto* table = new TableWidget(TableGreen, &window);
+        table->setGeometry(0, 0, 200, 200);
+        table->setFocusPolicy(Qt::StrongFocus);
+        auto* other = new PaintCounter(&window);  // beside the table, sharing none of it
+        other->setGeometry(210, 0, 50, 50);
+        other->setFocusPolicy(Qt::StrongFocus);
+        window.resize(260, 200);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        int tablePaints = 0;
+        PaintWatch watch(table, tablePaints);
+        for (QWidget* focused : {static_cast<QWidget*>(table), static_cast<QWidget*>(other)}) {
+            const int before = other->paints;
+            focused->setFocus();
+            QTRY_VERIFY(focused->hasFocus());
+            // A repaint of the widget beside it comes with whatever the focus asked for.
+            other->update();
+            QTRY_VERIFY_WITH_TIMEOUT(other->paints > before, 5000);
+        }
+        QCOMPARE(tablePaints, 0);
     }
 };
 
