@@ -73,7 +73,8 @@ for ((r = 0; r < rounds; ++r)); do
         done
     done
 done
-deal_column() { awk -v b="$1" -v n="$2" -v c="$3" '$1 == b && $2 == n { print $c }' "$work/deals"; }
+# An earlier build may not print every column.
+deal_column() { awk -v b="$1" -v n="$2" -v c="$3" '$1 == b && $2 == n && $c != "" { print $c }' "$work/deals"; }
 
 echo "Benchmarks at device pixel ratio 1 and 2 ..." >&2
 # One repetition per build and ratio in turn, round after round, as the programs above.
@@ -93,10 +94,15 @@ for ((r = 0; r < rounds; ++r)); do
         done
     done
 done
-# "median [least–most]" of the ratio of two benchmarks' figures, round by round.
+# "median [least–most]" of the ratio of two benchmarks' figures, round by round; the bottom one
+# from this build when the build has none (an earlier build without the floor's benchmark).
 bench_ratio() { # BUILD SCALE TOP BOTTOM
-    awk -v b="$1" -v s="$2" -v t="$3" -v u="$4" '$1 == b && $2 == s && $3 == t { top[++n] = $4 }
-        $1 == b && $2 == s && $3 == u { bottom[++m] = $4 }
+    local floor_build=$1
+    awk -v b="$1" -v s="$2" -v u="$4" '$1 == b && $2 == s && $3 == u { found = 1 } END { exit !found }' \
+        "$work/bench" || floor_build=now
+    awk -v b="$1" -v f="$floor_build" -v s="$2" -v t="$3" -v u="$4" '
+        $1 == b && $2 == s && $3 == t { top[++n] = $4 }
+        $1 == f && $2 == s && $3 == u { bottom[++m] = $4 }
         END { for (i = 1; i <= n && i <= m; ++i) print top[i] / bottom[i] }' "$work/bench" | spread 2
 }
 bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n { print $4 }' "$work/bench" | spread "${4:-1}"; }
@@ -196,8 +202,9 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
             echo "| $name | $b | $one | $two |"
         done
     done <<<"$names"
-    # Paired figures of the same build and round: a full table against a copy of its frame, and
-    # Poker's New Game (the most marks) against Golf's.
+    # Paired figures of the same build and round: a full table against a copy of its frame (an
+    # earlier build without the copy against this build's copy in the same round), and Poker's
+    # New Game (the most marks) against Golf's.
     echo
     echo "| ratio, the median of the rounds | build | dpr 1 | dpr 2 |"
     echo "|---|---|---:|---:|"
