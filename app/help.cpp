@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform.h"
 #include "shared.h"
 
 namespace app {
@@ -98,7 +99,7 @@ void showHelpTopic(QWidget* window)
     if (!startHelpViewer(helpFile(), std::max(topic, 0))) tellHelpCannotStart(window);
 }
 
-QString helpViewerPath() { return appFile(QString::fromLatin1(HelpViewerName)); }
+QString helpViewerPath() { return appFile(programFileName(QString::fromLatin1(HelpViewerName))); }
 
 bool startHelpViewer(const QString& file, int topic)
 {

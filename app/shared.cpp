@@ -51,7 +51,7 @@ QString trimAppPath(const QString& folder)
 {
     // Blanks are part of a folder's name: a folder may end in one.
     QString path = folder;
-    if (path.endsWith(QDir::separator())) path.chop(1);
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator())) path.chop(1);
     return path;
 }
 
@@ -61,7 +61,7 @@ QString translated(const char* context, std::string_view text)
     return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
-QString appFile(const QString& name) { return AppPath + QDir::separator() + name; }
+QString appFile(const QString& name) { return AppPath + QLatin1Char('/') + name; }
 
 void setTexts()
 {

@@ -17,12 +17,11 @@
 
 #include "cardlib.h"
 #include "cardpainter.h"
+#include "platform_p.h"
 
 namespace cardlib {
 
 namespace {
-
-const QString DefaultDeckPath = QStringLiteral("/usr/share/carddecks/svg-standard/standard.svgz");
 
 constexpr int SuitCount = 4;
 constexpr int ValuesPerSuit = 13;
@@ -94,7 +93,7 @@ struct CardArt::Impl {
         CardPicture blank;
     };
 
-    QString path = DefaultDeckPath;
+    QString path = defaultDeckPath();
     std::unique_ptr<QSvgRenderer> renderer;
     bool deckLoaded = false;  // a load was tried for the current path
     bool hasBack = false;
