@@ -3,10 +3,8 @@
 // device pixel ratio and kept, so painting a table only blits cached pixmaps.
 #include "cardart.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -17,47 +15,17 @@
 
 #include "cardlib.h"
 #include "cardpainter.h"
+#include "deck_p.h"
 #include "platform_p.h"
 
 namespace cardlib {
 
 namespace {
 
-constexpr int SuitCount = 4;
-constexpr int ValuesPerSuit = 13;
 constexpr int MarkCount = 3;
 
 // Pixel ratios outside this range are taken as 1 (nonsense) or clamped (absurd memory use).
 constexpr qreal MaxDpr = 8.0;
-
-// The deck's element for a card: n runs clubs, diamonds, hearts, spades, each from Ace (1) to
-// King (13).
-QString elementId(int card)
-{
-    static const char* const suits[SuitCount] = {"club", "diamond", "heart", "spade"};
-    static const char* const courts[3] = {"jack", "queen", "king"};
-    const int value = (card - 1) % ValuesPerSuit + 1;
-    const QString suit = QLatin1String(suits[(card - 1) / ValuesPerSuit]);
-    if (value > 10) return QLatin1String(courts[value - 11]) + QLatin1Char('_') + suit;
-    return QString::number(value) + QLatin1Char('_') + suit;
-}
-
-// Holds back the SVG module's messages while it exists; everything else passes on.
-class QuietSvg {
-public:
-    QuietSvg() { previous = qInstallMessageHandler(&QuietSvg::handle); }
-    ~QuietSvg() { qInstallMessageHandler(previous); }
-    QuietSvg(const QuietSvg&) = delete;
-    QuietSvg& operator=(const QuietSvg&) = delete;
-
-private:
-    static inline QtMessageHandler previous = nullptr;
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (context.category && qstrcmp(context.category, "qt.svg") == 0) return;
-        if (previous) previous(type, context, text);
-    }
-};
 
 qreal saneDpr(qreal dpr)
 {
@@ -67,14 +35,13 @@ qreal saneDpr(qreal dpr)
 
 QRectF logicalRect(const QImage& image) { return QRectF(QPointF(), image.deviceIndependentSize()); }
 
-QImage deckImage(QSvgRenderer& renderer, const QString& id, qreal dpr)
+QImage deckImage(const Deck& deck, const QString& name, qreal dpr)
 {
     QImage image = CardPainter::canvas(dpr);
     QPainter p(&image);
     CardPainter::beginPainting(p);
-    // Rendering by id maps the element's own bounds (its transform included, its parents'
-    // left out) onto the target, which is the whole card.
-    renderer.render(&p, id, logicalRect(image));
+    // The picture covers the whole card.
+    deck.render(p, name, logicalRect(image));
     return image;
 }
 
@@ -94,7 +61,7 @@ struct CardArt::Impl {
     };
 
     QString path = defaultDeckPath();
-    std::unique_ptr<QSvgRenderer> renderer;
+    std::unique_ptr<Deck> renderer;
     bool deckLoaded = false;  // a load was tried for the current path
     bool hasBack = false;
     std::vector<std::unique_ptr<Bank>> banks;
@@ -114,7 +81,7 @@ struct CardArt::Impl {
     }
 
     // The deck's renderer, read on first use; null when the deck cannot be used.
-    QSvgRenderer* deck()
+    Deck* deck()
     {
         if (deckLoaded) return renderer.get();
         deckLoaded = true;
@@ -129,23 +96,14 @@ struct CardArt::Impl {
     // Reads the deck and checks it has every card; returns what is wrong with it, if anything.
     QString loadDeck()
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be opened");
-        file.close();
-        std::unique_ptr<QSvgRenderer> candidate;
-        {
-            // The SVG module's own complaints would be warnings of their own; ours says it all.
-            const QuietSvg quiet;
-            candidate = std::make_unique<QSvgRenderer>(path);
-        }
-        if (!candidate->isValid()) return QStringLiteral("is not a readable SVG file");
+        QString problem;
+        std::unique_ptr<Deck> candidate = Deck::open(path, &problem);
+        if (!candidate) return problem;
         for (int card = 1; card <= CardCount; ++card) {
-            const QString id = elementId(card);
-            if (!candidate->elementExists(id) || candidate->boundsOnElement(id).isEmpty())
-                return QStringLiteral("has no card \"%1\"").arg(id);
+            const QString name = Deck::cardPicture(card);
+            if (!candidate->has(name)) return QStringLiteral("has no card \"%1\"").arg(name);
         }
-        const QString backId = QStringLiteral("back");
-        hasBack = candidate->elementExists(backId) && !candidate->boundsOnElement(backId).isEmpty();
+        hasBack = candidate->has(Deck::backPicture());
         renderer = std::move(candidate);
         return {};
     }
@@ -178,9 +136,10 @@ const CardPicture& CardArt::facePicture(int card, qreal dpr)
     if (card < 1 || card > CardCount) return d->blank(b);
     CardPicture& slot = b.faces[card - 1];
     if (slot.pixmap.isNull()) {
-        QSvgRenderer* renderer = d->deck();
-        slot = CardPicture::fromImage(renderer ? deckImage(*renderer, elementId(card), b.dpr)
-                                               : CardPainter::plainFace(card, b.dpr));
+        const Deck* renderer = d->deck();
+        slot =
+            CardPicture::fromImage(renderer ? deckImage(*renderer, Deck::cardPicture(card), b.dpr)
+                                            : CardPainter::plainFace(card, b.dpr));
     }
     return slot;
 }
@@ -191,9 +150,9 @@ const CardPicture& CardArt::backPicture(int design, qreal dpr)
     if (design < 1 || design > BackDesigns) return d->blank(b);
     CardPicture& slot = b.backs[design - 1];
     if (slot.pixmap.isNull()) {
-        QSvgRenderer* renderer = design == 1 ? d->deck() : nullptr;
+        const Deck* renderer = design == 1 ? d->deck() : nullptr;
         slot = CardPicture::fromImage(renderer && d->hasBack
-                                          ? deckImage(*renderer, QStringLiteral("back"), b.dpr)
+                                          ? deckImage(*renderer, Deck::backPicture(), b.dpr)
                                           : CardPainter::back(design, b.dpr));
     }
     return slot;

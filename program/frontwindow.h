@@ -1,5 +1,6 @@
 // A later start of the program, refused the card library, asks the running copy to bring its
-// front window forward, through a local socket beside the library's lock.
+// front window forward: through a local socket beside the library's lock, or on Windows a named
+// pipe that the lock's folder names.
 #pragma once
 
 #include <QObject>
@@ -18,7 +19,8 @@ constexpr int MaxCallers = 8;
 constexpr int ListenRestMs = 250;
 
 // Listens while this copy holds the card library; each request brings the front window forward.
-// A plain local socket watched by the event loop: the network library would cost start-up time.
+// On Linux a plain local socket watched by the event loop: the network library would cost
+// start-up time.
 class FrontWindowServer : public QObject {
     Q_OBJECT
 public:

@@ -103,7 +103,7 @@ qtModule() {
     local src
     src=$(find "$cache/src" -maxdepth 1 -type d -name "$package-*" | head -n1)
     if [ -z "$src" ]; then
-        (cd "$cache/src" && apt-get source -qq "$package" >/dev/null)
+        (cd "$cache/src" && apt-get source -qq "$package" >/dev/null) || return 3
         src=$(find "$cache/src" -maxdepth 1 -type d -name "$package-*" | head -n1)
     fi
     local dir=$cache/build-$module
@@ -139,7 +139,12 @@ if wants qt; then
     # this Qt needs OpenGL. What the collection does not use is left out.
     qtModule qt6-base qtbase -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
-    qtModule qt6-svg qtsvg
+    # Without the SVG module (where the archive serves no qt6-svg source) the program reads the
+    # card faces from pictures drawn from the deck at build time.
+    status=0
+    qtModule qt6-svg qtsvg || status=$?
+    [ $status = 3 ] && echo "The archive serves no source of qt6-svg: Qt for Windows goes without its SVG module"
+    [ $status = 0 ] || [ $status = 3 ] || exit 1
     done_ "Qt for Windows ready"
 fi
 
@@ -186,13 +191,25 @@ if wants app; then
     nice cmake --build "$build" -j"$jobs" 2>&1 | tee "$build.build.log" |
         awk '/^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 20 == 1) { print; fflush() } next } { print; fflush() }'
     [ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+    # The card deck beside the program, and for a Qt without its SVG module the pictures drawn
+    # from it by a tool of ours built for this machine.
+    decks=$build/bin/carddecks/svg-standard
+    mkdir -p "$decks"
+    cp "$deck/standard.svgz" "$deck/index.desktop" "$decks/"
+    if [ ! -f "$qt/.qtsvg-installed" ]; then
+        cmake -S "$root" -B "$build-host" -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=OFF \
+            >"$build-host.configure.log" 2>&1 || { tail -n 40 "$build-host.configure.log"; exit 1; }
+        nice cmake --build "$build-host" --target deckpictures -j"$jobs" >"$build-host.build.log" 2>&1 ||
+            { tail -n 40 "$build-host.build.log"; exit 1; }
+        QT_QPA_PLATFORM=offscreen "$build-host/data/deckpictures" "$decks/standard.svgz"
+    fi
     done_ "Built for Windows"
 fi
 
+deck=/usr/share/carddecks/svg-standard
 version=$(sed -n 's/^project(Quintara VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 package=quintara-$version-windows-x64
 zipfile=$build/$package.zip
-deck=/usr/share/carddecks/svg-standard
 if wants zip; then
     begin "Packing $zipfile"
     stage=$build/stage/$package
@@ -201,25 +218,29 @@ if wants zip; then
     cp "$build"/bin/quintara.exe "$build"/bin/quintara-help.exe "$build"/bin/quintara-sound.dll \
         "$build"/bin/VRK.HLP "$build"/bin/CATALOG.HLP "$build"/bin/vrk.wav "$stage/"
     # The translations, where the build made them.
-    find "$build/bin" -maxdepth 2 -name '*.qm' -exec cp --parents -t "$stage" {} + 2>/dev/null || true
+    [ -d "$build/bin/translations" ] && cp -r "$build/bin/translations" "$stage/"
     for lang in "$build"/bin/*/; do
         [ -d "$lang" ] && ls "$lang"*.HLP >/dev/null 2>&1 && cp -r "$lang" "$stage/"
     done
     # Qt, the compilers' run-time libraries and the plugins the program loads.
-    for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Svg Qt6Network; do cp "$qt/bin/$dll.dll" "$stage/"; done
+    for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6Svg; do
+        [ -f "$qt/bin/$dll.dll" ] && cp "$qt/bin/$dll.dll" "$stage/"
+    done
     for dll in libstdc++-6 libgcc_s_seh-1; do cp "$gccdlls/$dll.dll" "$stage/"; done
     cp "$pthreaddll/libwinpthread-1.dll" "$stage/"
     for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg \
                   iconengines/qsvgicon; do
+        [ -f "$qt/plugins/$plugin.dll" ] || continue
         mkdir -p "$stage/$(dirname "$plugin")"
         cp "$qt/plugins/$plugin.dll" "$stage/$plugin.dll"
     done
     x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
     # The Standard SVG deck as Debian ships it, with its copyright and licence (GPL-2+).
-    mkdir -p "$stage/carddecks/svg-standard"
-    cp "$deck/standard.svgz" "$deck/index.desktop" "$stage/carddecks/svg-standard/"
+    cp -r "$build/bin/carddecks" "$stage/"
     cp /usr/share/doc/kdegames-card-data-kf5/copyright "$stage/carddecks/copyright.txt"
     cp /usr/share/common-licenses/GPL-2 "$stage/carddecks/GPL-2.txt"
+    cp /usr/share/common-licenses/LGPL-3 "$stage/Qt-LGPL-3.txt"
+    cp /usr/share/common-licenses/GPL-3 "$stage/Qt-GPL-3.txt"
     cp "$root/LICENSE" "$stage/LICENSE.txt"
     cat >"$stage/README.txt" <<EOR
 The Quintara Solitaire Collection $version for 64-bit Windows
@@ -232,7 +253,9 @@ game in the chooser; F1 shows its rules.
 
 LICENSE.txt is the collection's licence. The card faces in carddecks\\svg-standard are the
 Standard SVG deck of the KDE games, under the GNU GPL version 2 or later: see
-carddecks\\copyright.txt and carddecks\\GPL-2.txt. Qt is used under the GNU LGPL version 3.
+carddecks\\copyright.txt and carddecks\\GPL-2.txt; where Qt was built without its SVG module,
+carddecks\\svg-standard\\standard-pictures holds pictures drawn from that deck. Qt is used under
+the GNU LGPL version 3 (Qt-LGPL-3.txt, Qt-GPL-3.txt); its source is Debian's qt6-base package.
 EOR
     sed -i 's/$/\r/' "$stage/README.txt" "$stage/LICENSE.txt"
     (cd "$build/stage" && zip -qr9 "$zipfile" "$package")

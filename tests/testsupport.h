@@ -12,12 +12,24 @@
 
 namespace testing {
 
+// What the system adds to a program's name to make its file's.
+#ifdef Q_OS_WIN
+inline const QString ProgramSuffix = QStringLiteral(".exe");
+#else
+inline const QString ProgramSuffix;
+#endif
+
 // Each test program gets its own runtime folder, so the card library's lock of one test never
 // meets another's or a running program's.
 inline void isolateRuntimeFolder()
 {
     static QTemporaryDir folder;
     qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+#ifdef Q_OS_WIN
+    // Windows keeps the lock in the user's temporary folder, which these name.
+    qputenv("TMP", folder.path().toLocal8Bit());
+    qputenv("TEMP", folder.path().toLocal8Bit());
+#endif
 }
 
 // The card of a value and suit, asked of the card library.

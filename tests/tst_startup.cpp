@@ -233,7 +233,7 @@ private slots:
             opening.close();
         });
         setProgramStarter({});
-        QCOMPARE(program, AppPath + "/quintara-help");
+        QCOMPARE(program, AppPath + "/quintara-help" + testing::ProgramSuffix);
         QCOMPARE(arguments, QStringList({AppPath + "/VRK.HLP", "41003"}));
         QCOMPARE(helpContext(nullptr), 0);
     }
