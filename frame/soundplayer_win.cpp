@@ -1,6 +1,8 @@
 // The sound module on Windows: the system's own player of WAVE files, without a sound library.
-#include <mmsystem.h>
+// The system headers first: the sound header needs its types.
 #include <windows.h>
+
+#include <mmsystem.h>
 
 #include <QString>
 

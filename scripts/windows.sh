@@ -12,6 +12,8 @@ qtjobs=${QUINTARA_QT_JOBS:-$(nproc)}
 jobs=${QUINTARA_JOBS:-$(nproc)}
 build=${QUINTARA_WINDOWS_BUILD:-$root/build/windows}
 qt=$cache/qt6
+# Debian's Standard SVG deck, which the Linux build reads too.
+deck=/usr/share/carddecks/svg-standard
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(deps qt app zip test)
 
@@ -41,7 +43,7 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o=Dpkg::Use
 # The cross compilers, Wine to run what they build, the tools that pack and test it, and the
 # card faces the Linux build uses too.
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 ninja-build cmake dpkg-dev zip
-          unzip qt6-base-dev qt6-base-dev-tools qt6-svg-dev kdegames-card-data-kf5 xvfb xdotool
+          unzip qt6-base-dev qt6-base-dev-tools qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core xvfb xdotool
           imagemagick openbox x11-utils)
 # Debian's source archive, beside the binary one this machine already reads.
 srclist=/etc/apt/sources.list.d/quintara-deb-src.sources
@@ -167,6 +169,13 @@ export WINEPREFIX="\${WINEPREFIX:-$WINEPREFIX}"
 export WINEDEBUG="\${WINEDEBUG:--all}"
 export WINEPATH="$(winPath "$qt/bin");$(winPath "$gccdlls");$(winPath "$pthreaddll")"
 export WINEDLLOVERRIDES="\${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# The offscreen platform of Qt for Windows reads fonts from one folder: the DejaVu fonts that
+# the tests on Linux see too.
+export QT_QPA_FONTDIR="\${QT_QPA_FONTDIR:-$(winPath /usr/share/fonts/truetype/dejavu)}"
+# Wine keeps the Unix QT_ variables from Windows programs; WINEQT_... passes them on as QT_...
+for name in \$(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE\$name=\"\\\$\$name\""
+done
 exec wine "\$@"
 EOR
     chmod +x "$runner"
@@ -206,7 +215,6 @@ if wants app; then
     done_ "Built for Windows"
 fi
 
-deck=/usr/share/carddecks/svg-standard
 version=$(sed -n 's/^project(Quintara VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 package=quintara-$version-windows-x64
 zipfile=$build/$package.zip

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 #include "about.h"
 #include "changeback.h"
@@ -22,6 +25,7 @@
 #include "shared.h"
 #include "sound.h"
 #include "table.h"
+#include "testsupport.h"
 #include "winner.h"
 
 using namespace frame;
@@ -84,12 +88,25 @@ QByteArray riff(const QList<Chunk>& chunks, const QByteArray& kind = "WAVE")
     return "RIFF" + le(body.size(), 4) + body;
 }
 
+// Whether the library `name` is loaded in this process.
 bool loaded(const char* name)
 {
+#ifdef Q_OS_WIN
+    return GetModuleHandleA((QByteArray(name) + ".dll").constData()) != nullptr;
+#else
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) return false;
     return maps.readAll().contains(name);
+#endif
 }
+
+// The sound system the sound module loads, or none where the system's own player plays the
+// sound and is loaded with the toolkit anyway.
+#ifdef Q_OS_WIN
+constexpr const char* SoundSystem = nullptr;
+#else
+constexpr const char* SoundSystem = "libQt6Multimedia";
+#endif
 
 template <class T>
 T* child(QWidget& parent, const char* name)
@@ -528,7 +545,7 @@ private slots:
             Winner winner;
             QCOMPARE(winner.sound(), result);
             // Only a whole sound to play loads the sound system.
-            QCOMPARE(loaded("libQt6Multimedia"), chime);
+            if (SoundSystem) QCOMPARE(loaded(SoundSystem), chime);
             QCOMPARE(loaded("quintara-sound"), chime);
             // Silence never holds up the dialog: it shows and answers at once.
             ModalRun run;
@@ -758,7 +775,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
-        const QString viewer = QStringLiteral("/opt/quintara/quintara-help");
+        const QString viewer =
+            QStringLiteral("/opt/quintara/quintara-help") + testing::ProgramSuffix;
         QTest::newRow("help file with blanks") << "WINHELP /home/pat/My Games/VRK.HLP" << viewer
                                                << QStringList{"/home/pat/My Games/VRK.HLP"};
         QTest::newRow("lower case help") << "winhelp C:\\Program Files\\CATALOG.HLP" << viewer

@@ -578,8 +578,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no program folder") << -1 << "The help viewer %1 is missing.";
         QTest::newRow("removed") << 0 << "The help viewer %1 is missing.";
+        // Windows tells a program by its name's suffix, which the viewer's name has.
+#ifdef Q_OS_WIN
+        QTest::newRow("not executable")
+            << 1 << "The help viewer %1 is not a program that this computer can run.";
+#else
         QTest::newRow("not executable")
             << 1 << "The help viewer %1 is not marked as a program that may be run.";
+#endif
         QTest::newRow("not a program")
             << 2 << "The help viewer %1 is not a program that this computer can run.";
         QTest::newRow("a folder")

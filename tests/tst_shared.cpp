@@ -157,10 +157,19 @@ private slots:
         QCOMPARE(trimAppPath(folder), expected);
     }
 
+    // Files in the program folder are named with Qt's separator on every system.
+    void rootFolderHelpFileHasSingleSeparator_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("slash") << QStringLiteral("/");
+        QTest::newRow("the system's separator") << QString(QDir::separator());
+    }
+
     void rootFolderHelpFileHasSingleSeparator()
     {
-        AppPath = trimAppPath(QDir::separator());
-        QCOMPARE(appFile("VRK.HLP"), QString(QDir::separator()) + "VRK.HLP");
+        QFETCH(QString, root);
+        AppPath = trimAppPath(root);
+        QCOMPARE(appFile("VRK.HLP"), QStringLiteral("/VRK.HLP"));
     }
 
     void textsAreExact()
