@@ -273,7 +273,7 @@ if [ -n "$dealSeen" ]; then
     ok "Klondike: window \"$KlondikeCaption\" opens at ${KlondikeSize/ /x} under its menus"
     check "Klondike: no card on the table $looked ms after the window opens" noCards firstLook
     check "Klondike: the deal shows, ${dealt} ms after the window opens${missing:+ (none at$missing)}" \
-        [ -z "$missing" ] -a "$dealt" -ge $((DealWaitMs * 3 / 4)) ]
+        test -z "$missing" -a "$dealt" -ge $((DealWaitMs * 3 / 4))
     grabSettled dealt
     shot "$game" windows-klondike.png
     helpWindow() { anyWindow "$KlondikeHelp"; }
