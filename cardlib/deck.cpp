@@ -1,6 +1,4 @@
 // The deck's picture names and where pictures drawn from it lie, whichever reads it.
-#include <QFileInfo>
-
 #include "cardlib.h"
 #include "deck_p.h"
 
@@ -24,11 +22,5 @@ QString Deck::cardPicture(int card)
 }
 
 QString Deck::backPicture() { return QStringLiteral("back"); }
-
-QString Deck::picturesFolder(const QString& path)
-{
-    const QFileInfo deck(path);
-    return deck.path() + QLatin1Char('/') + deck.completeBaseName() + QStringLiteral("-pictures");
-}
 
 }  // namespace cardlib

@@ -3,6 +3,7 @@
 // drawn from the same file when the program was built, in a folder beside it.
 #pragma once
 
+#include <QFileInfo>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -29,8 +30,14 @@ public:
     // King (13).
     static QString cardPicture(int card);
     static QString backPicture();
-    // The folder of pictures drawn from the deck at `path`, one PNG file for each name.
-    static QString picturesFolder(const QString& path);
+    // The folder of pictures drawn from the deck at `path`, one PNG file for each name. Inline:
+    // only a build that reads the pictures, and the tool that draws them, use it.
+    static QString picturesFolder(const QString& path)
+    {
+        const QFileInfo deck(path);
+        return deck.path() + QLatin1Char('/') + deck.completeBaseName() +
+               QStringLiteral("-pictures");
+    }
 
 private:
     struct Impl;
