@@ -11,6 +11,9 @@ cache=${QUINTARA_WINDOWS_CACHE:-$HOME/.cache/quintara-windows}
 qtjobs=${QUINTARA_QT_JOBS:-$(nproc)}
 jobs=${QUINTARA_JOBS:-$(nproc)}
 build=${QUINTARA_WINDOWS_BUILD:-$root/build/windows}
+# Builds go through the compiler cache where there is one.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 qt=$cache/qt6
 # Debian's Standard SVG deck, which the Linux build reads too.
 deck=/usr/share/carddecks/svg-standard
@@ -42,9 +45,9 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o=Dpkg::Use
 
 # The cross compilers, Wine to run what they build, the tools that pack and test it, and the
 # card faces the Linux build uses too.
-packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 ninja-build cmake dpkg-dev zip
-          unzip qt6-base-dev qt6-base-dev-tools qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core xvfb xdotool
-          imagemagick openbox x11-utils)
+# (What the Linux build needs comes first: the Qt tools and the deck-picture tool run here.)
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 ninja-build dpkg-dev zip unzip
+          qt6-base-dev-tools xvfb xdotool imagemagick openbox x11-utils)
 # Debian's source archive, beside the binary one this machine already reads.
 srclist=/etc/apt/sources.list.d/quintara-deb-src.sources
 installDeps() {
@@ -130,6 +133,7 @@ qtModule() {
 
 if wants deps; then
     begin "Installing the cross compilers, Wine and Debian's Qt sources"
+    "$root/scripts/deps.sh" play
     installDeps
     done_ "Installed"
 fi
@@ -194,7 +198,8 @@ if wants app; then
     writeRunner
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$runner" -DQUINTARA_BENCH=OFF >"$build.configure.log" 2>&1 ||
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$runner" -DQUINTARA_BENCH=OFF "${launcher[@]}" \
+        >"$build.configure.log" 2>&1 ||
         { tail -n 40 "$build.configure.log"; exit 1; }
     grep -E 'left out' "$build.configure.log" || true
     nice cmake --build "$build" -j"$jobs" 2>&1 | tee "$build.build.log" |
@@ -206,7 +211,7 @@ if wants app; then
     mkdir -p "$decks"
     cp "$deck/standard.svgz" "$deck/index.desktop" "$decks/"
     if [ ! -f "$qt/.qtsvg-installed" ]; then
-        cmake -S "$root" -B "$build-host" -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=OFF \
+        cmake -S "$root" -B "$build-host" -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BENCH=OFF "${launcher[@]}" \
             >"$build-host.configure.log" 2>&1 || { tail -n 40 "$build-host.configure.log"; exit 1; }
         nice cmake --build "$build-host" --target deckpictures -j"$jobs" >"$build-host.build.log" 2>&1 ||
             { tail -n 40 "$build-host.build.log"; exit 1; }
