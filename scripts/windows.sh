@@ -276,12 +276,42 @@ EOR
     done_ "Packed"
 fi
 
+# Test functions that cannot run under Wine, as PROGRAM:FUNCTION: after Ctrl+B opens the card
+# back chooser over a game, the keys sent to it never close it there, and the test waits for ever.
+wineLeftOut=(tst_keyboard:arrowAfterTheCardBackChooser)
 if wants test; then
     begin "Testing under Wine: the unit and game tests on the offscreen platform"
     makePrefix
     writeRunner
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure ||
-        { echo "windows.sh: tests failed under Wine"; exit 1; }
+    # Wine's own services start with the first program and keep its output open: started here
+    # first, they keep none of CTest's, which would wait for them.
+    wineserver -p
+    "$runner" wineboot >/dev/null 2>&1 </dev/null
+    status=0
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure \
+        -E "^($(IFS='|'; echo "${wineLeftOut[*]%%:*}"))\$" || status=$?
+    # Those test programs run whole but for the functions that cannot run under Wine.
+    for program in "${wineLeftOut[@]%%:*}"; do
+        skip=() functions=()
+        for entry in "${wineLeftOut[@]}"; do
+            [ "${entry%%:*}" = "$program" ] && skip+=("${entry#*:}")
+        done
+        while read -r function; do
+            function=${function%"()"}
+            [[ " ${skip[*]} " == *" $function "* ]] || functions+=("$function")
+        done < <(cd "$build/bin" && QT_QPA_PLATFORM=offscreen "$runner" "./$program.exe" -functions | tr -d '\r')
+        echo "$program under Wine, without: ${skip[*]}"
+        log=$build/$program-wine.tap
+        if (cd "$build/bin" && QT_QPA_PLATFORM=offscreen \
+            "$runner" "./$program.exe" -o "$(winPath "$log"),tap" "${functions[@]}"); then
+            grep '^# \(pass\|fail\)' "$log"
+        else
+            grep -v '^ok ' "$log"
+            status=1
+        fi
+    done
+    wineserver -k
+    [ $status = 0 ] || { echo "windows.sh: tests failed under Wine"; exit 1; }
     done_ "The tests passed under Wine"
     begin "Playing the zip under Wine in a fresh prefix on an X server"
     "$root/scripts/windows-e2e.sh" "$zipfile" "${QUINTARA_WINDOWS_SHOTS:-$build/screenshots}" ||
