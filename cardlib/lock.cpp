@@ -1,9 +1,7 @@
 // The card library's lock: one live copy of the program holds the library at a time.
-#include <unistd.h>
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 #include <memory>
@@ -14,42 +12,6 @@
 namespace cardlib {
 
 namespace {
-
-constexpr const char* LockFileName = "quintara-cardlib.lock";
-// In a folder other users share, each user has a lock of their own.
-constexpr const char* SharedLockFileName = "quintara-cardlib-%1.lock";
-
-struct LockPlace {
-    QString path;
-    QString fileName;
-    // Only this user on this machine can hold a lock here: the runtime folder, local to the
-    // machine by its definition, owned by this user and closed to everybody else.
-    bool privateToUser = false;
-};
-
-bool ownedAndClosed(const QString& folder)
-{
-    const QFileInfo info(folder);
-    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    return info.isDir() && info.ownerId() == geteuid() && !(info.permissions() & Others);
-}
-
-// Where the lock may lie, most private first.
-QList<LockPlace> lockFolders()
-{
-    QList<LockPlace> folders;
-    const auto add = [&folders](const QString& folder, bool privateToUser) {
-        const QString name = privateToUser ? QString::fromLatin1(LockFileName)
-                                           : QString::fromLatin1(SharedLockFileName).arg(geteuid());
-        folders.append({folder, folder + QLatin1Char('/') + name, privateToUser});
-    };
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) add(runtime, ownedAndClosed(runtime));
-    const QString temp = QDir::tempPath();
-    if (runtime != temp) add(temp, false);
-    return folders;
-}
 
 // What a lock file says, in the lines the lock file class of the toolkit writes too.
 struct LockInfo {
@@ -74,9 +36,9 @@ bool readLockInfo(const QByteArray& content, LockInfo* info)
 
 QByteArray ownLockInfo()
 {
-    return QByteArray::number(qint64(getpid())) + '\n' + runningProgramName().toUtf8() + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n';
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           runningProgramName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
 }
 
 // Whether a lock file was written on this machine: the machine id where both are known, else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -54,5 +55,20 @@ bool processRuns(qint64 pid, const QString& program);
 
 // The name of this process's program file, as a lock file records it.
 QString runningProgramName();
+
+// The lock file's name in a folder of this user's alone.
+constexpr const char* LockFileName = "quintara-cardlib.lock";
+
+// A folder where the lock may lie, and the lock file's name there.
+struct LockPlace {
+    QString path;
+    QString fileName;
+    // Only this user on this machine can hold a lock here.
+    bool privateToUser = false;
+};
+
+// Where the lock may lie, most private first: on Linux the runtime folder, then the shared
+// temporary one; on Windows the user's own temporary folder.
+QList<LockPlace> lockFolders();
 
 }  // namespace cardlib

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 
 #include "lockfile.h"
@@ -36,7 +38,33 @@ bool ownRegularFile(const struct stat& info)
     return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
 }
 
+// In a folder other users share, each user has a lock of their own.
+constexpr const char* SharedLockFileName = "quintara-cardlib-%1.lock";
+
+bool ownedAndClosed(const QString& folder)
+{
+    const QFileInfo info(folder);
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return info.isDir() && info.ownerId() == geteuid() && !(info.permissions() & Others);
+}
+
 }  // namespace
+
+QList<LockPlace> lockFolders()
+{
+    QList<LockPlace> folders;
+    const auto add = [&folders](const QString& folder, bool privateToUser) {
+        const QString name = privateToUser ? QString::fromLatin1(LockFileName)
+                                           : QString::fromLatin1(SharedLockFileName).arg(geteuid());
+        folders.append({folder, folder + QLatin1Char('/') + name, privateToUser});
+    };
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) add(runtime, ownedAndClosed(runtime));
+    const QString temp = QDir::tempPath();
+    if (runtime != temp) add(temp, false);
+    return folders;
+}
 
 std::unique_ptr<HeldLockFile> HeldLockFile::make(const QString& fileName, const QByteArray& content,
                                                  Outcome* outcome)
