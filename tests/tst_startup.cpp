@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,10 +52,16 @@ struct StartupRun {
     }
 };
 
+// Where the card library's lock lies first: the runtime folder, or on Windows the user's
+// temporary folder.
 QString lockPath()
 {
+#ifdef Q_OS_WIN
+    return QDir::tempPath() + "/quintara-cardlib.lock";
+#else
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
            "/quintara-cardlib.lock";
+#endif
 }
 
 }  // namespace
