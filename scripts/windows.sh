@@ -276,9 +276,9 @@ EOR
     done_ "Packed"
 fi
 
-# Test functions that cannot run under Wine, as PROGRAM:FUNCTION: after Ctrl+B opens the card
-# back chooser over a game, the keys sent to it never close it there, and the test waits for ever.
-wineLeftOut=(tst_keyboard:arrowAfterTheCardBackChooser)
+# Test functions that cannot run under Wine, as PROGRAM:FUNCTION: once a key has moved the ring
+# in the card back chooser, the keys sent to it there never close it, and the test waits for ever.
+wineLeftOut=(tst_keyboard:arrowAfterTheCardBackChooser tst_dialogs:changeBackByKeys)
 if wants test; then
     begin "Testing under Wine: the unit and game tests on the offscreen platform"
     makePrefix
