@@ -524,7 +524,10 @@ playGame()
     local missing=""
     eventually "the first deal" missingCards
     check "$name: cards where the layout puts them${missing:+ (none at$missing)}" [ -z "$missing" ]
-    check "$name: table green at its bottom right" greenAt dealt $((cw - 2)) $((ch - 2))
+    # A busy machine may show the cards before the rest of the first paint: grab again until then.
+    dealtGreenAt() { grabClient dealt && greenAt dealt "$@"; }
+    check "$name: table green at its bottom right" eventually "the table's bottom right green" \
+        dealtGreenAt $((cw - 2)) $((ch - 2))
 
     read -r stockAt stockTimes stockWhen <<<"$stock"
     [ "$stockWhen" != after ] && turnStock
