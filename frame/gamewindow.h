@@ -63,6 +63,7 @@ protected:
     virtual void newGame();
     // Asked after every release and double-click.
     virtual bool isWon() const { return false; }
+    bool isLost() const override { return false; }
 
     // Puts back a drag that cannot go on (a dialog opens, a new game starts).
     void abandonDrag()

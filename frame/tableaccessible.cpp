@@ -74,13 +74,13 @@ private:
     int card_;
 };
 
-// What the table said last, as a line of text whose every change is told.
+// What the table said last: a notification that shows again with every announcement.
 class AnnouncementAccessible : public TablePart {
 public:
     using TablePart::TablePart;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -145,6 +145,31 @@ public:
     }
 
     QString said;
+    // The names last told of the piles and cards, so that each change is told once.
+    std::map<int, QString> toldPileNames;
+    std::map<int, QString> toldCardNames;
+    void tellNameChanges()
+    {
+        const TablePiles& all = piles();
+        for (const int p : told()) {
+            auto [at, added] = toldPileNames.try_emplace(p, all[p].name);
+            if (added || at->second == all[p].name) continue;
+            at->second = all[p].name;
+            QAccessibleEvent changed(pile(p), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        // Only the cards a listener has asked about can have been told.
+        for (auto& [number, id] : cards_) {
+            QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+            if (!iface || !iface->isValid()) continue;
+            const QString name = iface->text(QAccessible::Name);
+            auto [at, added] = toldCardNames.try_emplace(number, name);
+            if (added || at->second == name) continue;
+            at->second = name;
+            QAccessibleEvent changed(iface, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 
     // The piles that are places of the table (those with a name), in reading order.
     std::vector<int> told() const { return readingOrder(piles(), false); }
@@ -242,8 +267,8 @@ int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
 QString PileAccessible::text(QAccessible::Text t) const
 {
     const TablePiles& piles = table_->piles();
-    if (t != QAccessible::Name || pile_ >= int(piles.size())) return {};
-    return piles[pile_].name;
+    if (pile_ >= int(piles.size())) return {};
+    return t == QAccessible::Name ? piles[pile_].name : QString();
 }
 QRect PileAccessible::rect() const
 {
@@ -322,6 +347,11 @@ QString AnnouncementAccessible::text(QAccessible::Text t) const
 
 QAccessibleInterface* tableFactory(const QString& className, QObject* object)
 {
+    // A game window is its game's main window, not a question put to the player: told as a
+    // window, so that a screen reader says an announcement without the whole window around it.
+    if (className == QLatin1String(GameWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className != QLatin1String(TableClass) || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (!qobject_cast<GameWindow*>(widget->parentWidget())) return nullptr;
@@ -357,11 +387,21 @@ void announceOnTable(QWidget* table, const QString& text)
     TableAccessible* iface = tableInterface(table);
     if (!iface) return;
     iface->said = text;
+    // A notification that shows again with every announcement: screen readers speak a
+    // notification as it shows, wherever the focus is. (Orca 43 speaks no change of the focused
+    // card's name or description: names of list items it ignores, and Qt sends a description
+    // change without the text.)
     QAccessibleInterface* line = iface->announcement();
     QAccessibleEvent changed(line, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    QAccessibleEvent alert(line, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent shown(line, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void tellTableChanges(QWidget* table)
+{
+    if (!QAccessible::isActive()) return;
+    if (TableAccessible* iface = tableInterface(table)) iface->tellNameChanges();
 }
 
 QString lastAnnouncement(QWidget* table)

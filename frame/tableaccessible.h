@@ -15,6 +15,9 @@ void installTableAccessibility();
 void tellTableFocus(QWidget* table);
 // Says what happened on this table: "Seven of Hearts on Eight of Spades", "Refused".
 void announceOnTable(QWidget* table, const QString& text);
+// Tells assistive technology of every pile and card whose name changed since it was last told
+// ("Stock, 21 cards" after a turn).
+void tellTableChanges(QWidget* table);
 // What the table said last.
 QString lastAnnouncement(QWidget* table);
 

@@ -66,6 +66,29 @@ QString liftedText(const std::vector<std::int32_t>& cards)
     return TableInput::tr("%1 and %n more lifted", nullptr, int(cards.size()) - 1).arg(first);
 }
 
+// The card at a cursor's place as the table shows it.
+TableCard placeCard(const TablePiles& piles, const CursorPlace& place)
+{
+    for (const TablePile& pile : piles)
+        for (const TableCard& card : pile.cards)
+            if (card.card == place.card) return card;
+    TableCard unseen;
+    unseen.card = place.card;
+    return unseen;
+}
+
+// A card that lay face down before and lies face up after, else 0.
+int turnedUp(const TablePiles& before, const TablePiles& after)
+{
+    std::array<bool, cardlib::CardCount + 1> wasDown{};
+    for (const TablePile& pile : before)
+        for (const TableCard& card : pile.cards) wasDown[card.card] = !card.faceUp;
+    for (const TablePile& pile : after)
+        for (const TableCard& card : pile.cards)
+            if (card.faceUp && wasDown[card.card]) return card.card;
+    return 0;
+}
+
 int pileOfCard(const TablePiles& piles, int card)
 {
     for (int p = 0; p < int(piles.size()); ++p)
@@ -197,6 +220,7 @@ void TableInput::release(QPoint at)
     }
     game_.released();
     game_.testForWin();
+    tellOutcome();
 }
 
 void TableInput::mouseDoubleClicked(Qt::MouseButton button, int /*x*/, int /*y*/)
@@ -213,6 +237,7 @@ int TableInput::doubleClick()
     const int card = cardlib::PointInFreeCard(lastPress_->x(), lastPress_->y());
     game_.doubleClicked(card);
     game_.testForWin();
+    tellOutcome();
     return card;
 }
 
@@ -275,10 +300,16 @@ void TableInput::keyAct()
         return;
     }
     // Nothing lifted: the press is a click, and its release follows at once.
+    const bool lostBefore = lostTold_;
     release(place.point);
     if (!isShown()) return;
     const Snapshot after = snapshot();
-    if (place.pile >= 0 && place.pile < int(after->size()) && (*after)[place.pile].stock) {
+    if (lostTold_ && !lostBefore) {
+        // The game over was told.
+    } else if (*after == *before) {
+        announce(place.card != 0 ? tr("%1 cannot move").arg(cardName(placeCard(*after, place)))
+                                 : tr("Nothing to do at %1").arg((*after)[place.pile].name));
+    } else if (place.pile >= 0 && place.pile < int(after->size()) && (*after)[place.pile].stock) {
         // The stock turned: the card it laid on top, if any.
         std::array<bool, cardlib::CardCount + 1> wasShown{};
         for (const TablePile& pile : *before)
@@ -292,6 +323,8 @@ void TableInput::keyAct()
                 }
             }
         announce(turned ? tr("Stock turned: %1").arg(cardName(turned)) : tr("Stock turned"));
+    } else if (const int up = turnedUp(*before, *after)) {
+        announce(tr("%1 turned face up").arg(cardName(up)));
     }
     syncCursor();
     tellFocus();
@@ -324,6 +357,8 @@ void TableInput::keyDoubleClick()
     if (!at) return;
     const CursorPlace place = *at;
     const QPoint p = place.point;
+    const Snapshot before = snapshot();
+    const bool lostBefore = lostTold_;
     // What a double-click there does: press, release, double-click, release.
     press(p, false);
     release(p);
@@ -338,6 +373,9 @@ void TableInput::keyDoubleClick()
             if (!pile.cards.empty() && pile.cards.back().card == card)
                 //: Said when a card goes home by itself: %1 names it, %2 the place.
                 announce(tr("%1 to %2").arg(cardName(card), pile.name));
+    } else if (after == *before && !(lostTold_ && !lostBefore)) {
+        announce(place.card != 0 ? tr("%1 cannot go up").arg(cardName(placeCard(after, place)))
+                                 : tr("Nothing goes up from %1").arg(after[place.pile].name));
     }
     syncCursor();
     tellFocus();
@@ -407,6 +445,16 @@ void TableInput::syncCursor()
 }
 
 void TableInput::tellFocus() { tellTableFocus(tableWidget_); }
+
+void TableInput::tellOutcome()
+{
+    if (!isShown()) return;
+    tellTableChanges(tableWidget_);
+    // A game over without a win is told once, when it comes.
+    const bool lost = game_.isLost();
+    if (lost && !lostTold_) announce(tr("Game over, no more moves"));
+    lostTold_ = lost;
+}
 
 void TableInput::announce(const QString& text) { announceOnTable(tableWidget_, text); }
 

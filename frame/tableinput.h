@@ -42,6 +42,8 @@ public:
     virtual void released() = 0;
     // After every release and double-click: a won game ends here.
     virtual void testForWin() = 0;
+    // Whether the game is over without a win: nothing is left that the player could do.
+    virtual bool isLost() const = 0;
     // The game's piles as a player names them, with their cards bottom first and where each
     // lies; the table gives which of them it shows, and how they are stacked.
     virtual TablePiles namedPiles() const = 0;
@@ -111,6 +113,8 @@ private:
     void updateCursor();
     void syncCursor();
     void tellFocus();
+    // After every release and double-click: tells what changed on the table, and a game over.
+    void tellOutcome();
     void announce(const QString& text);
     bool isShown() const;
 
@@ -131,6 +135,7 @@ private:
     Snapshot cursorSnapshot_;  // the piles the cursor's places were taken from
     CursorFrame* cursorFrame_;
     bool cursorShown_ = false;
+    bool lostTold_ = false;  // the game over without a win was told
 };
 
 }  // namespace frame

@@ -87,6 +87,44 @@ void CardGame::doubleClicked(int card)
     if (home != NoPile && home != piles_.pileOf(card)) piles_.moveTop(piles_.pileOf(card), home);
 }
 
+bool CardGame::isLost() const
+{
+    if (isWon()) return false;
+    for (int p = 0; p < piles_.size(); ++p) {
+        const PileDeclaration& declared = piles_.declaration(p);
+        if (declared.role == Role::Stock) {
+            if (declared.waste == NoPile || !piles_.isUsedUp(p)) return false;
+            continue;
+        }
+        const std::vector<int>& cards = piles_.cards(p);
+        if (!cards.empty() && !piles_.isFaceUp(cards.back())) return false;
+        // Cards that never move again: those on a waste, a foundation or the discards.
+        const bool settled = declared.role == Role::Waste || declared.role == Role::Foundation ||
+                             declared.role == Role::Discards || declared.role == Role::OutOfPlay;
+        for (int depth = 1; depth <= int(cards.size()); ++depth) {
+            const int card = cards[depth - 1];
+            const Place at{p, depth};
+            if (!mayLift(at)) {
+                // A press on it may do what a lift cannot (a King that goes by itself).
+                if (!settled && piles_.isFree(card) && piles_.isFaceUp(card)) return false;
+                continue;
+            }
+            const int home = homeFor(card);
+            if (home != NoPile && home != p) return false;
+            const Lift lift{card, at, int(cards.size()) - depth + 1};
+            for (int onto = 0; onto < piles_.size(); ++onto) {
+                if (onto == p) continue;
+                const int top = piles_.top(onto);
+                if (top != 0 && piles_.isFree(top) && piles_.isFaceUp(top) &&
+                    acceptsOnCard(lift, onto))
+                    return false;
+                if (acceptsOnPlace(lift, onto)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 frame::TablePiles CardGame::namedPiles() const { return nameTablePiles(piles_); }
 
 void CardGame::resendTable()

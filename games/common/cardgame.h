@@ -71,6 +71,11 @@ protected:
 
     // After every release, of any button and with or without a drag, before the test for a win.
     void released() override {}
+    // Over without a win when no card may go anywhere, no card lies face down on top of its
+    // pile, no card that stays put might be pressed, and every stock is used up. A stock that
+    // deals elsewhere than onto a waste may still act when pressed, so such a game is never
+    // found over this way.
+    bool isLost() const override;
 
 private:
     void newDeal() final;

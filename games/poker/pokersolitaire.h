@@ -44,6 +44,7 @@ protected:
     void placeOnPlace(const games::Lift& lift, int pile) override;
     void placePressed(int pile) override;
     bool isWon() const override;
+    bool isLost() const override { return isOver() && score_ < WinningScore; }
 
 private:
     bool isPlaying() const { return dealIndex_ >= 1 && dealIndex_ <= BoardCards; }
