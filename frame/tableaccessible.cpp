@@ -145,30 +145,31 @@ public:
     }
 
     QString said;
-    // The names last told of the piles and cards, so that each change is told once.
-    std::map<int, QString> toldPileNames;
-    std::map<int, QString> toldCardNames;
+    // The names of piles and cards as a listener last read them, so that each change is told:
+    // a listener keeps the names it read.
+    mutable std::map<int, QString> toldPileNames;
+    mutable std::map<int, QString> toldCardNames;
+    const QString& noteRead(std::map<int, QString>& names, int key, const QString& name) const
+    {
+        return names.insert_or_assign(key, name).first->second;
+    }
     void tellNameChanges()
     {
         const TablePiles& all = piles();
-        for (const int p : told()) {
-            auto [at, added] = toldPileNames.try_emplace(p, all[p].name);
-            if (added || at->second == all[p].name) continue;
-            at->second = all[p].name;
+        for (auto& [p, name] : toldPileNames) {
+            if (p >= int(all.size()) || name == all[p].name) continue;
+            name = all[p].name;
             QAccessibleEvent changed(pile(p), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
-        // Only the cards a listener has asked about can have been told.
-        for (auto& [number, id] : cards_) {
-            QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
-            if (!iface || !iface->isValid()) continue;
-            const QString name = iface->text(QAccessible::Name);
-            auto [at, added] = toldCardNames.try_emplace(number, name);
-            if (added || at->second == name) continue;
-            at->second = name;
-            QAccessibleEvent changed(iface, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        for (const TablePile& shown : all)
+            for (const TableCard& c : shown.cards) {
+                const auto read = toldCardNames.find(c.card);
+                if (read == toldCardNames.end() || read->second == cardName(c)) continue;
+                read->second = cardName(c);
+                QAccessibleEvent changed(card(c.card), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
     }
 
     // The piles that are places of the table (those with a name), in reading order.
@@ -268,7 +269,8 @@ QString PileAccessible::text(QAccessible::Text t) const
 {
     const TablePiles& piles = table_->piles();
     if (pile_ >= int(piles.size())) return {};
-    return t == QAccessible::Name ? piles[pile_].name : QString();
+    if (t != QAccessible::Name) return {};
+    return table_->noteRead(table_->toldPileNames, pile_, piles[pile_].name);
 }
 QRect PileAccessible::rect() const
 {
@@ -310,7 +312,8 @@ QString CardAccessible::text(QAccessible::Text t) const
     const auto [pile, index] = where(piles);
     if (pile < 0) return {};
     const TableCard& card = piles[pile].cards[index];
-    if (t == QAccessible::Name) return cardName(card);
+    if (t == QAccessible::Name)
+        return table_->noteRead(table_->toldCardNames, card_, cardName(card));
     if (t == QAccessible::Description)
         return card.free ? GameWindow::tr("%1, free").arg(piles[pile].name) : piles[pile].name;
     return {};

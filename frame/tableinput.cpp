@@ -97,6 +97,17 @@ int pileOfCard(const TablePiles& piles, int card)
     return -1;
 }
 
+// A card that lies in another pile after than before, with that pile; card 0 when none did.
+std::pair<int, int> movedCard(const TablePiles& before, const TablePiles& after)
+{
+    for (int p = 0; p < int(after.size()); ++p)
+        for (const TableCard& card : after[p].cards) {
+            const int was = pileOfCard(before, card.card);
+            if (was >= 0 && was != p) return {card.card, p};
+        }
+    return {0, 0};
+}
+
 }  // namespace
 
 TableInput::TableInput(cardlib::TableWidget* table, TableGame& game)
@@ -307,6 +318,7 @@ void TableInput::keyAct()
     if (lostTold_ && !lostBefore) {
         // The game over was told.
     } else if (*after == *before) {
+        //: Said when Space did nothing: %1 names the card, or the place in the second text.
         announce(place.card != 0 ? tr("%1 cannot move").arg(cardName(placeCard(*after, place)))
                                  : tr("Nothing to do at %1").arg((*after)[place.pile].name));
     } else if (place.pile >= 0 && place.pile < int(after->size()) && (*after)[place.pile].stock) {
@@ -324,7 +336,11 @@ void TableInput::keyAct()
             }
         announce(turned ? tr("Stock turned: %1").arg(cardName(turned)) : tr("Stock turned"));
     } else if (const int up = turnedUp(*before, *after)) {
+        //: Said when a press turned a card over: %1 names it.
         announce(tr("%1 turned face up").arg(cardName(up)));
+    } else if (const auto [card, pile] = movedCard(*before, *after); card != 0) {
+        //: Said when a press sent a card on: %1 names the card, %2 the place.
+        announce(tr("%1 to %2").arg(cardName(card), (*after)[pile].name));
     }
     syncCursor();
     tellFocus();
@@ -342,9 +358,24 @@ void TableInput::keyDrop()
     const int from = pileOfCard(*before, card);
     release(place.point);
     if (!isShown()) return;
-    const int to = pileOfCard(piles(), card);
-    //: Said after a drop: %1 names the card moved, %2 the place it went to ("Column 3").
-    announce(to != from ? tr("%1 on %2").arg(cardName(card), onto) : tr("Refused"));
+    const TablePiles& after = piles();
+    const int to = pileOfCard(after, card);
+    if (to == from) {
+        announce(tr("Refused"));
+    } else if (to < 0) {
+        //: Said after a drop that took the card off the table: %1 names the card.
+        announce(tr("%1 played").arg(cardName(card)));
+    } else if (place.card != 0 && pileOfCard(after, place.card) != place.pile) {
+        // Both went elsewhere: a pair discarded.
+        //: Said after a pair went: %1 and %2 name the cards, %3 the place ("Discards").
+        announce(tr("%1 and %2 to %3").arg(cardName(card), cardName(place.card), after[to].name));
+    } else if (to != place.pile) {
+        //: Said after a drop that sent the card on: %1 names the card, %2 its place.
+        announce(tr("%1 to %2").arg(cardName(card), after[to].name));
+    } else {
+        //: Said after a drop: %1 names the card moved, %2 the place it went to ("Column 3").
+        announce(tr("%1 on %2").arg(cardName(card), onto));
+    }
     updateCursor();
     if (to != from) cursor_.moveToCard(card);
     syncCursor();
@@ -374,6 +405,7 @@ void TableInput::keyDoubleClick()
                 //: Said when a card goes home by itself: %1 names it, %2 the place.
                 announce(tr("%1 to %2").arg(cardName(card), pile.name));
     } else if (after == *before && !(lostTold_ && !lostBefore)) {
+        //: Said when the double-click key sent nothing home: %1 names the card, or the place.
         announce(place.card != 0 ? tr("%1 cannot go up").arg(cardName(placeCard(after, place)))
                                  : tr("Nothing goes up from %1").arg(after[place.pile].name));
     }
@@ -452,6 +484,7 @@ void TableInput::tellOutcome()
     tellTableChanges(tableWidget_);
     // A game over without a win is told once, when it comes.
     const bool lost = game_.isLost();
+    //: Said when a game ends without a win.
     if (lost && !lostTold_) announce(tr("Game over, no more moves"));
     lostTold_ = lost;
 }

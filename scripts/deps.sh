@@ -27,8 +27,8 @@ if [ "$need" = test ]; then
     # The end-to-end suite: a real X server, its pointer and keyboard, screen grabs, a window
     # manager, a frozen clock.
     packages+=(xvfb xdotool imagemagick openbox x11-utils faketime)
-    # The table read through the desktop's accessibility bus.
-    packages+=(at-spi2-core python3-pyatspi)
+    # The table read through the desktop's accessibility bus, and spoken by a screen reader.
+    packages+=(at-spi2-core python3-pyatspi orca)
     # A compiler cache, for the second build of the same sources.
     packages+=(ccache)
 fi

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -896,6 +897,22 @@ private slots:
             {games::Role::Column, "Column"},    {games::Role::Foundation, "Foundation"},
             {games::Role::Reserve, "Reserve"},  {games::Role::Cell, "Cell"},
             {games::Role::Discards, "Discards"}};
+        const QStringList suits{"", "Clubs", "Diamonds", "Hearts", "Spades"};
+        // Cells go by row from the top and by column from the left of their row.
+        std::map<int, std::vector<int>> cellRows;
+        for (int p = 0; p < piles.size(); ++p)
+            if (piles.role(p) == games::Role::Cell)
+                cellRows[piles.declaration(p).origin.y()].push_back(p);
+        std::map<int, QString> cellNames;
+        int row = 0;
+        for (auto& [top, cells] : cellRows) {
+            ++row;
+            std::sort(cells.begin(), cells.end(), [&](int a, int b) {
+                return piles.declaration(a).origin.x() < piles.declaration(b).origin.x();
+            });
+            for (int c = 0; c < int(cells.size()); ++c)
+                cellNames[cells[c]] = QStringLiteral("Row %1, column %2").arg(row).arg(c + 1);
+        }
         std::map<QString, QAccessibleInterface*> byName;
         for (QAccessibleInterface* l : lists) byName[l->text(QAccessible::Name)] = l;
         QCOMPARE(int(byName.size()), int(lists.size()));
@@ -904,10 +921,17 @@ private slots:
             const games::Role role = piles.role(p);
             const int number = ++numbered[role];
             if (!words.count(role)) continue;
+            const games::PileDeclaration& declared = piles.declaration(p);
             QString name = words.at(role);
-            if (ofRole[role] > 1) name += QStringLiteral(" %1").arg(number);
-            const bool onTable = piles.declaration(p).onTable;
-            if (!onTable)
+            if (declared.name)
+                name = QString::fromLatin1(declared.name);
+            else if (role == games::Role::Cell && ofRole[role] > 1)
+                name = cellNames.at(p);
+            else if (ofRole[role] > 1)
+                name += QStringLiteral(" %1").arg(number);
+            if (declared.suit) name += ", " + suits[declared.suit];
+            const bool onTable = declared.onTable;
+            if (!onTable || role == games::Role::Discards)
                 name += piles.count(p) == 0   ? QStringLiteral(", empty")
                         : piles.count(p) == 1 ? QStringLiteral(", 1 card")
                                               : QStringLiteral(", %1 cards").arg(piles.count(p));

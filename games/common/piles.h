@@ -45,6 +45,10 @@ struct PileDeclaration {
     int turn = 1;
     int waste = NoPile;
     int usedUpMark = cardlib::StockUsedUp;
+    // How a player names the place, where the name of its role would tell too little (a
+    // translatable text); the one suit it takes, where the table shows that suit.
+    const char* name = nullptr;
+    int suit = 0;
 };
 
 // An area from its left, top, right and bottom bounds, all included.

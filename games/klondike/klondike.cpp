@@ -14,6 +14,7 @@ constexpr int TurnPerClick = 3;
 int columnX(int column) { return 80 * (column - 1) + 10; }
 int foundationX(int foundation) { return 80 * (foundation - 7) + 170; }
 int foundationOfSuit(int suit) { return Klondike::FirstFoundation + suit - 1; }
+int suitOfFoundation(int foundation) { return foundation - Klondike::FirstFoundation + 1; }
 
 std::vector<PileDeclaration> klondikePiles()
 {
@@ -31,7 +32,8 @@ std::vector<PileDeclaration> klondikePiles()
         piles[f] = {.role = Role::Foundation,
                     .origin = {foundationX(f), 10},
                     .area = area(foundationX(f), 10, foundationX(f) + 70, 105),
-                    .mark = cardlib::EmptyPlace};
+                    .mark = cardlib::EmptyPlace,
+                    .suit = suitOfFoundation(f)};
     }
     // A press here with no card under it turns the stock.
     // Any number of passes; once stock and waste are both empty, for good.

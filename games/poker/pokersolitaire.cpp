@@ -41,7 +41,9 @@ std::vector<PileDeclaration> pokerPiles()
 {
     std::vector<PileDeclaration> piles(PokerSolitaire::Unused + 1);
     // Its place's mark tells whether the game goes on, so it is drawn with the stock's back.
-    piles[PokerSolitaire::CardToPlay] = {.role = Role::Reserve, .origin = CardToPlayPlace};
+    piles[PokerSolitaire::CardToPlay] = {.role = Role::Reserve,
+                                         .origin = CardToPlayPlace,
+                                         .name = QT_TRANSLATE_NOOP("games", "Card to Play")};
     for (int row = 1; row <= PokerSolitaire::Lines; ++row) {
         for (int column = 1; column <= PokerSolitaire::Lines; ++column) {
             piles[PokerSolitaire::cellPile(column, row)] = {.role = Role::Cell,

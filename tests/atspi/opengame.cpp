@@ -1,6 +1,6 @@
-// Opens one game window, dealt from a seeded deck, with the keyboard cursor shown on its last
-// place, for reading it through the desktop's accessibility bus. Prints the cursor's card, then
-// runs until it is closed.
+// Opens one game window, dealt from a seeded deck or an arranged one, with the keyboard cursor
+// shown on its last place, for reading it through the desktop's accessibility bus. Prints the
+// cursor's card, then runs until it is closed.
 #include <QApplication>
 #include <QKeySequence>
 #include <QTextStream>
@@ -10,18 +10,39 @@
 #include "gamewindow.h"
 #include "harness.h"
 #include "languages.h"
+#include "testsupport.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc < 3) {
-        QTextStream(stderr) << "usage: opengame WINDOW SEED [KEY,KEY,...]\n";
+        QTextStream(stderr) << "usage: opengame WINDOW SEED|POSITION=CARD,... [KEY,KEY,...]\n"
+                               "  CARD is a value and a suit: 1C, 12H, 13S\n";
         return 2;
     }
     // In the player's language, as the program would be.
     languages::installTranslations(QCoreApplication::applicationDirPath());
     testing::prepareGameTests(1);
-    testing::arrangeShuffledDecks(QByteArray(argv[2]).toULongLong());
+    const QString deck = QString::fromLatin1(argv[2]);
+    if (deck.contains(QLatin1Char('='))) {
+        // Cards at positions of the deck, the rest in order.
+        testing::Layout layout;
+        for (const QString& place : deck.split(QLatin1Char(','))) {
+            const QString position = place.section(QLatin1Char('='), 0, 0);
+            const QString card = place.section(QLatin1Char('='), 1);
+            const int suit = QStringLiteral("CDHS").indexOf(card.right(1)) + 1;
+            const int value = card.chopped(1).toInt();
+            const int number = testing::cardOf(value, suit);
+            if (number == 0 || position.toInt() < 1) {
+                QTextStream(stderr) << "opengame: no card " << place << "\n";
+                return 2;
+            }
+            layout.push_back({position.toInt(), number});
+        }
+        testing::arrangeDeck(layout);
+    } else {
+        testing::arrangeShuffledDecks(deck.toULongLong());
+    }
     std::unique_ptr<QDialog> dialog(games::createGameWindow(argv[1]));
     auto* window = dynamic_cast<frame::GameWindow*>(dialog.get());
     if (!window) return 2;
