@@ -135,8 +135,9 @@ private slots:
         for (int i = 0; i < 16; ++i) turns << space;
         QTest::newRow("Golf: the last card of the stock turned, nothing to play")
             << "Golf" << golfWithoutAPlay() << turns << "Game over, no more moves";
+        // The stock, then (the empty waste being no place) the first foundation.
         QTest::newRow("Klondike: Space on an empty foundation")
-            << "Klon" << Layout{} << QList<int>{tab, tab, tab, space}
+            << "Klon" << Layout{} << QList<int>{tab, tab, space}
             << "Nothing to do at Foundation 1, Clubs";
         QTest::newRow("Klondike: H on a card that cannot go up")
             << "Klon" << Layout{{28, cardOf(5, Hearts)}} << QList<int>{tab, end, h}
