@@ -108,6 +108,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     auto* contentsLabel = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Contents")));
     contents_ = new QListWidget;
     contents_->setObjectName(QStringLiteral("contents"));
+    contents_->setAccessibleName(tr("Contents"));
     contents_->setMinimumWidth(ContentsMinWidth);
     contents_->setWordWrap(true);
     contents_->setSpacing(ContentsItemSpacing);
@@ -119,6 +120,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
     text_->setObjectName(QStringLiteral("helpText"));
     text_->setOpenLinks(false);
     text_->setOpenExternalLinks(false);
+    // A caret that the arrow keys move: a screen reader reads the topic a line at a time, not
+    // all of it at once.
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text_->setAccessibleName(tr("Topic"));
     QFont textFont = text_->font();
     textFont.setPointSizeF(TextPointSize);
     text_->document()->setDefaultFont(textFont);

@@ -1,4 +1,5 @@
 // The help viewer: reading help files, turning topics into HTML, and the viewer window.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -134,6 +135,7 @@ private slots:
     void windowMessages();
     void windowNavigates();
     void textPaneShowsTheFocus();
+    void readInParts();
 
     void realHelpFiles_data();
     void realHelpFiles();
@@ -685,6 +687,39 @@ void TestHelpViewer::textPaneShowsTheFocus()
              qPrintable(fault));
     contents->setFocus(Qt::BacktabFocusReason);
     QVERIFY(QTest::qWaitFor([&] { return testing::showsNoFocusRing(text); }));
+}
+
+// A screen reader names the contents list, and reads the topic's text a line at a time from a
+// caret the arrow keys move, not the whole topic at once.
+void TestHelpViewer::readInParts()
+{
+    const QString path = dir_.filePath(QStringLiteral("long.hlp"));
+    QString longTopic = QStringLiteral("@topic 10 A long topic\n");
+    for (int i = 0; i < 40; ++i)
+        longTopic += QStringLiteral("Every card of the stock turns once. ");
+    QVERIFY(writeFile(path, longTopic.toUtf8() + "\n"));
+    HelpWindow window;
+    window.open(path);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(contentsOf(window));
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Contents"));
+    auto* text = window.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    text->setFocus();
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QVERIFY(read);
+    const int whole = read->characterCount();
+    QVERIFY(whole > 1000);
+    int start = 0, end = 0;
+    const QString first =
+        read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(!first.trimmed().isEmpty() && first.size() < whole / 4, qPrintable(first));
+    QTest::keyClick(text, Qt::Key_Down);
+    const QString second =
+        read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(read->cursorPosition() > 0 && second != first, qPrintable(second));
 }
 
 void TestHelpViewer::windowNavigates()

@@ -42,7 +42,7 @@ dbus-run-session -- bash -c '
     fi
     # Orca writes its log to a terminal, which takes each line as it comes (into a file, Python
     # would hold the lines back by the block); script copies it to the file as it comes. Only
-    # one Orca runs for a user: one already running (the player's own) is left alone, and the
+    # one Orca runs for a user: one already running (that of the player) is left alone, and the
     # test is skipped.
     script -qfec "orca -d speech --debug-file /dev/tty" "$work/orca.log" \
         </dev/null >"$work/orca.out" 2>&1 & orca=$!
