@@ -38,10 +38,10 @@ class Heard:
         except Exception as error:  # a source gone since: nothing a check waits for
             self.events.put(("gone", "", str(error), 0))
 
-    def wait(self, what, kind, role, name, faults):
+    def wait(self, what, kind, role, name, faults, seconds=WAIT):
         """Waits for an event of the kind on an object of the role whose name matches."""
         seen = []
-        end = time.time() + WAIT
+        end = time.time() + seconds
         while time.time() < end:
             try:
                 event = self.events.get(timeout=0.1)
@@ -55,7 +55,8 @@ class Heard:
                kind_ == kind and kind.endswith("accessible-name") and role_ == role and \
                re.search(name, name_):
                 return event
-        faults.append(f"{what}: no {kind} on a {role} named {name!r}; came {seen[-20:]}")
+        if faults is not None:
+            faults.append(f"{what}: no {kind} on a {role} named {name!r}; came {seen[-20:]}")
         return None
 
     def drain(self):
@@ -73,13 +74,17 @@ def play(heard, faults, opengame):
     try:
         subprocess.run(["xdotool", "search", "--sync", "--name", "Klondike Solitaire"],
                        check=True, stdout=subprocess.DEVNULL, timeout=WAIT)
-        # The window is on the bus once its table took the keyboard focus.
-        heard.wait("the window shown", "object:state-changed:focused", "panel", r"^Table$",
-                   faults)
-        heard.drain()
-        key("Tab")
-        heard.wait("the cursor shown", "object:state-changed:focused", "list",
-                   r"^Stock, 24 cards$", faults)
+        # Home shows the cursor on the first place, and tells it again on every press: pressed
+        # until the program's bridge, which may learn of this listener only after the window
+        # showed, tells it.
+        end = time.time() + WAIT
+        shown = None
+        while shown is None and time.time() < end:
+            key("Home")
+            shown = heard.wait("the cursor shown", "object:state-changed:focused", "list",
+                               r"^Stock, 24 cards$", None, seconds=5)
+        if shown is None:
+            faults.append("the cursor shown: no focus event on the stock")
         heard.drain()
         key("space")
         # Told in any order: the stock's new count, the announcement and its showing.

@@ -61,6 +61,14 @@ dbus-run-session -- bash -c '
     [ $status -eq 0 ] || { echo "--- what Orca spoke:"; grep "SPEECH OUTPUT" "$work/orca.log" | tail -n 60; }
     # QUINTARA_ORCA_LOG=FILE keeps the whole log.
     [ -n "${QUINTARA_ORCA_LOG:-}" ] && cp "$work/orca.log" "$QUINTARA_ORCA_LOG"
+    # Orca itself, the child of script, is ended first and waited for: the next test can start
+    # its own Orca only once this one is gone.
+    reader=$(ps -o pid= --ppid $orca)
+    [ -n "$reader" ] && kill $reader 2>/dev/null
+    for _ in $(seq 600); do
+        [ -n "$reader" ] && kill -0 $reader 2>/dev/null || break
+        sleep 0.1
+    done
     kill $orca $wm $bus $xvfb 2>/dev/null; wait 2>/dev/null
     exit $status
 ' bash "$opengame" "$game" "$here" "$work"
