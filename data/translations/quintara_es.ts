@@ -643,8 +643,50 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
+        <extracomment>Said when a press sent a card on: %1 names the card, %2 the place.
+----------
+Said after a drop that sent the card on: %1 names the card, %2 its place.
+----------
+Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
         <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot move</source>
+        <extracomment>Said when Space did nothing: %1 names the card, or the place in the second text.</extracomment>
+        <translation>%1 no se puede mover</translation>
+    </message>
+    <message>
+        <source>Nothing to do at %1</source>
+        <translation>Nada que hacer en %1</translation>
+    </message>
+    <message>
+        <source>%1 turned face up</source>
+        <extracomment>Said when a press turned a card over: %1 names it.</extracomment>
+        <translation>%1 boca arriba</translation>
+    </message>
+    <message>
+        <source>%1 played</source>
+        <extracomment>Said after a drop that took the card off the table: %1 names the card.</extracomment>
+        <translation>%1 jugada</translation>
+    </message>
+    <message>
+        <source>%1 and %2 to %3</source>
+        <extracomment>Said after a pair went: %1 and %2 name the cards, %3 the place (&quot;Discards&quot;).</extracomment>
+        <translation>%1 y %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot go up</source>
+        <extracomment>Said when the double-click key sent nothing home: %1 names the card, or the place.</extracomment>
+        <translation>%1 no puede subir</translation>
+    </message>
+    <message>
+        <source>Nothing goes up from %1</source>
+        <translation>Nada sube desde %1</translation>
+    </message>
+    <message>
+        <source>Game over, no more moves</source>
+        <extracomment>Said when a game ends without a win.</extracomment>
+        <translation>Fin de la partida, no quedan jugadas</translation>
     </message>
 </context>
 <context>
@@ -703,6 +745,36 @@
     <message>
         <source>, %1 cards</source>
         <translation>, %1 cartas</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A place of a grid or a pyramid: its row from the top, its column from the left.</extracomment>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A place that takes one suit: %1 names the place, %2 the suit.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card to Play</source>
+        <translation>Carta a jugar</translation>
     </message>
 </context>
 <context>
@@ -764,6 +836,10 @@
     <message>
         <source>Choose a topic from the contents on the left.</source>
         <translation>Elige un tema en el índice de la izquierda.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>

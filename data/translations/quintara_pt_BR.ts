@@ -643,8 +643,50 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
+        <extracomment>Said when a press sent a card on: %1 names the card, %2 the place.
+----------
+Said after a drop that sent the card on: %1 names the card, %2 its place.
+----------
+Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
         <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot move</source>
+        <extracomment>Said when Space did nothing: %1 names the card, or the place in the second text.</extracomment>
+        <translation>%1 não pode ser movida</translation>
+    </message>
+    <message>
+        <source>Nothing to do at %1</source>
+        <translation>Nada a fazer em %1</translation>
+    </message>
+    <message>
+        <source>%1 turned face up</source>
+        <extracomment>Said when a press turned a card over: %1 names it.</extracomment>
+        <translation>%1 virada para cima</translation>
+    </message>
+    <message>
+        <source>%1 played</source>
+        <extracomment>Said after a drop that took the card off the table: %1 names the card.</extracomment>
+        <translation>%1 jogada</translation>
+    </message>
+    <message>
+        <source>%1 and %2 to %3</source>
+        <extracomment>Said after a pair went: %1 and %2 name the cards, %3 the place (&quot;Discards&quot;).</extracomment>
+        <translation>%1 e %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot go up</source>
+        <extracomment>Said when the double-click key sent nothing home: %1 names the card, or the place.</extracomment>
+        <translation>%1 não pode subir</translation>
+    </message>
+    <message>
+        <source>Nothing goes up from %1</source>
+        <translation>Nada sobe de %1</translation>
+    </message>
+    <message>
+        <source>Game over, no more moves</source>
+        <extracomment>Said when a game ends without a win.</extracomment>
+        <translation>Fim de jogo, não há mais jogadas</translation>
     </message>
 </context>
 <context>
@@ -703,6 +745,36 @@
     <message>
         <source>, %1 cards</source>
         <translation>, %1 cartas</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ouros</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A place of a grid or a pyramid: its row from the top, its column from the left.</extracomment>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A place that takes one suit: %1 names the place, %2 the suit.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Card to Play</source>
+        <translation>Carta da vez</translation>
     </message>
 </context>
 <context>
@@ -764,6 +836,10 @@
     <message>
         <source>Choose a topic from the contents on the left.</source>
         <translation>Escolha um tópico no sumário à esquerda.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tópico</translation>
     </message>
 </context>
 <context>

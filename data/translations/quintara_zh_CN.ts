@@ -642,8 +642,50 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
+        <extracomment>Said when a press sent a card on: %1 names the card, %2 the place.
+----------
+Said after a drop that sent the card on: %1 names the card, %2 its place.
+----------
+Said when a card goes home by itself: %1 names it, %2 the place.</extracomment>
         <translation>%1 移到了%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot move</source>
+        <extracomment>Said when Space did nothing: %1 names the card, or the place in the second text.</extracomment>
+        <translation>%1 无法移动</translation>
+    </message>
+    <message>
+        <source>Nothing to do at %1</source>
+        <translation>%1 处无可操作</translation>
+    </message>
+    <message>
+        <source>%1 turned face up</source>
+        <extracomment>Said when a press turned a card over: %1 names it.</extracomment>
+        <translation>%1 已翻开</translation>
+    </message>
+    <message>
+        <source>%1 played</source>
+        <extracomment>Said after a drop that took the card off the table: %1 names the card.</extracomment>
+        <translation>%1 已出</translation>
+    </message>
+    <message>
+        <source>%1 and %2 to %3</source>
+        <extracomment>Said after a pair went: %1 and %2 name the cards, %3 the place (&quot;Discards&quot;).</extracomment>
+        <translation>%1 和 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot go up</source>
+        <extracomment>Said when the double-click key sent nothing home: %1 names the card, or the place.</extracomment>
+        <translation>%1 无法收牌</translation>
+    </message>
+    <message>
+        <source>Nothing goes up from %1</source>
+        <translation>%1 没有可收的牌</translation>
+    </message>
+    <message>
+        <source>Game over, no more moves</source>
+        <extracomment>Said when a game ends without a win.</extracomment>
+        <translation>游戏结束，无路可走</translation>
     </message>
 </context>
 <context>
@@ -702,6 +744,36 @@
     <message>
         <source>, %1 cards</source>
         <translation>，%1 张牌</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>红心</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>黑桃</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A place of a grid or a pyramid: its row from the top, its column from the left.</extracomment>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A place that takes one suit: %1 names the place, %2 the suit.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Card to Play</source>
+        <translation>待放的牌</translation>
     </message>
 </context>
 <context>
@@ -763,6 +835,10 @@
     <message>
         <source>Choose a topic from the contents on the left.</source>
         <translation>请从左侧的目录中选择一个主题。</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>主题</translation>
     </message>
 </context>
 <context>
