@@ -16,18 +16,10 @@ exec dbus-run-session -- bash -c '
     set -u
     opengame=$1 window=$2 seed=$3 here=$4 ts=$5
     exec 3>&1
-    display=$( { Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>&1 >/dev/null 2>&1 & echo "pid $!" >&2; } 2>/tmp/xvfb.$$ | head -n1)
-    xvfb=$(sed -n "s/pid //p" /tmp/xvfb.$$); rm -f /tmp/xvfb.$$
-    export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
-    # Waits of up to a minute, for a slow machine: the launcher owns its name on the session bus
-    # (asked of the bus itself: a call to the name would start a second launcher), the game shows
-    # its cursor.
-    for _ in $(seq 600); do
-        dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
-        sleep 0.1
-    done
+    . "$here/session.sh"
+    startDisplay 1024x768
+    startBus
+    # Waits of up to a minute, for a slow machine: the game shows its cursor.
     out=$(mktemp)
     "$opengame" "$window" "$seed" > "$out" & game=$!
     for _ in $(seq 600); do grep -q "^cursor:" "$out" && break; kill -0 $game 2>/dev/null || break; sleep 0.1; done

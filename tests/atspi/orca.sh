@@ -17,23 +17,15 @@ trap 'rm -rf "$work"' EXIT
 dbus-run-session -- bash -c '
     set -u
     opengame=$1 game=$2 here=$3 work=$4
-    display=$( { Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>&1 >/dev/null 2>&1 & echo "pid $!" >&2; } 2>"$work/xvfb" | head -n1)
-    xvfb=$(sed -n "s/pid //p" "$work/xvfb")
-    export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    . "$here/session.sh"
+    startDisplay 1280x1024
     # The checks read the English texts.
     export LC_ALL=C.UTF-8 LANGUAGE=
     # Orca keeps its settings in a home of its own, and speaks to no speech server: its debug
     # log records every line it would say.
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
     mkdir -p "$HOME"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
-    # Waits of up to a minute, for a slow machine: the launcher owns its name on the session bus
-    # (asked of the bus itself: a call to the name would start a second launcher).
-    for _ in $(seq 600); do
-        dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
-        sleep 0.1
-    done
+    startBus
     openbox >/dev/null 2>&1 & wm=$!
     if [ "$game" = events ]; then
         /usr/bin/python3 "$here/events.py" "$opengame"; status=$?
