@@ -19,7 +19,8 @@ namespace {
 
 // For a picture with an opaque body: its pixels, shared with its pixmap, and for each row of
 // device pixels the columns [first, last) that are opaque; a row's pixels left and right of
-// them are the rounded corners'. No runs where the pixels are not premultiplied 32-bit ones.
+// them are the rounded corners'. No runs where the pixels are not premultiplied 32-bit ones
+// (or 32-bit ones without alpha, whose alpha byte is always opaque).
 struct OpaqueRuns {
     struct Run {
         int first = 0, last = 0;
@@ -61,8 +62,11 @@ const OpaqueRuns& opaqueRunsOf(const CardPicture& picture)
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= MostPictures) cache.clear();
     OpaqueRuns& entry = cache[key];
+    // A picture with no translucent pixel at all (a place mark composed onto the table's
+    // colour) is kept by the toolkit without its alpha channel, every pixel opaque as it is.
     const QImage shared = picture.pixmap.toImage();
-    if (shared.format() == QImage::Format_ARGB32_Premultiplied) {
+    if (shared.format() == QImage::Format_ARGB32_Premultiplied ||
+        shared.format() == QImage::Format_RGB32) {
         entry.image = shared;
         entry.runs = runsOf(shared);
     }

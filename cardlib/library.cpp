@@ -158,11 +158,13 @@ void DealCard(Table* table, int card, int x, int y)
     use(table);
     release(card);
     auto& record = lib().cards[card];
-    QRect area = cardRect(record.pos) | cardRect(QPoint(x, y));
+    // Where the card lay changes only when it lay on this table: a card dealt from off it (a
+    // stock kept off the table, a new game's first deal) changes only the place it lands on.
+    QRect area = cardRect(QPoint(x, y));
+    if (record.table == table) area |= cardRect(record.pos);
     if (record.table && record.table != table) {
         record.table->take(card);
         record.table->changed(cardRect(record.pos));
-        area = cardRect(QPoint(x, y));
     }
     record.pos = QPoint(x, y);
     record.table = table;

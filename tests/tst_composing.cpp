@@ -9,6 +9,7 @@
 #include "cardart.h"
 #include "cardlib.h"
 #include "compose.h"
+#include "directtarget.h"
 #include "library_p.h"
 #include "table.h"
 
@@ -239,6 +240,51 @@ private slots:
             !differing,
             qPrintable(
                 QString("%1 device pixels differ, the first at %2").arg(differing).arg(first)));
+    }
+
+    // A place mark composed onto the table's colour has no translucent pixel, which the toolkit
+    // keeps as a picture without alpha: it is copied straight into the image all the same, into
+    // a window's image with or without alpha, as the painter would draw it.
+    void opaquePicturesCopiedStraightIn_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QImage::Format>("format");
+        for (const int mark : {StockUsedUp, StockTurnable, EmptyPlace}) {
+            for (const qreal dpr : {1.0, 2.0}) {
+                for (const QImage::Format format :
+                     {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                    QTest::addRow("mark %d, ratio %s, %s", mark, qPrintable(QString::number(dpr)),
+                                  format == QImage::Format_RGB32 ? "no alpha" : "alpha")
+                        << mark << dpr << format;
+                }
+            }
+        }
+    }
+
+    void opaquePicturesCopiedStraightIn()
+    {
+        QFETCH(int, mark);
+        QFETCH(qreal, dpr);
+        QFETCH(QImage::Format, format);
+        const CardPicture& picture = CardArt::instance().markOn(mark, TableGreen, dpr);
+        QVERIFY(picture.opaqueBody);
+        const QPoint at(17, 9);
+        QImage copied(TableSize * dpr, format);
+        copied.setDevicePixelRatio(dpr);
+        copied.fill(Unpainted);
+        QImage drawn = copied.copy();
+        {
+            QPainter painter(&copied);
+            const DirectTarget target(painter, dpr, QRect(QPoint(), TableSize));
+            QVERIFY(target);
+            QVERIFY(target.copy(QRect(QPoint(), picture.pixmap.size()), at * dpr, picture));
+        }
+        {
+            QPainter painter(&drawn);
+            painter.drawPixmap(at, picture.pixmap);
+        }
+        QCOMPARE(copied, drawn);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -360,6 +361,28 @@ void placeByClicks(PokerSolitaire& w, const QList<Cell>& cells)
 {
     for (Cell c : cells) click(w, cellPoint(c));
 }
+
+// Calls back for every event of one type that any object is sent while it lives.
+class EventWatch : public QObject {
+public:
+    EventWatch(QEvent::Type type, std::function<void(QObject*, QEvent*)> seen)
+        : type_(type), seen_(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == type_) seen_(watched, event);
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void(QObject*, QEvent*)> seen_;
+};
 
 }  // namespace
 
@@ -1017,6 +1040,55 @@ private slots:
         QVERIFY(w.isVisible());
         w.findChild<QPushButton*>("Command3")->click();
         QVERIFY(!w.isVisible());
+    }
+
+    // New Game repaints the board and the card to play, and nothing else: neither the words on
+    // the table that stay as they were, nor the other buttons, nor the table under them.
+    void newGameRepaintsWhatChanged()
+    {
+        testing::arrangeDeck({});
+        PokerSolitaire w;
+        w.load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* newGame = w.findChild<QPushButton*>("Command1");
+        QTest::mouseClick(newGame, Qt::LeftButton);
+        placeByClicks(w, {Cell(1, 1), Cell(2, 2), Cell(3, 3)});
+        // The next game's card to play last lay on the board, far from where it is dealt now.
+        const int lastOnTheBoard = cardOn(w, Cell(3, 3));
+        QVERIFY(lastOnTheBoard != 0);
+        QTest::mouseClick(newGame, Qt::LeftButton);
+        testing::arrangeDeck({{1, lastOnTheBoard}});
+        // Whatever those asked to be repainted is painted before the paints are watched.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(std::as_const(w).piles().isEmpty(pileOf(Cell(1, 1))));
+        QRegion tablePainted;
+        QStringList othersPainted;
+        EventWatch watch(QEvent::Paint, [&](QObject* o, QEvent* e) {
+            if (o == w.tableWidget())
+                tablePainted += static_cast<QPaintEvent*>(e)->region();
+            else if (auto* widget = qobject_cast<QWidget*>(o); widget && w.isAncestorOf(widget))
+                othersPainted << widget->objectName();
+        });
+        QTest::mouseClick(newGame, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                return !tablePainted.isEmpty();
+            },
+            DealWaitMs));
+        for (int row = 1; row <= PokerSolitaire::Lines; ++row) {
+            for (int column = 1; column <= PokerSolitaire::Lines; ++column) {
+                const QRect cell = cardRect(cellPlace(Cell(column, row)));
+                QVERIFY2(tablePainted.contains(cell),
+                         qPrintable(QString("cell %1,%2 not repainted").arg(column).arg(row)));
+            }
+        }
+        QVERIFY(tablePainted.contains(cardRect(CardToPlayPlace)));
+        for (const QLabel* l : w.tableWidget()->findChildren<QLabel*>())
+            QVERIFY2(!tablePainted.intersects(l->geometry()), qPrintable(l->objectName()));
+        othersPainted.removeAll(QStringLiteral("Command1"));  // pressed and let go
+        QCOMPARE(othersPainted, QStringList());
     }
 
     // Random games played mostly where the rules allow, with refused moves among them; every

@@ -76,9 +76,10 @@ void PokerSolitaire::deal()
     dealIndex_ = 0;
     score_ = 0;
     winTold_ = false;
+    // A label already empty is left alone: clearing it would repaint it and the table under it.
     for (int i = 0; i < Lines; ++i) {
-        labels_.across[i]->clear();
-        labels_.down[i]->clear();
+        for (QLabel* label : {labels_.across[i], labels_.down[i]})
+            if (!label->text().isEmpty()) label->clear();
     }
     // Deck(1) is the first card to play and Deck(2) to Deck(25) follow it in order; Deck(26)
     // to Deck(52) are never used.
