@@ -13,6 +13,11 @@
 
 #include "cardpicture.h"
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define QUINTARA_WIDE_STORES 1
+#endif
+
 namespace cardlib {
 
 namespace {
@@ -84,6 +89,39 @@ inline QRgb over(QRgb source, QRgb destination)
     return source + (alphaGreen | redBlue);
 }
 
+// Copies a run of pixels. A card's row is a few hundred bytes, too short for the processor's
+// string copy to pay, and the C library's copy writes such a run in overlapping halves, twice
+// the stores; where the processor has 32-byte stores, a run is copied in them, its last
+// block overlapping the one before.
+using CopyPixels = void (*)(const QRgb* from, int count, QRgb* to);
+
+void copyPixels(const QRgb* from, int count, QRgb* to)
+{
+    std::memcpy(to, from, std::size_t(count) * sizeof(QRgb));
+}
+
+#ifdef QUINTARA_WIDE_STORES
+__attribute__((target("avx2"))) void copyPixelsWide(const QRgb* from, int count, QRgb* to)
+{
+    constexpr int Block = 8;  // pixels in 32 bytes
+    if (count < Block) return copyPixels(from, count, to);
+    using Wide = __m256i;
+    const Wide last = _mm256_loadu_si256(reinterpret_cast<const Wide*>(from + count - Block));
+    for (int i = 0; i + Block < count; i += Block)
+        _mm256_storeu_si256(reinterpret_cast<Wide*>(to + i),
+                            _mm256_loadu_si256(reinterpret_cast<const Wide*>(from + i)));
+    _mm256_storeu_si256(reinterpret_cast<Wide*>(to + count - Block), last);
+}
+#endif
+
+// The copy this processor runs fastest, chosen once.
+const CopyPixels bestCopy = [] {
+#ifdef QUINTARA_WIDE_STORES
+    if (__builtin_cpu_supports("avx2")) return CopyPixels(copyPixelsWide);
+#endif
+    return CopyPixels(copyPixels);
+}();
+
 }  // namespace
 
 DirectTarget::DirectTarget(QPainter& painter, qreal dpr, const QRect& clip)
@@ -135,6 +173,7 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
     };
     // Rows between the corner squares are opaque from edge to edge: copied whole, with nothing
     // to clamp or blend.
+    const CopyPixels copy = bestCopy;
     const int corner = CardPicture::cornerPixels(opaque.image.devicePixelRatio());
     const int solidFirst = std::clamp(corner - top, 0, rows);
     const int solidLast = std::clamp(opaque.image.height() - corner - top, solidFirst, rows);
@@ -145,12 +184,12 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
         const int first = std::clamp(run.first, left, right);
         const int last = std::clamp(run.last, first, right);
         for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
-        std::copy(source + first, source + last, line + first);
+        copy(source + first, last - first, line + first);
         for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
     };
     for (int row = 0; row < solidFirst; ++row) blendedRow(row);
     for (int row = solidFirst; row < solidLast; ++row)
-        std::copy(sourceRow(row) + left, sourceRow(row) + right, targetRow(row) + left);
+        copy(sourceRow(row) + left, right - left, targetRow(row) + left);
     for (int row = solidLast; row < rows; ++row) blendedRow(row);
     return true;
 }
