@@ -34,7 +34,8 @@ struct Cover {
 
 Cover coverOf(QPoint at, const CardPicture& picture)
 {
-    constexpr int UnderTranslucent = 8;
+    // A translucent picture's edge lets what lies beneath show up to 8 pixels under it.
+    constexpr int UnderTranslucent = 9;
     return {cardRect(at), &picture, picture.opaqueBody ? CardCornerSize : UnderTranslucent};
 }
 
@@ -53,11 +54,11 @@ QRect uncovered(QRect showing, const Cover& cover)
     if (sameRows && above.left() > showing.left() && above.left() <= showing.right() &&
         above.right() >= showing.right()) {
         if (showing.right() <= above.right() - reach)
-            showing.setRight(std::min(showing.right(), above.left() + reach));
+            showing.setRight(std::min(showing.right(), above.left() + reach - 1));
     } else if (sameColumns && above.top() > showing.top() && above.top() <= showing.bottom() &&
                above.bottom() >= showing.bottom()) {
         if (showing.bottom() <= above.bottom() - reach)
-            showing.setBottom(std::min(showing.bottom(), above.top() + reach));
+            showing.setBottom(std::min(showing.bottom(), above.top() + reach - 1));
     }
     return showing;
 }

@@ -114,6 +114,19 @@ __attribute__((target("avx2"))) void copyPixelsWide(const QRgb* from, int count,
 }
 #endif
 
+// Blends the pixels [first, last) of a row of a picture over the target's: a corner's few
+// pixels, most of them either clear, which leave the target as it is, or opaque.
+inline void blend(const QRgb* source, int first, int last, QRgb* target)
+{
+    for (int x = first; x < last; ++x) {
+        const QRgb pixel = source[x];
+        if (qAlpha(pixel) == 255)
+            target[x] = pixel;
+        else if (qAlpha(pixel))
+            target[x] = over(pixel, target[x]);
+    }
+}
+
 // The copy this processor runs fastest, chosen once.
 const CopyPixels bestCopy = [] {
 #ifdef QUINTARA_WIDE_STORES
@@ -183,9 +196,9 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
         const OpaqueRuns::Run run = runs[top + row];
         const int first = std::clamp(run.first, left, right);
         const int last = std::clamp(run.last, first, right);
-        for (int x = left; x < first; ++x) line[x] = over(source[x], line[x]);
+        blend(source, left, first, line);
         copy(source + first, last - first, line + first);
-        for (int x = last; x < right; ++x) line[x] = over(source[x], line[x]);
+        blend(source, last, right, line);
     };
     for (int row = 0; row < solidFirst; ++row) blendedRow(row);
     for (int row = solidFirst; row < solidLast; ++row)
