@@ -211,12 +211,20 @@ void DirectTarget::fill(QRect to, QRgb colour) const
 {
     if (!bits_ || to.isEmpty()) return;
     to.translate(origin_);
-    // The first row is filled and copied to the others, whose copies run at memory speed.
+    // The first row is filled and copied to the others.
     const auto line = [&](int y) {
         return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + to.left();
     };
     QRgb* const first = line(to.top());
     std::fill_n(first, to.width(), colour);
+    // Below about 2 KB a row is copied as a card's row is; above, the C library's copy uses
+    // the processor's string copy, which writes whole cache lines without reading them first.
+    constexpr int NarrowRow = 512;
+    if (to.width() < NarrowRow) {
+        const CopyPixels copy = bestCopy;
+        for (int y = to.top() + 1; y <= to.bottom(); ++y) copy(first, to.width(), line(y));
+        return;
+    }
     for (int y = to.top() + 1; y <= to.bottom(); ++y)
         std::memcpy(line(y), first, std::size_t(to.width()) * sizeof(QRgb));
 }

@@ -26,6 +26,7 @@ enum class Scene {
     OverAMark,
     DraggedOverAFan,
     FlyingBetweenPixels,
+    CutByTheEdges,
 };
 
 constexpr QSize TableSize(360, 300);
@@ -89,6 +90,14 @@ void setUp(Table& table, Scene scene)
             const int next = fan(table, 1, 4, {20, 20}, {0, 16}, true);
             fan(table, next, 1, {200, 150}, {0, 0}, true);
             table.startFlight(next, QPointF(47.5, 61.25), 0);
+            break;
+        }
+        case Scene::CutByTheEdges: {
+            // A fan whose last card runs off the table's foot, one that runs off its right side
+            // at rows between its cards' corners, and a card cut across both.
+            const int next = fan(table, 1, 4, {20, 200}, {0, 16}, true);
+            const int more = fan(table, next, 3, {250, 60}, {23, 0}, true);
+            fan(table, more, 1, {320, 250}, {0, 0}, false);
             break;
         }
     }
@@ -200,6 +209,10 @@ private slots:
             {"a card between pixels, clipped", Scene::FlyingBetweenPixels, QRect(50, 66, 41, 73)},
             {"a card between pixels, clipped across a corner", Scene::FlyingBetweenPixels,
              QRect(16, 36, 33, 28)},
+            {"cards cut by the table's edges", Scene::CutByTheEdges, whole},
+            // The clip's edges through cards' rows between their corners, and the image's.
+            {"cards cut by the table's edges, clipped", Scene::CutByTheEdges,
+             QRect(41, 229, 319, 71)},
         };
         for (const Row& row : rows) {
             for (const qreal dpr : {1.0, 1.5, 2.0}) {
