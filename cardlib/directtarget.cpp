@@ -32,6 +32,11 @@ struct OpaqueRuns {
     };
     QImage image;
     std::vector<Run> runs;
+    // The image's pixels and sizes, as the rows ask for them.
+    const uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    int height = 0;
+    int corner = 0;  // the side of a corner square
 };
 
 // The columns of each row of a picture with an opaque body that are opaque from the first opaque
@@ -74,6 +79,10 @@ const OpaqueRuns& opaqueRunsOf(const CardPicture& picture)
         shared.format() == QImage::Format_RGB32) {
         entry.image = shared;
         entry.runs = runsOf(shared);
+        entry.bits = entry.image.constBits();
+        entry.bytesPerLine = entry.image.bytesPerLine();
+        entry.height = entry.image.height();
+        entry.corner = CardPicture::cornerPixels(entry.image.devicePixelRatio());
     }
     return entry;
 }
@@ -130,6 +139,7 @@ inline void blend(const QRgb* source, int first, int last, QRgb* target)
 // The copy this processor runs fastest, chosen once.
 const CopyPixels bestCopy = [] {
 #ifdef QUINTARA_WIDE_STORES
+    __builtin_cpu_init();  // which may not have run yet, as this runs while the program loads
     if (__builtin_cpu_supports("avx2")) return CopyPixels(copyPixelsWide);
 #endif
     return CopyPixels(copyPixels);
@@ -170,8 +180,8 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
     if (opaque.runs.empty()) return false;
     // Everything the rows need is held locally: the pixels written could otherwise be the
     // compiler's reason to read it all again for each row.
-    const uchar* const pictureBits = opaque.image.constBits();
-    const qsizetype pictureLine = opaque.image.bytesPerLine();
+    const uchar* const pictureBits = opaque.bits;
+    const qsizetype pictureLine = opaque.bytesPerLine;
     const OpaqueRuns::Run* const runs = opaque.runs.data();
     uchar* const bits = bits_;
     const qsizetype bytesPerLine = bytesPerLine_;
@@ -187,9 +197,8 @@ bool DirectTarget::copy(QRect from, QPoint to, const CardPicture& picture) const
     // Rows between the corner squares are opaque from edge to edge: copied whole, with nothing
     // to clamp or blend.
     const CopyPixels copy = bestCopy;
-    const int corner = CardPicture::cornerPixels(opaque.image.devicePixelRatio());
-    const int solidFirst = std::clamp(corner - top, 0, rows);
-    const int solidLast = std::clamp(opaque.image.height() - corner - top, solidFirst, rows);
+    const int solidFirst = std::clamp(opaque.corner - top, 0, rows);
+    const int solidLast = std::clamp(opaque.height - opaque.corner - top, solidFirst, rows);
     const auto blendedRow = [&](int row) {
         const QRgb* source = sourceRow(row);
         QRgb* line = targetRow(row);
