@@ -1,6 +1,7 @@
 // Helpers shared by the tests.
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -59,6 +60,18 @@ inline bool looksAlike(const QImage& a, const QImage& b, int tolerance = 24)
     return true;
 }
 
+// Runs test code inside a modal dialog's event loop, and wakes that loop once it is done.
+// QtTest's key clicks on a window run the pending events once more themselves; when a key closes
+// the dialog, that inner run takes the wake-up its closing meant for the dialog's loop. The
+// Windows event loop, which had handed the code over as a posted event (a zero or a short
+// timer's), then waits for a message that never comes; the Linux one returns anyway.
+inline void insideModalLoop(const std::function<void()>& act)
+{
+    act();
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->interrupt();
+}
+
 // Runs `answer` on the first modal dialog of type D that opens.
 template <class D>
 void answerWhenShown(std::function<void(D*)> answer)
@@ -69,7 +82,7 @@ void answerWhenShown(std::function<void(D*)> answer)
         if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
-            answer(dialog);
+            insideModalLoop([&] { answer(dialog); });
         }
     });
     poll->start(PollMs);

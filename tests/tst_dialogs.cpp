@@ -47,9 +47,11 @@ struct ModalRun {
     void run(QDialog& dialog, const std::function<void()>& act)
     {
         QTimer::singleShot(0, &dialog, [&] {
-            act();
-            stillOpen = dialog.isVisible();
-            if (stillOpen) dialog.reject();
+            testing::insideModalLoop([&] {
+                act();
+                stillOpen = dialog.isVisible();
+                if (stillOpen) dialog.reject();
+            });
         });
         dialog.exec();
     }
