@@ -843,8 +843,11 @@ void TestHelpViewer::windowFitsTheScreen()
     QFETCH(QSize, whole);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    // A screen of that size, and window frames as a window manager draws them.
-    const QString config = folder.filePath("screen.json");
+    // A screen of that size, and window frames as a window manager draws them. The viewer is
+    // given the file by a name in its working folder: the platform's arguments are split at
+    // colons, which a path on Windows holds after its drive letter.
+    const QString configName = QStringLiteral("screen.json");
+    const QString config = folder.filePath(configName);
     QVERIFY(
         writeFile(config, QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": "
                                          "\"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
@@ -854,11 +857,12 @@ void TestHelpViewer::windowFitsTheScreen()
                               .toUtf8()));
     QProcess viewer;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configName);
     env.insert("QT_SCALE_FACTOR", scale);
     env.remove("QT_SCREEN_SCALE_FACTORS");
     env.remove("QT_ENABLE_HIGHDPI_SCALING");
     viewer.setProcessEnvironment(env);
+    viewer.setWorkingDirectory(folder.path());
     viewer.start(QCoreApplication::applicationFilePath(),
                  {WindowSizeArgument, QStringLiteral(VRK_HLP_PATH)});
     QVERIFY(viewer.waitForFinished(ProcessWaitMs));
