@@ -32,19 +32,9 @@ while [ $# -gt 0 ]; do
 done
 run="${wm:-no window manager}, scale $scale"
 
-readonly ProductName="The Quintara Solitaire Collection"
-readonly ChooserSize="474 235"
-readonly ChooserQuit="384 204"   # the Quit picture, client pixels
-readonly Green=008000
-readonly MarkFill=289428         # the inside of the mark on an empty place
-readonly CardW=71 CardH=96
 readonly CornerPixels=128        # see alike()
-readonly Inset=6                 # a card's picture without its rounded corners
-readonly DoubleClickGapMs=600    # Qt's double-click interval is 400 ms
 readonly StartPatienceS=60       # a program started, a window mapped, a process gone
 readonly ScreenPatienceS=20      # a window already shown shows the result of a move
-readonly PollS=0.05
-readonly SettleGapS=0.1          # two grabs this far apart that agree: the screen has settled
 readonly FlightMs=200            # a fly-back takes 200 ms
 readonly FlightWatchMs=1500      # how long a flight is watched from the release
 readonly FlightGrabEveryMs=20
@@ -58,8 +48,8 @@ faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -x "$xgrab" ] || { echo "FAIL - no flight watcher at $xgrab (set XGRAB)"; exit 1; }
 
 work=$(mktemp -d)
-failures=0 gameOks=0 gameFailures=0
-pids=()
+# shellcheck source=harness.sh
+. "$here/harness.sh"
 cleanup()
 {
     for p in "${pids[@]}"; do ours "$p" && kill "$p" 2>/dev/null; done
@@ -69,130 +59,24 @@ cleanup()
 trap cleanup EXIT
 
 progress() { [ -z "${E2E_PROGRESS:-}" ] || echo "e2e ($run): $*" >>"$E2E_PROGRESS"; }
-ok() { echo "ok - $*"; gameOks=$((gameOks + 1)); }
 # With E2E_KEEP set to a folder, the pictures behind a failed comparison are kept there.
 keep() { [ -n "${E2E_KEEP:-}" ] || return 0; mkdir -p "$E2E_KEEP"; for f; do convert "$work/$f.ppm" "$E2E_KEEP/${name// /_}-$f-$failures.png"; done; }
-fail() { echo "FAIL - $*"; failures=$((failures + 1)) gameFailures=$((gameFailures + 1)); }
-note() { echo "note - $*"; }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
-not() { ! "$@"; }
-now() { date +%s%3N; }
-# A process this run started and has not yet seen end. A process id is used again soon after its
-# process ends on a busy machine, so a bare kill or kill -0 on one may reach a stranger.
-ours()
-{
-    local stat state parent
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    read -r state parent _ <<<"${stat##*) }"
-    [ "$parent" = $$ ] && [ "$state" != Z ]
-}
-readonly Hopeless=100            # what a command that is waited on says when nothing will come
-
-# --- waiting -------------------------------------------------------------------------------------
-# Runs COMMAND until it succeeds, and succeeds; fails once PATIENCE seconds have gone, or at once
-# when COMMAND says with status $Hopeless that waiting is hopeless: waitUpTo PATIENCE WHAT COMMAND...
-# The longest wait of the run is kept for its last line.
-waitUpTo()
-{
-    local patience=$1 what=$2 t0 status
-    shift 2
-    t0=$(now)
-    while :; do
-        "$@"
-        status=$?
-        if [ $status = 0 ]; then
-            echo "$(($(now) - t0)) $what" >>"$work/waits"
-            return 0
-        fi
-        [ $status = $Hopeless ] && return 1
-        [ $(($(now) - t0)) -ge $((patience * 1000)) ] && return 1
-        sleep $PollS
-    done
-}
-eventually() { waitUpTo "$ScreenPatienceS" "$@"; }
-longestWait() { [ -s "$work/waits" ] && sort -n "$work/waits" | tail -1 | awk '{ printf "%.1f s (%s", $1 / 1000, $2; for (i = 3; i <= NF; i++) printf " %s", $i; print ")" }'; }
 
 # --- the X server, and the window manager if asked for -------------------------------------
 screenW=$((1280 * scale)) screenH=$((1024 * scale))
-# Without -noreset the server resets each time its last client leaves, and drops a program
-# that is connecting at that moment: between two games the last client may be a short xdotool.
-Xvfb -displayfd 3 -screen 0 "${screenW}x${screenH}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 3>"$work/display" &
-xvfb=$!
-pids+=($xvfb)
-displayNamed() { ours "$xvfb" || return $Hopeless; grep -qs '^[0-9][0-9]*$' "$work/display"; }
-waitUpTo "$StartPatienceS" "the X server" displayNamed || { echo "FAIL - Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-if [ -n "$wm" ]; then
-    # openbox runs its start-up command once it manages the screen; any other window manager
-    # says it has taken the screen on the root window, which may come a little earlier.
-    if [ "$(basename "$wm")" = openbox ]; then
-        "$wm" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
-    else
-        "$wm" >"$work/wm.log" 2>&1 &
-    fi
-    wmPid=$!
-    pids+=($wmPid)
-    managing()
-    {
-        ours "$wmPid" || return $Hopeless
-        if [ "$(basename "$wm")" = openbox ]; then
-            [ -e "$work/wm-ready" ]
-        else
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-        fi
-    }
-    waitUpTo "$StartPatienceS" "the window manager" managing || { echo "FAIL - $wm did not start: $(tail -3 "$work/wm.log")"; exit 1; }
-fi
+startXServer "${screenW}x${screenH}"
+[ -z "$wm" ] || startWindowManager "$wm"
 export QT_SCALE_FACTOR=$scale
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # --- the screen ------------------------------------------------------------------------------
-grab() { import -window root "$work/$1.ppm"; }
-grabClient() { import -window root -crop "$(client)" +repage "$work/$1.ppm"; }
-# Grabs the client area until two grabs a moment apart agree: a picture of a settled window.
-settledClient()
-{
-    grabClient "$1.a" && sleep $SettleGapS && grabClient "$1" && same "$1.a" "$1"
-}
-grabSettled() { eventually "window $1 settled" settledClient "$1"; }
-# Copies part of a grab: crop FROM TO WxH+X+Y.
-crop() { convert "$work/$1.ppm" -crop "$3" +repage "$work/$2.ppm"; }
-same() { [ "$(compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1)" = 0 ]; }
 # Alike but for a few pixels: a part repainted under a clip may show green at a card's rounded
 # corner where a full paint shows the card below it.
 alike() { [ "$(compare -metric AE "$work/$1.ppm" "$work/$2.ppm" null: 2>&1)" -le $((CornerPixels * scale * scale)) ]; }
-# Colours (hex) of screen points of a grab: pixels GRAB X,Y ...
-pixels()
-{
-    local img=$1 fmt="" p
-    shift
-    for p in "$@"; do fmt+="%[hex:u.p{$p}] "; done
-    convert "$work/$img.ppm" -depth 8 -format "$fmt" info:
-}
 
 # --- windows ---------------------------------------------------------------------------------
-# The id of a visible window of the process whose caption is exactly NAME; status $Hopeless
-# when the process has ended.
-windowOf()
-{
-    ours "$1" || return $Hopeless
-    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 | grep .
-}
-# Waits for that window and prints its id.
-window() { waitUpTo "$StartPatienceS" "window \"$2\"" windowOf "$1" "$2"; }
-gone() { ! xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" >/dev/null 2>&1; }
-# Sets wx wy ww wh to a window's place and size on the screen.
-geometry()
-{
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    wx=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    wy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    ww=$(awk '/  Width/ {print $NF}' <<<"$info")
-    wh=$(awk '/  Height/ {print $NF}' <<<"$info")
-}
 # Centred as the window centres itself, give or take what a window manager puts round it.
 centred()
 {
@@ -206,22 +90,12 @@ centred()
     local dx=$((2 * wx + ww - screenW)) dy=$((2 * wy + wh - screenH))
     [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
 }
-ended() { ! ours "$1"; }
 waitExit() { waitUpTo "$StartPatienceS" "${2:-process $1} ends" ended "$1"; }
 
 # --- the pointer and the keyboard --------------------------------------------------------------
 # Client pixels of the current window become screen pixels: tx ty is the table's top left.
 sx() { echo $((tx + scale * $1)); }
 sy() { echo $((ty + scale * $1)); }
-lastClick=0
-# A click that must stay single: the previous one lies past the double-click interval.
-click()
-{
-    local wait=$((lastClick + DoubleClickGapMs - $(now)))
-    [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"
-    xdotool mousemove "$1" "$2" click 1
-    lastClick=$(now)
-}
 # Presses at one client point and drags to another with the real pointer, through a few steps,
 # and holds the card there.
 dragTo()
@@ -243,7 +117,6 @@ release()
 }
 drag() { dragTo "$@"; release; }
 # Keys go to a window only once it has the focus.
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focusOn()
 {
     focused "$1" && return 0
@@ -275,12 +148,7 @@ repaintAll()
     xdotool windowsize "$1" "$width" "$wh"
     eventually "the window back at its width" backToWidth "$1"
 }
-
-# A card's picture without its corners, at a client card point, in a grab of the client area:
-# region X Y.
-region() { echo "$((scale * (CardW - 2 * Inset)))x$((scale * (CardH - 2 * Inset)))+$((scale * ($1 + Inset)))+$((scale * ($2 + Inset)))"; }
-# A client point in a grab of the client area.
-at() { echo "$((scale * $1)),$((scale * $2))"; }
+# The part of the screen grabClient grabs: the window's width, the table's height under its menus.
 client() { echo "${ww}x$((scale * ch))+${tx}+${ty}"; }
 
 # --- the program -------------------------------------------------------------------------------
@@ -367,16 +235,6 @@ secondCopy()
 }
 
 # --- one game ------------------------------------------------------------------------------------
-# A card lies at a client card point: its picture, not the table nor an empty place's mark,
-# fills both inner corners.
-cardAt()
-{
-    local c
-    for c in $(pixels "$1" "$(at $(($2 + Inset)) $(($3 + Inset)))" \
-        "$(at $(($2 + CardW - Inset)) $(($3 + CardH - Inset)))"); do
-        [ "$c" != "$Green" ] && [ "$c" != "$MarkFill" ] || return 1
-    done
-}
 greenAt() { [ "$(pixels "$1" "$(at "$2" "$3")")" = "$Green " ]; }
 # Sets missing to the card points of $cards where the screen shows no card.
 missingCards()
@@ -633,7 +491,7 @@ first=1
 while IFS='|' read -r name button caption size help cards stock move refused leave; do
     [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
     [ -n "${E2E_ONLY:-}" ] && [ "$name" != "$E2E_ONLY" ] && continue
-    gameOks=0 gameFailures=0 began=$(now)
+    passedBefore=$passes failedBefore=$failures began=$(now)
     start
     if openChooser "$name"; then
         if [ $first = 1 ]; then
@@ -650,7 +508,7 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
         fi
     fi
     stop "$pid"
-    progress "$name: $gameOks passed, $gameFailures failed ($(( ($(now) - began) / 1000 )) s)"
+    progress "$name: $((passes - passedBefore)) passed, $((failures - failedBefore)) failed ($(( ($(now) - began) / 1000 )) s)"
 done <"$here/games.txt"
 
 echo "longest wait: $(longestWait)"
