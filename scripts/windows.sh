@@ -276,40 +276,17 @@ EOR
     done_ "Packed"
 fi
 
-# Test functions that cannot run under Wine, as PROGRAM:FUNCTION: once a key has moved the ring
-# in the card back chooser, the keys sent to it there never close it, and the test waits for ever.
-wineLeftOut=(tst_keyboard:arrowAfterTheCardBackChooser tst_dialogs:changeBackByKeys)
 if wants test; then
     begin "Testing under Wine: the unit and game tests on the offscreen platform"
     makePrefix
     writeRunner
     # Wine's own services start with the first program and keep its output open: started here
-    # first, they keep none of CTest's, which would wait for them.
-    wineserver -p
+    # first, they keep none of CTest's, which would wait for them. (A server already running for
+    # the prefix serves as well.)
+    wineserver -p 2>/dev/null || true
     "$runner" wineboot >/dev/null 2>&1 </dev/null
     status=0
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure \
-        -E "^($(IFS='|'; echo "${wineLeftOut[*]%%:*}"))\$" || status=$?
-    # Those test programs run whole but for the functions that cannot run under Wine.
-    for program in "${wineLeftOut[@]%%:*}"; do
-        skip=() functions=()
-        for entry in "${wineLeftOut[@]}"; do
-            [ "${entry%%:*}" = "$program" ] && skip+=("${entry#*:}")
-        done
-        while read -r function; do
-            function=${function%"()"}
-            [[ " ${skip[*]} " == *" $function "* ]] || functions+=("$function")
-        done < <(cd "$build/bin" && QT_QPA_PLATFORM=offscreen "$runner" "./$program.exe" -functions | tr -d '\r')
-        echo "$program under Wine, without: ${skip[*]}"
-        log=$build/$program-wine.tap
-        if (cd "$build/bin" && QT_QPA_PLATFORM=offscreen \
-            "$runner" "./$program.exe" -o "$(winPath "$log"),tap" "${functions[@]}"); then
-            grep '^# \(pass\|fail\)' "$log"
-        else
-            grep -v '^ok ' "$log"
-            status=1
-        fi
-    done
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure || status=$?
     wineserver -k
     [ $status = 0 ] || { echo "windows.sh: tests failed under Wine"; exit 1; }
     done_ "The tests passed under Wine"
