@@ -276,6 +276,13 @@ EOR
     done_ "Packed"
 fi
 
+# Test functions that cannot run under Wine, as PROGRAM:FUNCTION. The player's language on
+# Windows is the system's display language, not the Unix locale variables these set for a child
+# (and Qt for Windows built here has none of Qt's own translations); and every text's fit is
+# measured in the fonts the Linux build lays out for, where the offscreen platform of Qt for
+# Windows has another default font and hints DejaVu Sans otherwise.
+wineLeftOut=(tst_languages:languagesFromEnvironment tst_languages:installsTranslations
+             tst_languages:helpViewerInPlayersLanguage tst_textfit:windows)
 if wants test; then
     begin "Testing under Wine: the unit and game tests on the offscreen platform"
     makePrefix
@@ -286,7 +293,33 @@ if wants test; then
     wineserver -p 2>/dev/null || true
     "$runner" wineboot >/dev/null 2>&1 </dev/null
     status=0
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure || status=$?
+    leftOutPrograms=$(printf '%s\n' "${wineLeftOut[@]%%:*}" | sort -u)
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j"$jobs" --output-on-failure \
+        -E "^($(echo $leftOutPrograms | tr ' ' '|'))\$" || status=$?
+    # Those test programs run whole but for the functions that cannot run under Wine.
+    for program in $leftOutPrograms; do
+        skip=() functions=()
+        for entry in "${wineLeftOut[@]}"; do
+            [ "${entry%%:*}" = "$program" ] && skip+=("${entry#*:}")
+        done
+        while read -r function; do
+            function=${function%"()"}
+            [[ " ${skip[*]} " == *" $function "* ]] || functions+=("$function")
+        done < <(cd "$build/bin" && QT_QPA_PLATFORM=offscreen "$runner" "./$program.exe" -functions | tr -d '\r')
+        if [ ${#functions[@]} -eq 0 ]; then
+            echo "$program under Wine: left out whole (${skip[*]})"
+            continue
+        fi
+        echo "$program under Wine, without: ${skip[*]}"
+        log=$build/$program-wine.tap
+        if (cd "$build/bin" && QT_QPA_PLATFORM=offscreen \
+            "$runner" "./$program.exe" -o "$(winPath "$log"),tap" "${functions[@]}"); then
+            grep '^# \(pass\|fail\)' "$log"
+        else
+            grep -v '^ok ' "$log"
+            status=1
+        fi
+    done
     wineserver -k
     [ $status = 0 ] || { echo "windows.sh: tests failed under Wine"; exit 1; }
     done_ "The tests passed under Wine"
