@@ -1,8 +1,10 @@
 #include "changeback.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "cardlib.h"
 #include "cursorframe.h"
@@ -29,10 +31,137 @@ constexpr int RowBottom = 104;
 
 constexpr int designLeft(int design) { return Step * design - Step + FirstX; }
 
+class DesignsAccessible;
+
+// One design told as a radio button: checked when it is the back in use, focused while the ring
+// surrounds it; pressing it picks it.
+class DesignAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    DesignAccessible(DesignsAccessible* designs, int design) : designs_(designs), design_(design) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        //: What a screen reader says of a card back design; %1 is 1 to 6.
+        return t == QAccessible::Name ? ChangeBack::tr("Back design %1").arg(design_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    DesignsAccessible* designs_;
+    int design_;
+};
+
+// The chooser's row of designs, the ring's design its focus.
+class DesignsAccessible : public QAccessibleWidget {
+public:
+    explicit DesignsAccessible(QWidget* table) : QAccessibleWidget(table, QAccessible::Grouping) {}
+    ~DesignsAccessible() override
+    {
+        for (QAccessible::Id id : ids_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+    ChangeBack* chooser() const { return qobject_cast<ChangeBack*>(widget()->parentWidget()); }
+    QPoint onScreen(QPoint onTable) const { return widget()->mapToGlobal(onTable); }
+    QAccessibleInterface* design(int design) const
+    {
+        if (design < 1 || design > cardlib::BackDesigns) return nullptr;
+        QAccessible::Id& id = ids_[design - 1];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new DesignAccessible(const_cast<DesignsAccessible*>(this), design));
+        return QAccessible::accessibleInterface(id);
+    }
+    int childCount() const override { return cardlib::BackDesigns; }
+    QAccessibleInterface* child(int index) const override { return design(index + 1); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < cardlib::BackDesigns; ++i)
+            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        const int found = ChangeBack::designAt(at.x(), at.y());
+        return found ? design(found) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const ChangeBack* c = chooser();
+        return c && c->ringDesign() ? design(c->ringDesign()) : nullptr;
+    }
+
+private:
+    mutable std::array<QAccessible::Id, cardlib::BackDesigns> ids_{};
+};
+
+bool DesignAccessible::isValid() const { return designs_->isValid(); }
+QWindow* DesignAccessible::window() const { return designs_->window(); }
+QAccessibleInterface* DesignAccessible::parent() const { return designs_; }
+QRect DesignAccessible::rect() const
+{
+    const QRect onTable = ChangeBack::designRect(design_);
+    return QRect(designs_->onScreen(onTable.topLeft()), onTable.size());
+}
+QAccessible::State DesignAccessible::state() const
+{
+    QAccessible::State s;
+    s.focusable = true;
+    s.checkable = true;
+    s.checked = design_ == app::cardBack();
+    const ChangeBack* c = designs_->chooser();
+    s.focused = c && c->ringDesign() == design_;
+    return s;
+}
+void DesignAccessible::doAction(const QString& name)
+{
+    if (name != pressAction()) return;
+    if (ChangeBack* c = designs_->chooser()) c->choose(design_);
+}
+
+QAccessibleInterface* designsFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(cardlib::TableWidget::staticMetaObject.className()) ||
+        !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (!qobject_cast<ChangeBack*>(widget->parentWidget())) return nullptr;
+    return new DesignsAccessible(widget);
+}
+
 }  // namespace
 
 ChangeBack::ChangeBack(QWidget* parent) : QDialog(parent)
 {
+    static const bool told = [] {
+        QAccessible::installFactory(designsFactory);
+        return true;
+    }();
+    Q_UNUSED(told);
     setObjectName(QStringLiteral("ChangeBack"));
     setWindowTitle(tr("Choose Card Back Design"));
     setWindowFlags(app::DialogFrame);
@@ -75,8 +204,7 @@ bool ChangeBack::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Enter:
             if (keyDesign_ == 0) break;
             // The press a mouse would make on the design.
-            MouseDown(designLeft(keyDesign_) + cardlib::CardWidth / 2,
-                      DesignTop + cardlib::CardHeight / 2);
+            MouseDown(designRect(keyDesign_).center().x(), designRect(keyDesign_).center().y());
             return true;
         default: return false;
     }
@@ -86,11 +214,20 @@ bool ChangeBack::eventFilter(QObject* watched, QEvent* event)
     } else {
         keyDesign_ = std::clamp(keyDesign_ + step, 1, cardlib::BackDesigns);
     }
-    ring_->surround(
-        QRect(designLeft(keyDesign_), DesignTop, cardlib::CardWidth, cardlib::CardHeight));
-    //: What a screen reader says of the back design the keyboard's ring surrounds; %1 is 1 to 6.
-    table_->setAccessibleName(tr("Back design %1").arg(keyDesign_));
+    ring_->surround(designRect(keyDesign_));
+    // A listener hears of the design the ring now surrounds.
+    if (!QAccessible::isActive()) return true;
+    if (auto* designs =
+            dynamic_cast<DesignsAccessible*>(QAccessible::queryAccessibleInterface(table_))) {
+        QAccessibleEvent focus(designs->design(keyDesign_), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     return true;
+}
+
+QRect ChangeBack::designRect(int design)
+{
+    return QRect(designLeft(design), DesignTop, cardlib::CardWidth, cardlib::CardHeight);
 }
 
 int ChangeBack::designAt(int x, int y)
@@ -117,9 +254,10 @@ void ChangeBack::Paint()
         cardlib::DrawBack(table, i, designLeft(i), DesignTop);
 }
 
-void ChangeBack::MouseDown(int x, int y)
+void ChangeBack::MouseDown(int x, int y) { choose(designAt(x, y)); }
+
+void ChangeBack::choose(int design)
 {
-    const int design = designAt(x, y);
     if (design != 0) app::setCardBack(design);
     done(design != 0 ? QDialog::Accepted : QDialog::Rejected);
 }

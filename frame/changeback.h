@@ -1,6 +1,7 @@
 // The card back chooser: the six designs in a row; a press picks one and closes it. From the
 // keyboard, the arrows (or Tab) move a ring from design to design and Space or Enter picks the
-// one it surrounds; Escape closes it with the back unchanged.
+// one it surrounds; Escape closes it with the back unchanged. Assistive technology is told the
+// designs as radio buttons, the one in use checked and the ring's one focused.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,12 @@ public:
 
     // The design at a point of the client area, or 0 between and around them.
     static int designAt(int x, int y);
+    // Where design 1 to 6 lies on the client area.
+    static QRect designRect(int design);
+    // The design the keyboard's ring surrounds; 0 until the first key.
+    int ringDesign() const { return keyDesign_; }
+    // Picks a design and closes: what a press on it does.
+    void choose(int design);
 
 protected:
     void showEvent(QShowEvent* event) override;

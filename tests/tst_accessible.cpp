@@ -1,14 +1,18 @@
 // What a screen reader is told of a game's table: the names of its places, what each key did
-// (on the table's notification) and a game over. The events that carry them over a real
-// accessibility bus are checked by tests/atspi/events.py, and what Orca speaks by speech.py.
+// (on the table's notification) and a game over; and of the card back chooser's designs. The events
+// that carry them over a real accessibility bus are checked by tests/atspi/events.py, and what Orca
+// speaks by speech.py.
 #include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
 #include "cardgame.h"
+#include "changeback.h"
 #include "games.h"
 #include "harness.h"
+#include "shared.h"
 #include "tableaccessible.h"
 #include "testsupport.h"
 
@@ -65,6 +69,52 @@ Layout golfWithoutAPlay()
 }
 
 constexpr QPoint GolfStockPoint(250, 240);
+
+// Poker's deal whose board, filled row by row, holds no hand: a row's values lie three apart, a
+// column's five apart (modulo 13), and every row and column has cards of every suit.
+Layout pokerWithoutAHand()
+{
+    Layout layout;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            layout.push_back({5 * row + column + 1,
+                              cardOf((3 * column + 5 * row) % 13 + 1, (column + row) % 4 + 1)});
+    return layout;
+}
+
+// Where a press means Poker's cell of row 1 to 5 and column 1 to 5.
+QPoint pokerCellPoint(int row, int column)
+{
+    return QPoint(50 + 72 * (column - 1) + 36, 1 + 94 * (row - 1) + 47);
+}
+
+// Each of the chooser's designs as told: its name, its role, whether it is checked (the back in
+// use) and focused (the one the ring surrounds).
+QStringList designsTold(frame::ChangeBack* chooser)
+{
+    QStringList told;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chooser->tableWidget());
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* design = iface->child(i);
+        const QAccessible::State state = design->state();
+        told << QStringLiteral("%1%2%3%4")
+                    .arg(design->text(QAccessible::Name),
+                         design->role() == QAccessible::RadioButton ? ", radio button" : "",
+                         state.checkable && state.checked ? ", checked" : "",
+                         state.focused ? ", focused" : "");
+    }
+    return told;
+}
+
+QStringList designsExpected(int inUse, int ring)
+{
+    QStringList expected;
+    for (int design = 1; design <= cardlib::BackDesigns; ++design)
+        expected << QStringLiteral("Back design %1, radio button%2%3")
+                        .arg(design)
+                        .arg(design == inUse ? ", checked" : "", design == ring ? ", focused" : "");
+    return expected;
+}
 
 }  // namespace
 
@@ -188,6 +238,109 @@ private slots:
         QCOMPARE(frame::lastAnnouncement(game->tableWidget()), QString("Ten of Clubs cannot move"));
         for (int i = 0; i < 16; ++i) testing::click(*game, GolfStockPoint);
         QCOMPARE(frame::lastAnnouncement(game->tableWidget()), QString("Game over, no more moves"));
+    }
+
+    // Poker's game ends without a win when its board is full below 200 points: told as the last
+    // card is placed, by the mouse as by keys, and not before.
+    void pokerGameOverTold_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("by the mouse") << false;
+        QTest::newRow("by keys") << true;
+    }
+
+    void pokerGameOverTold()
+    {
+        QFETCH(bool, byKeys);
+        auto game = dealt("Poker", pokerWithoutAHand());
+        QVERIFY(game);
+        const QString over("Game over, no more moves");
+        if (byKeys) testing::key(*game, Qt::Key_Tab);
+        for (int placed = 0; placed < 25; ++placed) {
+            const int row = placed / 5 + 1, column = placed % 5 + 1;
+            if (byKeys) {
+                // Tab to the next empty cell, which lies beside the cards placed.
+                for (int tabs = 0; tabs < 30; ++tabs) {
+                    const frame::CursorPlace* at = game->input().keyboardCursor().current();
+                    QVERIFY(at);
+                    if (at->card == 0 &&
+                        game->input().piles()[at->pile].name.startsWith(QLatin1String("Row")))
+                        break;
+                    testing::key(*game, Qt::Key_Tab);
+                }
+                testing::key(*game, Qt::Key_Space);
+            } else {
+                testing::click(*game, pokerCellPoint(row, column));
+            }
+            const QString said = frame::lastAnnouncement(game->tableWidget());
+            if (placed < 24) QVERIFY2(said != over, qPrintable(QString::number(placed + 1)));
+        }
+        QCOMPARE(frame::lastAnnouncement(game->tableWidget()), over);
+        QCOMPARE(notification(game->tableWidget()), over);
+        // Every cell holds its card: the board is full.
+        for (int cell = 1; cell <= 25; ++cell)
+            QCOMPARE(std::as_const(*game).piles().count(cell), 1);
+    }
+
+    // The card back chooser tells each design as a radio button, the back in use checked, the
+    // ring's design focused (that each move is heard, speech.py checks). A design's press picks
+    // it.
+    void backDesignsTold_data()
+    {
+        QTest::addColumn<int>("inUse");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("the first key rings the design in use") << 3 << "Right" << 3 << 0;
+        QTest::newRow("one to the right") << 3 << "Right,Right" << 4 << 0;
+        QTest::newRow("back to the one in use") << 2 << "Right,Right,Left" << 2 << 0;
+        QTest::newRow("Home and End") << 5 << "Down,Home,End,Up" << 5 << 0;
+        QTest::newRow("a design's press picks it") << 1 << "Tab,Tab" << 2 << 4;
+    }
+
+    void backDesignsTold()
+    {
+        QFETCH(int, inUse);
+        QFETCH(QString, keys);
+        QFETCH(int, ring);
+        QFETCH(int, pressed);
+        app::setCardBack(inUse);
+        auto game = dealt("Klon", {});
+        QVERIFY(game);
+        QStringList before, after, actions;
+        bool answered = false, closed = false;
+        testing::answerWhenShown<frame::ChangeBack>([&](frame::ChangeBack* chooser) {
+            answered = true;
+            before = designsTold(chooser);
+            // Keys go to the chooser once it is the active window.
+            if (!QTest::qWaitForWindowActive(chooser)) return chooser->reject();
+            for (const QString& name : keys.split(',')) {
+                const QKeyCombination k = QKeySequence::fromString(name)[0];
+                QTest::keyClick(chooser->windowHandle(), k.key(), k.keyboardModifiers());
+            }
+            after = designsTold(chooser);
+            QAccessibleInterface* designs =
+                QAccessible::queryAccessibleInterface(chooser->tableWidget());
+            QAccessibleInterface* focus = designs->focusChild();
+            after << (focus ? focus->text(QAccessible::Name) : QStringLiteral("no focus"));
+            if (pressed) {
+                QAccessibleActionInterface* press = designs->child(pressed - 1)->actionInterface();
+                actions = press ? press->actionNames() : QStringList();
+                if (press) press->doAction(QAccessibleActionInterface::pressAction());
+            }
+            closed = !chooser->isVisible();
+            if (!closed) QTest::keyClick(chooser->windowHandle(), Qt::Key_Escape);
+        });
+        testing::key(*game, Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(answered);
+        // Before a key, no design has the focus.
+        QCOMPARE(before, designsExpected(inUse, 0));
+        QCOMPARE(after, designsExpected(inUse, ring) << QString("Back design %1").arg(ring));
+        if (pressed) {
+            QCOMPARE(actions, QStringList{QAccessibleActionInterface::pressAction()});
+            QVERIFY(closed);
+        }
+        QCOMPARE(app::cardBack(), pressed ? pressed : inUse);
     }
 };
 

@@ -3,7 +3,7 @@
 and checks in Orca's debug log that what each key did was spoken.
 
 Usage: speech.py OPENGAME ORCA_LOG GAME
-GAME is klondike, pyramid or golf. The cursor is found through AT-SPI (the focused place), what
+GAME is klondike, pyramid, golf, poker or backs (the card back chooser of a Klondike window). The cursor is found through AT-SPI (the focused place), what
 was spoken only from Orca's "SPEECH OUTPUT" lines."""
 import os
 import re
@@ -295,10 +295,51 @@ def golf(opengame, log):
     return p
 
 
+def poker(opengame, log):
+    # Filled row by row, the board holds no hand: a row's values lie three apart, a column's five
+    # apart (modulo 13), and every row and column has cards of every suit.
+    cards = [f"{(3 * c + 5 * r) % 13 + 1}{'CDHS'[(c + r) % 4]}" for r in range(5) for c in range(5)]
+    deck = ",".join(f"{k + 1}={card}" for k, card in enumerate(cards))
+    game, p = start(opengame, "Poker", deck, "Poker Solitaire", log)
+    p.say("Tab", r"^Row 1, column 1", "a cursor move")
+    for k, card in enumerate(cards):
+        # The next empty cell in reading order lies beside the cards placed.
+        p.seek(lambda pile, c: pile is not None and pile.startswith("Row") and c is None)
+        if k < len(cards) - 1:
+            p.say("space", rf"^notification {name(card)} to Row {k // 5 + 1}, column {k % 5 + 1}",
+                  "a card placed")
+        else:
+            p.say("space", r"^notification Game over", "a game over without a win")
+    game.kill()
+    game.wait()
+    return p
+
+
+def backs(opengame, log):
+    game, p = start(opengame, "Klon", "5", "Klondike Solitaire", log)
+    p.say("Tab", r"^Stock", "a cursor move")
+    # The back in use is design 1; the first arrow shows the ring on it.
+    p.say("ctrl+b", r"Choose Card Back Design", "the chooser shown")
+    p.say("Right", r"^Back design 1\b.*(?<!not )selected", "the design in use")
+    p.say("Right", r"^Back design 2\b.*not selected", "another design")
+    p.say("Right", r"^Back design 3\b.*not selected", "another design")
+    p.say("space", r"^Klondike Solitaire|^Table|^Stock", "the chooser closed")
+    p.say("ctrl+b", r"Choose Card Back Design", "the chooser shown again")
+    p.say("Left", r"^Back design 3\b.*(?<!not )selected", "the design now in use")
+    p.say("Left", r"^Back design 2\b.*not selected", "another design")
+    p.say("Escape", r"^Klondike Solitaire|^Table|^Stock", "the chooser closed")
+    # The next key moves the cursor on the table.
+    p.say("Right", r"^notification|^Column|^Foundation|^Waste|of", "a cursor move after the chooser")
+    game.kill()
+    game.wait()
+    return p
+
+
 def main():
     opengame, log_path, which = sys.argv[1], sys.argv[2], sys.argv[3]
     log = OrcaLog(log_path)
-    player = {"klondike": klondike, "pyramid": pyramid, "golf": golf}[which](opengame, log)
+    games = {"klondike": klondike, "pyramid": pyramid, "golf": golf, "poker": poker, "backs": backs}
+    player = games[which](opengame, log)
     for line in player.checked:
         print("heard", line)
     for fault in player.faults:
