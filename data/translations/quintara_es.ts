@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Back design %1</source>
-        <extracomment>What a screen reader says of the back design the keyboard&apos;s ring surrounds; %1 is 1 to 6.</extracomment>
+        <extracomment>What a screen reader says of a card back design; %1 is 1 to 6.</extracomment>
         <translation>Diseño %1</translation>
     </message>
 </context>

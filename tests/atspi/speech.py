@@ -37,6 +37,7 @@ class OrcaLog:
 
     SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?\s*$")
     KEY_DONE = re.compile(r"^\^+ PROCESS ATSPI_KEY_RELEASED_EVENT")
+    PRESS_DONE = re.compile(r"^\^+ PROCESS ATSPI_KEY_PRESSED_EVENT")
 
     def __init__(self, path):
         self.path = path
@@ -44,6 +45,7 @@ class OrcaLog:
         self.partial = ""
         self.spoken = []  # lines spoken and not yet heard by a check
         self.keys_done = 0
+        self.presses_done = 0
 
     def poll(self):
         try:
@@ -61,6 +63,8 @@ class OrcaLog:
                 self.spoken.append(m.group(1))
             elif self.KEY_DONE.search(line):
                 self.keys_done += 1
+            elif self.PRESS_DONE.search(line):
+                self.presses_done += 1
 
     def read(self):
         self.poll()
@@ -95,25 +99,28 @@ class Player:
     def drain(self):
         self.log.read()
 
-    def say(self, key, pattern, what):
+    def say(self, key, pattern, what, closes=False):
         """Presses a key and waits for Orca to speak what it did."""
         self.drain()
-        self.press(key)
+        self.press(key, closes)
         return self.hear(pattern, what)
 
     # The keys, as the X server sends them to the focused window. Each waits until Orca has
     # handled the one before: a key that reaches the accessibility registry while Orca still
-    # works on the last one stalls both until a bus timeout.
-    def press(self, key):
+    # works on the last one stalls both until a bus timeout. A key that closes a dialog as it
+    # goes down is waited for until Orca handled its press: its release reaches no window that
+    # tells the registry.
+    def press(self, key, closes=False):
         self.log.poll()
-        done = self.log.keys_done
+        count = (lambda: self.log.presses_done) if closes else (lambda: self.log.keys_done)
+        done = count()
         trace(f"key {key}, {done} handled before")
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         end = time.time() + WAIT
-        while self.log.keys_done <= done and time.time() < end:
+        while count() <= done and time.time() < end:
             time.sleep(POLL)
             self.log.poll()
-        if self.log.keys_done <= done:
+        if count() <= done:
             self.faults.append(f"Orca never handled the key {key}")
 
     # Where the cursor stands, as AT-SPI tells it.
@@ -318,18 +325,25 @@ def poker(opengame, log):
 def backs(opengame, log):
     game, p = start(opengame, "Klon", "5", "Klondike Solitaire", log)
     p.say("Tab", r"^Stock", "a cursor move")
+
+    # Orca speaks a design's name, then whether it is the one in use.
+    def design(key, number, in_use, what):
+        p.say(key, rf"^Back design {number}\.?$", what)
+        p.hear(r"^selected radio button" if in_use else r"^not selected radio button",
+               f"{what}: design {number} told {'' if in_use else 'not '}selected")
+
     # The back in use is design 1; the first arrow shows the ring on it.
-    p.say("ctrl+b", r"Choose Card Back Design", "the chooser shown")
-    p.say("Right", r"^Back design 1\b.*(?<!not )selected", "the design in use")
-    p.say("Right", r"^Back design 2\b.*not selected", "another design")
-    p.say("Right", r"^Back design 3\b.*not selected", "another design")
-    p.say("space", r"^Klondike Solitaire|^Table|^Stock", "the chooser closed")
-    p.say("ctrl+b", r"Choose Card Back Design", "the chooser shown again")
-    p.say("Left", r"^Back design 3\b.*(?<!not )selected", "the design now in use")
-    p.say("Left", r"^Back design 2\b.*not selected", "another design")
-    p.say("Escape", r"^Klondike Solitaire|^Table|^Stock", "the chooser closed")
+    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown")
+    design("Right", 1, True, "the design in use")
+    design("Right", 2, False, "another design")
+    design("Right", 3, False, "another design")
+    p.say("space", r"^Klondike Solitaire", "the chooser closed", closes=True)
+    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown again")
+    design("Left", 3, True, "the design picked now in use")
+    design("Left", 2, False, "another design")
+    p.say("Escape", r"^Klondike Solitaire", "the chooser closed", closes=True)
     # The next key moves the cursor on the table.
-    p.say("Right", r"^notification|^Column|^Foundation|^Waste|of", "a cursor move after the chooser")
+    p.say("Right", r"^(Foundation|Column|Waste)", "a cursor move after the chooser")
     game.kill()
     game.wait()
     return p
