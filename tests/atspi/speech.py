@@ -86,11 +86,14 @@ class Player:
         heard = []
         end = time.time() + WAIT
         while time.time() < end:
-            for line in self.log.read():
+            lines = self.log.read()
+            for i, line in enumerate(lines):
                 heard.append(line)
                 trace(f"heard {line!r}")
                 if re.search(pattern, line):
                     self.checked.append(f"{what}: {line!r}")
+                    # What Orca said after it is left for the next check.
+                    self.log.spoken[:0] = lines[i + 1:]
                     return line
             time.sleep(POLL)
         self.faults.append(f"{what}: Orca never said {pattern!r}; it said {heard}")
@@ -99,20 +102,20 @@ class Player:
     def drain(self):
         self.log.read()
 
-    def say(self, key, pattern, what, closes=False):
+    def say(self, key, pattern, what, switches=False):
         """Presses a key and waits for Orca to speak what it did."""
         self.drain()
-        self.press(key, closes)
+        self.press(key, switches)
         return self.hear(pattern, what)
 
     # The keys, as the X server sends them to the focused window. Each waits until Orca has
     # handled the one before: a key that reaches the accessibility registry while Orca still
-    # works on the last one stalls both until a bus timeout. A key that closes a dialog as it
-    # goes down is waited for until Orca handled its press: its release reaches no window that
-    # tells the registry.
-    def press(self, key, closes=False):
+    # works on the last one stalls both until a bus timeout. A key that opens or closes a
+    # dialog as it goes down is waited for until Orca handled its press: its release may reach
+    # no window that tells the registry.
+    def press(self, key, switches=False):
         self.log.poll()
-        count = (lambda: self.log.presses_done) if closes else (lambda: self.log.keys_done)
+        count = (lambda: self.log.presses_done) if switches else (lambda: self.log.keys_done)
         done = count()
         trace(f"key {key}, {done} handled before")
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
@@ -333,15 +336,15 @@ def backs(opengame, log):
                f"{what}: design {number} told {'' if in_use else 'not '}selected")
 
     # The back in use is design 1; the first arrow shows the ring on it.
-    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown")
+    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown", switches=True)
     design("Right", 1, True, "the design in use")
     design("Right", 2, False, "another design")
     design("Right", 3, False, "another design")
-    p.say("space", r"^Klondike Solitaire", "the chooser closed", closes=True)
-    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown again")
+    p.say("space", r"^Klondike Solitaire", "the chooser closed", switches=True)
+    p.say("ctrl+b", r"^Choose Card Back Design", "the chooser shown again", switches=True)
     design("Left", 3, True, "the design picked now in use")
     design("Left", 2, False, "another design")
-    p.say("Escape", r"^Klondike Solitaire", "the chooser closed", closes=True)
+    p.say("Escape", r"^Klondike Solitaire", "the chooser closed", switches=True)
     # The next key moves the cursor on the table.
     p.say("Right", r"^(Foundation|Column|Waste)", "a cursor move after the chooser")
     game.kill()
