@@ -160,7 +160,41 @@ struct Scratch {
     };
     std::vector<MarkPart> markParts;
     std::vector<QRect> flat, over;
+    std::vector<int> edges;
+    std::vector<std::pair<int, int>> spans;
 };
+
+// Calls fill for the parts of `clip` that no body covers, a band of rows at a time: between two
+// rows where a body starts or ends the same bodies cross every row, and the gaps between them are
+// the band's parts. The bodies lie inside the clip.
+template <class Fill>
+void aroundBodies(const QRect& clip, const std::vector<QRect>& bodies, Scratch& scratch, Fill fill)
+{
+    auto& edges = scratch.edges;
+    auto& spans = scratch.spans;
+    edges.assign({clip.top(), clip.bottom() + 1});
+    for (const QRect& body : bodies) {
+        edges.push_back(body.top());
+        edges.push_back(body.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], end = edges[e + 1];
+        spans.clear();
+        for (const QRect& body : bodies) {
+            if (body.top() <= top && body.bottom() >= end - 1)
+                spans.push_back({body.left(), body.right() + 1});
+        }
+        std::sort(spans.begin(), spans.end());
+        int x = clip.left();
+        for (const auto& [first, last] : spans) {
+            if (first > x) fill(QRect(x, top, first - x, end - top));
+            x = std::max(x, last);
+        }
+        if (x <= clip.right()) fill(QRect(x, top, clip.right() + 1 - x, end - top));
+    }
+}
 
 // The part of a mark's area that lies on the flat table colour, where no mark shown before it
 // reaches, and the rest, each as rectangles.
@@ -213,7 +247,7 @@ Scratch& sorted(const Table& table, qreal dpr, qint64 nowMs)
     }
     for (const Flight& f : table.flights()) isLifted[f.card] = true;
     static Scratch scratch;
-    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over] = scratch;
+    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over, edges, spans] = scratch;
     lying.clear();
     lifted.clear();
     occluders.clear();
@@ -234,7 +268,7 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
                  qreal dpr, qint64 nowMs)
 {
     CardArt& art = CardArt::instance();
-    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over] = scratch;
+    auto& [lying, lifted, occluders, areas, bodies, markParts, flat, over, edges, spans] = scratch;
     // What lies under a card shows only where the cards above it leave it in sight.
     // What shows of a whole picture is worked out before the clip cuts it: cut first, a part
     // could seem to lie squarely under a card whose rounded corners leave it in sight.
@@ -295,9 +329,8 @@ void composePart(QPainter& painter, const Table& table, Scratch& scratch, const 
         if (covered * dpr * dpr < WorthLeavingOut) {
             blitter.fill(clip, background);
         } else {
-            QRegion uncovered(clip);
-            for (const QRect& body : bodies) uncovered -= body;
-            for (const QRect& part : uncovered) blitter.fill(part, background);
+            aroundBodies(clip, bodies, scratch,
+                         [&](const QRect& part) { blitter.fill(part, background); });
         }
         for (const Scratch::MarkPart& shown : markParts) {
             if (shown.picture)
