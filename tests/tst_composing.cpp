@@ -27,6 +27,7 @@ enum class Scene {
     DraggedOverAFan,
     FlyingBetweenPixels,
     CutByTheEdges,
+    SideBySide,
 };
 
 constexpr QSize TableSize(360, 300);
@@ -98,6 +99,16 @@ void setUp(Table& table, Scene scene)
             const int next = fan(table, 1, 4, {20, 200}, {0, 16}, true);
             const int more = fan(table, next, 3, {250, 60}, {23, 0}, true);
             fan(table, more, 1, {320, 250}, {0, 0}, false);
+            break;
+        }
+        case Scene::SideBySide: {
+            // A row of cards a pixel apart, three apart, touching, the last a pixel short of the
+            // table's right side, and one lower between the first two: the table shows in the
+            // narrowest gaps.
+            int next = 1;
+            for (const int x : {0, 72, 146, 217, 288})
+                next = fan(table, next, 1, {x, 40}, {}, true);
+            fan(table, next, 1, {36, 60}, {0, 0}, true);
             break;
         }
     }
@@ -213,6 +224,7 @@ private slots:
             // The clip's edges through cards' rows between their corners, and the image's.
             {"cards cut by the table's edges, clipped", Scene::CutByTheEdges,
              QRect(41, 229, 319, 71)},
+            {"cards side by side", Scene::SideBySide, whole},
         };
         for (const Row& row : rows) {
             for (const qreal dpr : {1.0, 1.5, 2.0}) {
