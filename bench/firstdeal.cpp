@@ -3,15 +3,18 @@
 // opened again (warm). "floor" times a window whose one-second timer paints a plain fill.
 //   firstdeal WINDOW|floor
 //   firstdeal --list      (each game's window name and chooser caption, one a line)
-// Prints: NAME cold-ms warm-ms cold-fired-ms warm-fired-ms (when each window's timer fired, from
-// its making).
+// Prints: NAME cold-ms warm-ms cold-fired-ms warm-fired-ms cold-late-ms warm-late-ms: when each
+// window's timer fired, from the start of the window's making, and how long after its second
+// from the timer's own making (a few microseconds before the window starts it).
 #include <QApplication>
+#include <QChildEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 
 #include "games.h"
 #include "gamewindow.h"
@@ -71,6 +74,36 @@ private:
     double paintedMs_ = -1;
 };
 
+// When each object was made, from the start of a window's making: the moment it was added to
+// its parent, which the object's own constructor does.
+class MakingWatch : public QObject {
+public:
+    explicit MakingWatch(const QElapsedTimer& opened) : opened_(opened)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~MakingWatch() override { qApp->removeEventFilter(this); }
+    // When the object was made; negative when it was not seen.
+    double madeMs(const QObject* object) const
+    {
+        const auto it = made_.find(object);
+        return it == made_.end() ? -1 : it->second;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // An object made at the address of one gone since is the later one.
+        if (event->type() == QEvent::ChildAdded)
+            made_[static_cast<QChildEvent*>(event)->child()] = opened_.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& opened_;
+    std::unordered_map<const QObject*, double> made_;
+};
+
 class FloorWindow : public QWidget {
 public:
     FloorWindow()
@@ -96,29 +129,43 @@ private:
     bool dealt_ = false;
 };
 
+struct Deal {
+    double dealMs = 0;   // the timer's firing to the dealt table painted
+    double firedMs = 0;  // from the start of the window's making
+    double lateMs = 0;   // past its second, from the timer's making
+};
+
 // One window's first deal; false when it never came.
-bool timeFirstDeal(const QString& name, double& dealMs, double& firedMs)
+bool timeFirstDeal(const QString& name, Deal& deal)
 {
     QElapsedTimer opened;
     opened.start();
+    // The interval is read before the window runs: the deal sets it to 0 once it is over.
+    const auto timed = [&](DealWatch& watch, int intervalMs, double madeMs) {
+        if (!watch.wait() || madeMs < 0) return false;
+        deal.dealMs = watch.dealMs();
+        deal.firedMs = watch.firedMs();
+        deal.lateMs = watch.firedMs() - madeMs - intervalMs;
+        return true;
+    };
     if (name == QLatin1String("floor")) {
+        // The floor's timer is started as soon as the window is made.
         FloorWindow window;
+        const double madeMs = opened.nsecsElapsed() / 1e6;
         DealWatch watch(opened, &window.timer, &window);
         window.show();
-        if (!watch.wait()) return false;
-        dealMs = watch.dealMs();
-        firedMs = watch.firedMs();
-        return true;
+        return timed(watch, window.timer.interval(), madeMs);
     }
+    std::unique_ptr<MakingWatch> making(new MakingWatch(opened));
     std::unique_ptr<QDialog> dialog(games::createGameWindow(name.toStdString()));
     auto* window = qobject_cast<frame::GameWindow*>(dialog.get());
     if (!window) return false;
+    const double madeMs = making->madeMs(window->dealTimer());
+    making.reset();
+    const int intervalMs = window->dealTimer()->interval();
     DealWatch watch(opened, window->dealTimer(), window->tableWidget());
     window->show();
-    if (!watch.wait()) return false;
-    dealMs = watch.dealMs();
-    firedMs = watch.firedMs();
-    return true;
+    return timed(watch, intervalMs, madeMs);
 }
 
 }  // namespace
@@ -140,11 +187,12 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    double cold = 0, warm = 0, coldFired = 0, warmFired = 0;
-    if (!timeFirstDeal(name, cold, coldFired) || !timeFirstDeal(name, warm, warmFired)) {
+    Deal cold, warm;
+    if (!timeFirstDeal(name, cold) || !timeFirstDeal(name, warm)) {
         std::fprintf(stderr, "%s: no first deal\n", argv[1]);
         return 1;
     }
-    std::printf("%s %.3f %.3f %.3f %.3f\n", argv[1], cold, warm, coldFired, warmFired);
+    std::printf("%s %.3f %.3f %.3f %.3f %.3f %.3f\n", argv[1], cold.dealMs, warm.dealMs,
+                cold.firedMs, warm.firedMs, cold.lateMs, warm.lateMs);
     return 0;
 }

@@ -163,10 +163,10 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
     echo
     echo "### The first deal: from the one-second timer to the dealt table painted (offscreen)"
     echo
-    echo "Cold: the first window of a run; warm: the same game opened again. The floor is a window whose one-second timer paints a fill. \"Fired\" is when the timer fired, from the window's making."
+    echo "Cold: the first window of a run; warm: the same game opened again. The floor is a window whose one-second timer paints a fill. \"Fired\" is when the timer fired, from the start of the window's making; \"late\" is how long past its second it fired, from the timer's own making (a few microseconds before the window starts it), which leaves out the making of the window around it."
     echo
-    echo "| game | build | cold ms | warm ms | cold / warm | cold fired ms | warm fired ms |"
-    echo "|---|---|---:|---:|---:|---:|---:|"
+    echo "| game | build | cold ms | warm ms | cold / warm | cold fired ms | warm fired ms | cold late ms | warm late ms |"
+    echo "|---|---|---:|---:|---:|---:|---:|---:|---:|"
     for entry in "floor"$'\t'"floor window" "${games[@]}"; do
         name=${entry%%$'\t'*}
         caption=${entry#*$'\t'}
@@ -174,7 +174,7 @@ bench_cell() { awk -v b="$1" -v s="$2" -v n="$3" '$1 == b && $2 == s && $3 == n 
             cold=$(deal_column "$b" "$name" 3 | median)
             warm=$(deal_column "$b" "$name" 4 | median)
             ratio=$(awk -v a="$cold" -v w="$warm" 'BEGIN { printf "%.2f", a / w }')
-            echo "| $caption | $b | $(deal_column "$b" "$name" 3 | spread 2) | $(deal_column "$b" "$name" 4 | spread 2) | $ratio | $(deal_column "$b" "$name" 5 | spread 1) | $(deal_column "$b" "$name" 6 | spread 1) |"
+            echo "| $caption | $b | $(deal_column "$b" "$name" 3 | spread 2) | $(deal_column "$b" "$name" 4 | spread 2) | $ratio | $(deal_column "$b" "$name" 5 | spread 1) | $(deal_column "$b" "$name" 6 | spread 1) | $(deal_column "$b" "$name" 7 | spread 2) | $(deal_column "$b" "$name" 8 | spread 2) |"
         done
     done
     echo
