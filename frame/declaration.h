@@ -45,6 +45,8 @@ struct WindowDeclaration {
     NewGameClears newGame;
     std::span<const Menu> menus;
     std::span<const CommandButton> buttons = {};
+    // The sizes of the words on the table that have a font of their own, not the window's.
+    std::span<const double> tableFontPoints = {};
 
     constexpr bool offers(Command command) const
     {

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "about.h"
 #include "cardart.h"
@@ -132,7 +135,49 @@ const char* wordOf(PictureButton::Kind kind)
     return "";
 }
 
+// Every font a game window's words are drawn in (its own, its buttons' and its table's), made
+// and with the glyphs of the printable ASCII characters drawn, once the chooser idles: a font's
+// first use looks it up in the system's font configuration, about a millisecond a size, which a
+// window's first paint would otherwise spend. The fonts are kept, and with them their glyphs.
+std::vector<QFont>& gameWindowFonts()
+{
+    static std::vector<QFont> fonts;
+    return fonts;
+}
+
+void prepareGameWindowFonts(qreal dpr)
+{
+    constexpr char16_t FirstPrintable = u' ', LastPrintable = u'~';
+    std::vector<QFont>& prepared = gameWindowFonts();
+    if (!prepared.empty()) return;
+    std::vector<double> points;
+    for (const games::Game& game : games::collection()) {
+        const frame::WindowDeclaration& window = game.window;
+        points.push_back(window.fontPoints);
+        for (const frame::CommandButton& button : window.buttons)
+            points.push_back(button.fontPoints);
+        points.insert(points.end(), window.tableFontPoints.begin(), window.tableFontPoints.end());
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    QString printable;
+    for (char16_t c = FirstPrintable; c <= LastPrintable; ++c) printable += QChar(c);
+    for (const double size : points) {
+        const QFont font = app::programFont(size);
+        const QFontMetrics metrics(font);
+        QImage scratch(QSize(metrics.horizontalAdvance(printable), metrics.height()) * dpr,
+                       QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(dpr);
+        QPainter p(&scratch);
+        p.setFont(font);
+        p.drawText(QPoint(0, metrics.ascent()), printable);
+        prepared.push_back(font);
+    }
+}
+
 }  // namespace
+
+const std::vector<QFont>& preparedGameWindowFonts() { return gameWindowFonts(); }
 
 PictureButton::PictureButton(Kind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
 {
@@ -250,8 +295,8 @@ void Opening::paintEvent(QPaintEvent* event)
     // chooser has shown, while the player looks at it: the first menu bar reads the style's
     // extension icon, and with it every image plugin; the place marks and the card back it shows
     // before its first deal are drawn at this screen's ratio (the deck's own back waits for a
-    // game window, which reads the deck). The program's icon comes then too: sent with the
-    // chooser's first repaints, it would only hold them up.
+    // game window, which reads the deck), and the fonts of its words made. The program's icon
+    // comes then too: sent with the chooser's first repaints, it would only hold them up.
     QTimer::singleShot(IdleAfterFirstPaintMs, this, [this] {
         app::setProgramIconLater(this);
         style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
@@ -259,6 +304,7 @@ void Opening::paintEvent(QPaintEvent* event)
         art.prepareMarks(cardlib::TableGreen, devicePixelRatioF());
         if (app::cardBack() != DeckBackDesign)
             art.backPicture(app::cardBack(), devicePixelRatioF());
+        prepareGameWindowFonts(devicePixelRatioF());
     });
 }
 

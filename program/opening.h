@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFont>
 #include <string_view>
+#include <vector>
 
 namespace program {
 
@@ -44,6 +46,9 @@ private:
 
     bool iconGiven_ = false;
 };
+
+// The fonts of every game window's words, made by the chooser once it idles; none before.
+const std::vector<QFont>& preparedGameWindowFonts();
 
 constexpr int OpeningWidthTwips = 7110;
 constexpr int OpeningHeightTwips = 3525;

@@ -2,12 +2,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLockFile>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "about.h"
 #include "deck.h"
@@ -295,6 +299,34 @@ private slots:
         QVERIFY(!start.timedOut);
         QCOMPARE(made, 2);
         QVERIFY(wasModal);
+    }
+
+    // Once the chooser idles it has made every font a game window's words show in, so that no
+    // window's first paint looks one up: the window's, its menus', buttons' and table's words.
+    void chooserPreparesTheGameWindowsFonts()
+    {
+        Opening opening;
+        opening.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opening));
+        QVERIFY(QTest::qWaitFor([] { return !preparedGameWindowFonts().empty(); }, WatchdogMs));
+        const std::vector<QFont>& prepared = preparedGameWindowFonts();
+        for (const games::Game& game : games::collection()) {
+            const std::unique_ptr<QDialog> window(game.create());
+            QList<QWidget*> showing{window.get()};
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->isVisibleTo(window.get()) &&
+                    (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                     qobject_cast<QMenuBar*>(w)))
+                    showing << w;
+            }
+            QVERIFY(showing.size() > 1);
+            for (const QWidget* w : showing) {
+                QVERIFY2(std::find(prepared.begin(), prepared.end(), w->font()) != prepared.end(),
+                         qPrintable(QStringLiteral("%1's %2 in %3")
+                                        .arg(window->objectName(), w->objectName(),
+                                             w->font().toString())));
+            }
+        }
     }
 
     // The arrows follow the chooser's grid: three rows of three games, and the three pictures

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "pokerwindow.h"
 #include "tablelabel.h"
 
 using namespace games;
@@ -13,8 +14,6 @@ using namespace games;
 namespace {
 
 // The words on the table.
-constexpr double HandPoints = 8.25;
-constexpr double ScorePoints = 18;
 constexpr QRect ScoreGeometry(464, 8, 145, 33);
 constexpr QRect AcrossGeometry(464, 56, 65, 17);
 constexpr QRect DownGeometry(544, 56, 81, 17);
@@ -40,9 +39,9 @@ QString scorePrefix() { return QCoreApplication::translate("Table", "Score:  ");
 BoardLabels addBoardLabels(QWidget* t)
 {
     BoardLabels labels;
-    const LabelStyle red{.colour = LabelRed, .points = HandPoints};
+    const LabelStyle red{.colour = LabelRed, .points = PokerHandPoints};
     labels.score = addLabel(t, "Label2", scorePrefix() + QString::number(0), ScoreGeometry,
-                            {.colour = LabelRed, .points = ScorePoints});
+                            {.colour = LabelRed, .points = PokerScorePoints});
     //: The heading over the hands of Poker Solitaire's rows.
     addLabel(t, "Label3", QCoreApplication::translate("Table", "Across"), AcrossGeometry);
     //: The heading over the hands of Poker Solitaire's columns.
@@ -60,7 +59,7 @@ BoardLabels addBoardLabels(QWidget* t)
                                   handGeometry(DownLeft, i), red);
     }
     addLabel(t, "Label1", QCoreApplication::translate("Table", "Card to Play"), CardToPlayGeometry,
-             {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = HandPoints});
+             {.alignment = Qt::AlignHCenter | Qt::AlignTop, .points = PokerHandPoints});
     return labels;
 }
 

@@ -8,6 +8,10 @@
 #include "pokersolitaire.h"
 
 inline constexpr double PokerFontPoints = 9.75;
+// The words on the table: the hands and the card to play's place, and the score.
+inline constexpr double PokerHandPoints = 8.25;
+inline constexpr double PokerScorePoints = 18;
+inline constexpr double PokerTableFontPoints[] = {PokerHandPoints, PokerScorePoints};
 inline constexpr frame::CommandButton PokerButtons[] = {
     {"Command1", QT_TRANSLATE_NOOP("Menus", "&New Game"), frame::Command::NewGame, 7320, 4680, 1215,
      495, 8.25},
@@ -26,7 +30,8 @@ inline constexpr frame::WindowDeclaration PokerWindow{
     PokerFontPoints,
     frame::NewGameClears::Window,
     {},
-    PokerButtons};
+    PokerButtons,
+    PokerTableFontPoints};
 
 // Its button in the chooser.
 inline constexpr games::ChooserButton PokerChooserButton{
