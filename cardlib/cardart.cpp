@@ -196,6 +196,22 @@ void CardArt::prepareMarks(QColor table, qreal dpr)
     for (int m = 1; m <= MarkCount; ++m) markOn(m, table, dpr);
 }
 
+bool CardArt::hasBack(int design, qreal dpr)
+{
+    const Impl::Bank& b = d->bank(dpr);
+    return design >= 1 && design <= BackDesigns && !b.backs[design - 1].pixmap.isNull();
+}
+
+bool CardArt::hasMarkOn(int mark, QColor table, qreal dpr)
+{
+    const Impl::Bank& b = d->bank(dpr);
+    if (mark < 1 || mark > MarkCount) return false;
+    const QRgb colour = table.rgba();
+    return std::any_of(b.marksOn.begin(), b.marksOn.end(), [&](const auto& entry) {
+        return entry.first == colour && !entry.second[std::size_t(mark - 1)].pixmap.isNull();
+    });
+}
+
 bool CardArt::prepareNext(qreal dpr)
 {
     if (!d->deckLoaded) {

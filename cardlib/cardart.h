@@ -24,6 +24,9 @@ public:
     const CardPicture& markOn(int mark, QColor table, qreal dpr);
     // Draws every place mark at this ratio, as it is and on a table of this colour.
     void prepareMarks(QColor table, qreal dpr);
+    // Whether a back, or a mark on a table of this colour, is drawn at this ratio already.
+    bool hasBack(int design, qreal dpr);
+    bool hasMarkOn(int mark, QColor table, qreal dpr);
 
     // Renders the next picture at this ratio not yet in the cache, the deck read first; false
     // once every picture is. A window calls it while it waits, so that drawing later only blits.

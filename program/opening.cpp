@@ -39,8 +39,6 @@ constexpr QColor QuitRed(220, 0, 0);
 constexpr qreal ButtonFontPoints = 8.25;
 // The chooser's first paint is followed by a few repaints as it gains the focus; then it idles.
 constexpr int IdleAfterFirstPaintMs = 100;
-// The back design drawn from the card deck, when it has one.
-constexpr int DeckBackDesign = 1;
 constexpr int PictureWidthTwips = 960;
 constexpr int PictureHeightTwips = 600;
 constexpr int PictureTopTwips = 2760;
@@ -294,16 +292,16 @@ void Opening::paintEvent(QPaintEvent* event)
     // What a game window would otherwise do after the click that opens it is done once the
     // chooser has shown, while the player looks at it: the first menu bar reads the style's
     // extension icon, and with it every image plugin; the place marks and the card back it shows
-    // before its first deal are drawn at this screen's ratio (the deck's own back waits for a
-    // game window, which reads the deck), and the fonts of its words made. The program's icon
-    // comes then too: sent with the chooser's first repaints, it would only hold them up.
+    // before its first deal are drawn at this screen's ratio (the deck's own back reads the deck,
+    // which a window would otherwise read in its first paint), and the fonts of its words made.
+    // The program's icon comes then too: sent with the chooser's first repaints, it would only
+    // hold them up.
     QTimer::singleShot(IdleAfterFirstPaintMs, this, [this] {
         app::setProgramIconLater(this);
         style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
         cardlib::CardArt& art = cardlib::CardArt::instance();
         art.prepareMarks(cardlib::TableGreen, devicePixelRatioF());
-        if (app::cardBack() != DeckBackDesign)
-            art.backPicture(app::cardBack(), devicePixelRatioF());
+        art.backPicture(app::cardBack(), devicePixelRatioF());
         prepareGameWindowFonts(devicePixelRatioF());
     });
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,8 @@
 #include <memory>
 
 #include "about.h"
+#include "cardart.h"
+#include "cardlib.h"
 #include "deck.h"
 #include "focuslook.h"
 #include "games.h"
@@ -21,6 +24,7 @@
 #include "opening.h"
 #include "shared.h"
 #include "startup.h"
+#include "table.h"
 #include "testsupport.h"
 #include "window.h"
 
@@ -327,6 +331,31 @@ private slots:
                                              w->font().toString())));
             }
         }
+    }
+
+    // Once the chooser idles it has drawn the place marks and the card back a game window shows
+    // before its first deal, the deck's own back too, which reads the deck.
+    void chooserPreparesTheFirstWindowsPictures_data()
+    {
+        QTest::addColumn<int>("design");
+        QTest::newRow("the deck's own back") << 1;
+        QTest::newRow("a back of the library's own") << 4;
+    }
+
+    void chooserPreparesTheFirstWindowsPictures()
+    {
+        QFETCH(int, design);
+        const int before = cardBack();
+        const auto restore = qScopeGuard([before] { setCardBack(before); });
+        setCardBack(design);
+        Opening opening;
+        opening.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opening));
+        cardlib::CardArt& art = cardlib::CardArt::instance();
+        const qreal dpr = opening.devicePixelRatioF();
+        QVERIFY(QTest::qWaitFor([&] { return art.hasBack(design, dpr); }, WatchdogMs));
+        for (const int mark : {cardlib::StockUsedUp, cardlib::StockTurnable, cardlib::EmptyPlace})
+            QVERIFY(art.hasMarkOn(mark, cardlib::TableGreen, dpr));
     }
 
     // The arrows follow the chooser's grid: three rows of three games, and the three pictures
