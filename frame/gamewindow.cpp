@@ -24,14 +24,16 @@ constexpr const char* CatalogFile = "CATALOG.HLP";
 GameWindow::GameWindow(const WindowDeclaration& declaration)
     : declaration_(declaration), tableWidget_(new cardlib::TableWidget(cardlib::TableGreen, this))
 {
-    buildDeclaredWidgets(this, tableWidget_, declaration_,
-                         [this](Command command) { run(command); });
-    app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
-    input_ = new TableInput(tableWidget_, *this);
+    // The second before the first deal runs from the start of the window's making, as a timer
+    // made with the window would.
     firstDeal_ = new FirstDealWait(this, tableWidget_, [this] {
         abandonDrag();
         newDeal();
     });
+    buildDeclaredWidgets(this, tableWidget_, declaration_,
+                         [this](Command command) { run(command); });
+    app::setHelpContext(this, helpTopic());  // so that F1 opens the game's topic at any time
+    input_ = new TableInput(tableWidget_, *this);
     // The card library's drag is shared by all windows: none of it may reach this one.
     cardlib::AbortDrag();
 }

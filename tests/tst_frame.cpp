@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include <QPainter>
 
@@ -254,6 +256,31 @@ private slots:
         game.newGameCommand();
         QTest::qWait(1500);
         QCOMPARE(game.deals, 2);  // only the New Game
+    }
+
+    // Every game window's `Timer1` is started as the window's making begins, before its menus,
+    // buttons, words and places are made: its second runs from then, as a timer made with the
+    // window would.
+    void timer1StartsAsTheWindowIsMade()
+    {
+        for (const games::Game& game : games::collection()) {
+            const std::unique_ptr<QDialog> dialog(game.create());
+            auto* window = qobject_cast<frame::GameWindow*>(dialog.get());
+            QVERIFY(window);
+            QVERIFY(window->dealTimer()->isActive());
+            const QObjectList parts = window->children();
+            const qsizetype timer = parts.indexOf(window->dealTimer());
+            QVERIFY(timer >= 0);
+            for (qsizetype i = 0; i < timer; ++i) {
+                const QObject* earlier = parts[i];
+                QVERIFY2(
+                    earlier == window->tableWidget() ||
+                        !(earlier->isWidgetType() || qobject_cast<const QLayout*>(earlier) ||
+                          qobject_cast<const QAction*>(earlier)),
+                    qPrintable(window->objectName() + ": " + earlier->metaObject()->className()));
+            }
+            QVERIFY(timer < parts.size() - 1);  // the rest of the window comes after it
+        }
     }
 
     // The wait before the first deal reads the deck and draws the card pictures, once the table
