@@ -4,8 +4,9 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
+#include <optional>
 
+#include "accessiblepart.h"
 #include "cardlib.h"
 #include "cursorframe.h"
 #include "shared.h"
@@ -35,29 +36,18 @@ class DesignsAccessible;
 
 // One design told as a radio button: checked when it is the back in use, focused while the ring
 // surrounds it; pressing it picks it.
-class DesignAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class DesignAccessible : public AccessiblePart<DesignsAccessible>,
+                         public QAccessibleActionInterface {
 public:
-    DesignAccessible(DesignsAccessible* designs, int design) : designs_(designs), design_(design) {}
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override
+    DesignAccessible(DesignsAccessible* designs, int design)
+        : AccessiblePart(designs), design_(design)
     {
-        return {};
     }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         //: What a screen reader says of a card back design; %1 is 1 to 6.
         return t == QAccessible::Name ? ChangeBack::tr("Back design %1").arg(design_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::RadioButton; }
     QAccessible::State state() const override;
@@ -71,7 +61,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    DesignsAccessible* designs_;
     int design_;
 };
 
@@ -79,29 +68,21 @@ private:
 class DesignsAccessible : public QAccessibleWidget {
 public:
     explicit DesignsAccessible(QWidget* table) : QAccessibleWidget(table, QAccessible::Grouping) {}
-    ~DesignsAccessible() override
-    {
-        for (QAccessible::Id id : ids_)
-            if (id) QAccessible::deleteAccessibleInterface(id);
-    }
     ChangeBack* chooser() const { return qobject_cast<ChangeBack*>(widget()->parentWidget()); }
     QPoint onScreen(QPoint onTable) const { return widget()->mapToGlobal(onTable); }
     QAccessibleInterface* design(int design) const
     {
         if (design < 1 || design > cardlib::BackDesigns) return nullptr;
-        QAccessible::Id& id = ids_[design - 1];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(
-                new DesignAccessible(const_cast<DesignsAccessible*>(this), design));
-        return QAccessible::accessibleInterface(id);
+        return designs_.get(design, [&] {
+            return new DesignAccessible(const_cast<DesignsAccessible*>(this), design);
+        });
     }
     int childCount() const override { return cardlib::BackDesigns; }
     QAccessibleInterface* child(int index) const override { return design(index + 1); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < cardlib::BackDesigns; ++i)
-            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == child) return i;
-        return -1;
+        const std::optional<int> design = designs_.keyOf(child);
+        return design ? *design - 1 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -116,16 +97,13 @@ public:
     }
 
 private:
-    mutable std::array<QAccessible::Id, cardlib::BackDesigns> ids_{};
+    AccessibleParts designs_;
 };
 
-bool DesignAccessible::isValid() const { return designs_->isValid(); }
-QWindow* DesignAccessible::window() const { return designs_->window(); }
-QAccessibleInterface* DesignAccessible::parent() const { return designs_; }
 QRect DesignAccessible::rect() const
 {
     const QRect onTable = ChangeBack::designRect(design_);
-    return QRect(designs_->onScreen(onTable.topLeft()), onTable.size());
+    return QRect(owner()->onScreen(onTable.topLeft()), onTable.size());
 }
 QAccessible::State DesignAccessible::state() const
 {
@@ -133,14 +111,14 @@ QAccessible::State DesignAccessible::state() const
     s.focusable = true;
     s.checkable = true;
     s.checked = design_ == app::cardBack();
-    const ChangeBack* c = designs_->chooser();
+    const ChangeBack* c = owner()->chooser();
     s.focused = c && c->ringDesign() == design_;
     return s;
 }
 void DesignAccessible::doAction(const QString& name)
 {
     if (name != pressAction()) return;
-    if (ChangeBack* c = designs_->chooser()) c->choose(design_);
+    if (ChangeBack* c = owner()->chooser()) c->choose(design_);
 }
 
 QAccessibleInterface* designsFactory(const QString& className, QObject* object)

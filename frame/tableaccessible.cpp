@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "accessiblepart.h"
 #include "cursorframe.h"
 #include "gamewindow.h"
 
@@ -15,29 +16,13 @@ const char* const TableClass = "cardlib::TableWidget";
 
 class TableAccessible;
 
-// Something the table tells that is no widget of its own: what every such part shares. By
-// default it has no children.
-class TablePart : public QAccessibleInterface {
+// A part of the table.
+class TablePart : public AccessiblePart<TableAccessible> {
 public:
-    explicit TablePart(TableAccessible* table) : table_(table) {}
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
+    using AccessiblePart::AccessiblePart;
 
 protected:
-    TableAccessible* table_;
+    TableAccessible* table() const { return owner(); }
 };
 
 // A pile: a list of its cards.
@@ -93,12 +78,6 @@ public:
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(QWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {}
-    ~TableAccessible() override
-    {
-        for (auto& [pile, id] : piles_) QAccessible::deleteAccessibleInterface(id);
-        for (auto& [card, id] : cards_) QAccessible::deleteAccessibleInterface(id);
-        if (announcementId_) QAccessible::deleteAccessibleInterface(announcementId_);
-    }
 
     const TableInput* input() const { return TableInput::of(widget()); }
     // The table's piles, read once for as long as nothing on it changes.
@@ -115,18 +94,15 @@ public:
 
     QAccessibleInterface* pile(int index) const
     {
-        return cached(piles_, index, [&] { return new PileAccessible(self(), index); });
+        return piles_.get(index, [&] { return new PileAccessible(self(), index); });
     }
     QAccessibleInterface* card(int number) const
     {
-        return cached(cards_, number, [&] { return new CardAccessible(self(), number); });
+        return cards_.get(number, [&] { return new CardAccessible(self(), number); });
     }
     QAccessibleInterface* announcement() const
     {
-        if (!announcementId_)
-            announcementId_ =
-                QAccessible::registerAccessibleInterface(new AnnouncementAccessible(self()));
-        return QAccessible::accessibleInterface(announcementId_);
+        return announcement_.get(0, [&] { return new AnnouncementAccessible(self()); });
     }
     // The interface of the cursor's place, or null while no cursor shows.
     QAccessibleInterface* cursorPlace() const
@@ -202,12 +178,11 @@ public:
     {
         const std::vector<int> shown = told();
         const int n = int(shown.size());
-        for (auto& [index, id] : piles_) {
-            if (QAccessible::accessibleInterface(id) != child) continue;
-            const auto at = std::find(shown.begin(), shown.end(), index);
+        if (const std::optional<int> index = piles_.keyOf(child)) {
+            const auto at = std::find(shown.begin(), shown.end(), *index);
             return at == shown.end() ? -1 : int(at - shown.begin());
         }
-        if (announcementId_ && QAccessible::accessibleInterface(announcementId_) == child) return n;
+        if (announcement_.keyOf(child)) return n;
         const std::vector<QAccessibleInterface*> own = widgets();
         const auto at = std::find(own.begin(), own.end(), child);
         return at == own.end() ? -1 : int(at - own.begin()) + n + 1;
@@ -225,38 +200,25 @@ public:
 
 private:
     TableAccessible* self() const { return const_cast<TableAccessible*>(this); }
-    template <class Make>
-    static QAccessibleInterface* cached(std::map<int, QAccessible::Id>& ids, int key, Make make)
-    {
-        auto it = ids.find(key);
-        if (it == ids.end())
-            it = ids.emplace(key, QAccessible::registerAccessibleInterface(make())).first;
-        return QAccessible::accessibleInterface(it->second);
-    }
-
-    mutable std::map<int, QAccessible::Id> piles_;
-    mutable std::map<int, QAccessible::Id> cards_;
-    mutable QAccessible::Id announcementId_ = 0;
+    AccessibleParts piles_;
+    AccessibleParts cards_;
+    AccessibleParts announcement_;
 };
-
-bool TablePart::isValid() const { return table_->isValid(); }
-QWindow* TablePart::window() const { return table_->window(); }
-QAccessibleInterface* TablePart::parent() const { return table_; }
 
 bool PileAccessible::isValid() const
 {
-    return table_->isValid() && pile_ < int(table_->piles().size());
+    return table()->isValid() && pile_ < int(table()->piles().size());
 }
 QAccessibleInterface* PileAccessible::child(int index) const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     if (pile_ >= int(piles.size()) || index < 0 || index >= int(piles[pile_].cards.size()))
         return nullptr;
-    return table_->card(piles[pile_].cards[index].card);
+    return table()->card(piles[pile_].cards[index].card);
 }
 int PileAccessible::childCount() const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     return pile_ < int(piles.size()) ? int(piles[pile_].cards.size()) : 0;
 }
 int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -267,24 +229,24 @@ int PileAccessible::indexOfChild(const QAccessibleInterface* child) const
 }
 QString PileAccessible::text(QAccessible::Text t) const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     if (pile_ >= int(piles.size())) return {};
     if (t != QAccessible::Name) return {};
-    return table_->noteRead(table_->toldPileNames, pile_, piles[pile_].name);
+    return table()->noteRead(table()->toldPileNames, pile_, piles[pile_].name);
 }
 QRect PileAccessible::rect() const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     if (pile_ >= int(piles.size())) return {};
     QRect all = piles[pile_].place;
     for (const TableCard& card : piles[pile_].cards) all |= card.rect;
-    return table_->onScreen(all);
+    return table()->onScreen(all);
 }
 QAccessible::State PileAccessible::state() const
 {
     QAccessible::State s;
     s.focusable = true;
-    const TableInput* in = table_->input();
+    const TableInput* in = table()->input();
     const CursorPlace* at = in ? in->keyboardCursor().current() : nullptr;
     s.focused = at && in->isCursorShown() && at->card == 0 && at->pile == pile_;
     return s;
@@ -299,35 +261,35 @@ std::pair<int, int> CardAccessible::where(const TablePiles& piles) const
 }
 bool CardAccessible::isValid() const
 {
-    return table_->isValid() && where(table_->piles()).first >= 0;
+    return table()->isValid() && where(table()->piles()).first >= 0;
 }
 QAccessibleInterface* CardAccessible::parent() const
 {
-    const int pile = where(table_->piles()).first;
-    return pile >= 0 ? table_->pile(pile) : table_;
+    const int pile = where(table()->piles()).first;
+    return pile >= 0 ? table()->pile(pile) : table();
 }
 QString CardAccessible::text(QAccessible::Text t) const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     const auto [pile, index] = where(piles);
     if (pile < 0) return {};
     const TableCard& card = piles[pile].cards[index];
     if (t == QAccessible::Name)
-        return table_->noteRead(table_->toldCardNames, card_, cardName(card));
+        return table()->noteRead(table()->toldCardNames, card_, cardName(card));
     if (t == QAccessible::Description)
         return card.free ? GameWindow::tr("%1, free").arg(piles[pile].name) : piles[pile].name;
     return {};
 }
 QRect CardAccessible::rect() const
 {
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     const auto [pile, index] = where(piles);
-    return pile < 0 ? QRect() : table_->onScreen(piles[pile].cards[index].rect);
+    return pile < 0 ? QRect() : table()->onScreen(piles[pile].cards[index].rect);
 }
 QAccessible::State CardAccessible::state() const
 {
     QAccessible::State s;
-    const TablePiles& piles = table_->piles();
+    const TablePiles& piles = table()->piles();
     const auto [pile, index] = where(piles);
     if (pile < 0) {
         s.invalid = true;
@@ -335,8 +297,8 @@ QAccessible::State CardAccessible::state() const
     }
     s.focusable = true;
     s.selectable = true;
-    s.focused = table_->isCursorOn(card_);
-    const TableInput* in = table_->input();
+    s.focused = table()->isCursorOn(card_);
+    const TableInput* in = table()->input();
     const auto& lifted = in->draggedCards();
     s.selected = in->isKeyLift() && std::find(lifted.begin(), lifted.end(), card_) != lifted.end();
     s.disabled = !piles[pile].cards[index].free;
@@ -345,7 +307,7 @@ QAccessible::State CardAccessible::state() const
 
 QString AnnouncementAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? table_->said : QString();
+    return t == QAccessible::Name ? table()->said : QString();
 }
 
 QAccessibleInterface* tableFactory(const QString& className, QObject* object)
