@@ -312,8 +312,11 @@ private slots:
         testing::answerWhenShown<frame::ChangeBack>([&](frame::ChangeBack* chooser) {
             answered = true;
             before = designsTold(chooser);
-            // Keys go to the chooser once it is the active window.
-            if (!QTest::qWaitForWindowActive(chooser)) return chooser->reject();
+            // Keys go to the chooser once its designs have the focus: the window can be active
+            // before the application has moved the focus into it.
+            if (!QTest::qWaitFor(
+                    [&] { return QApplication::focusWidget() == chooser->tableWidget(); }))
+                return chooser->reject();
             for (const QString& name : keys.split(',')) {
                 const QKeyCombination k = QKeySequence::fromString(name)[0];
                 QTest::keyClick(chooser->windowHandle(), k.key(), k.keyboardModifiers());
