@@ -510,6 +510,8 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
     stop "$pid"
     progress "$name: $((passes - passedBefore)) passed, $((failures - failedBefore)) failed ($(( ($(now) - began) / 1000 )) s)"
 done <"$here/games.txt"
+# A run that played nothing (E2E_ONLY naming no game of the list) has shown nothing.
+check "a game was played" test "$first" = 0
 
 echo "longest wait: $(longestWait)"
 echo "$failures failed ($run)"
