@@ -3,6 +3,7 @@
 // pipe that the lock's folder names.
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -11,6 +12,10 @@ class QTimer;
 
 namespace program {
 
+// What a later start sends; the running copy answers by hanging up once its window is forward.
+constexpr QByteArrayView ForwardRequest = "forward\n";
+// How long a later start waits for each step of the running copy's answer.
+constexpr int AnswerWaitMs = 1000;
 // A caller has this long to send its request before it is hung up on.
 constexpr int CallerDeadlineMs = 2000;
 // The most callers held at once; more wait until one is done.

@@ -20,8 +20,6 @@ namespace program {
 namespace {
 
 constexpr const char* SocketName = "quintara-front-%1.socket";
-constexpr QByteArrayView Request = "forward\n";
-constexpr int AnswerWaitMs = 1000;
 constexpr int ListenBacklog = 4;
 
 // The socket address of a path, or nothing when the path is too long for one.
@@ -80,7 +78,7 @@ private:
         if (got > 0) request_.append(part, got);
         const bool whole = request_.contains('\n');
         if (got > 0 && !whole && request_.size() < qsizetype(sizeof part)) return;
-        if (request_ == Request) bringFrontWindowForward();
+        if (request_ == ForwardRequest) bringFrontWindowForward();
         hangUp();
     }
     void hangUp()
@@ -201,7 +199,8 @@ bool askRunningCopyForward(const QString& lockFolder)
     const bool answered =
         ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
         peerIsThisUser(fd) &&
-        ::send(fd, Request.data(), Request.size(), MSG_NOSIGNAL) == Request.size();
+        ::send(fd, ForwardRequest.data(), ForwardRequest.size(), MSG_NOSIGNAL) ==
+            ForwardRequest.size();
     // The running copy hangs up once it has read the request.
     if (answered) waitFor(fd, POLLIN, QDeadlineTimer(AnswerWaitMs));
     ::close(fd);

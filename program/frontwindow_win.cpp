@@ -15,8 +15,6 @@ namespace program {
 namespace {
 
 constexpr const char* PipePrefix = "quintara-front-";
-constexpr QByteArrayView Request = "forward\n";
-constexpr int AnswerWaitMs = 1000;
 constexpr qsizetype LongestRequest = 64;
 
 QLocalServer* serverOf(QObject* owner) { return owner->findChild<QLocalServer*>(); }
@@ -74,7 +72,7 @@ void FrontWindowServer::accept()
         connect(caller, &QLocalSocket::readyRead, caller, [caller, request, hangUp] {
             request->append(caller->read(LongestRequest - request->size()));
             if (!request->contains('\n') && request->size() < LongestRequest) return;
-            if (*request == Request) bringFrontWindowForward();
+            if (*request == ForwardRequest) bringFrontWindowForward();
             hangUp();
         });
         connect(caller, &QLocalSocket::disconnected, caller, hangUp);
@@ -94,7 +92,7 @@ bool askRunningCopyForward(const QString& lockFolder)
     socket.connectToServer(frontWindowSocket(lockFolder));
     // A copy that does not take the call in time is left alone.
     if (!socket.waitForConnected(AnswerWaitMs)) return false;
-    if (socket.write(Request.data(), Request.size()) != Request.size() ||
+    if (socket.write(ForwardRequest.data(), ForwardRequest.size()) != ForwardRequest.size() ||
         !socket.waitForBytesWritten(AnswerWaitMs))
         return false;
     // The running copy hangs up once it has read the request.

@@ -133,14 +133,6 @@ openGame()
     }
     eventually "the game's size" sizedGame
 }
-missingCards()
-{
-    local p
-    missing=""
-    grabClient dealt || return 1
-    for p in $KlondikeCards; do cardAt dealt "${p%,*}" "${p#*,}" || missing+=" $p"; done
-    [ -z "$missing" ]
-}
 noCards()
 {
     local p
@@ -157,7 +149,7 @@ for ((try = 1; try <= DealTries; try++)); do
     opened=$(now)
     grabClient firstLook
     looked=$(($(now) - opened))
-    eventually "the first deal" missingCards
+    eventually "the first deal" missingCards "$KlondikeCards"
     dealt=$(($(now) - opened))
     if [ "$looked" -lt $((DealWaitMs / 2)) ]; then
         dealSeen="$looked $dealt"

@@ -142,6 +142,17 @@ cardAt()
         [ "$c" != "$Green" ] && [ "$c" != "$MarkFill" ] || return 1
     done
 }
+# Sets missing to those of the client card points given where a fresh grab shows no card:
+# missingCards "X,Y X,Y ...".
+missingCards()
+{
+    local p
+    missing=""
+    [ -n "${1:-}" ] || { missing=" (no card points given)"; return 1; }
+    grabClient dealt || return 1
+    for p in $1; do cardAt dealt "${p%,*}" "${p#*,}" || missing+=" $p"; done
+    [ -z "$missing" ]
+}
 
 # --- windows ---------------------------------------------------------------------------------------
 # The id of a visible window of the process whose caption is exactly NAME; status $Hopeless

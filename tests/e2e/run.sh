@@ -236,15 +236,6 @@ secondCopy()
 
 # --- one game ------------------------------------------------------------------------------------
 greenAt() { [ "$(pixels "$1" "$(at "$2" "$3")")" = "$Green " ]; }
-# Sets missing to the card points of $cards where the screen shows no card.
-missingCards()
-{
-    local p
-    missing=""
-    grabClient dealt || return 1
-    for p in $cards; do cardAt dealt "${p%,*}" "${p#*,}" || missing+=" $p"; done
-    [ -z "$missing" ]
-}
 # The card places given (client card points) show what a full paint of the window shows there.
 noGhost()
 {
@@ -380,7 +371,7 @@ playGame()
     geometry "$game"
     tx=$wx ty=$((wy + wh - scale * ch))
     local missing=""
-    eventually "the first deal" missingCards
+    eventually "the first deal" missingCards "$cards"
     check "$name: cards where the layout puts them${missing:+ (none at$missing)}" [ -z "$missing" ]
     # A busy machine may show the cards before the rest of the first paint: grab again until then.
     dealtGreenAt() { grabClient dealt && greenAt dealt "$@"; }
