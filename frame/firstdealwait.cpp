@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "cardart.h"
+#include "platform.h"
 #include "tablewidget.h"
 #include "window.h"
 
@@ -36,7 +37,7 @@ FirstDealWait::FirstDealWait(QWidget* window, cardlib::TableWidget* table,
         stop();
         deal_();
     });
-    dealTimer_->start();
+    app::startOnTime(*dealTimer_);
     // The card pictures are prepared once the table has been painted, so that the window shows
     // as soon as it would without them.
     artTimer_->setInterval(0);

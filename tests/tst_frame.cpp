@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#include <ctime>
+#endif
 
 #include <QPainter>
 
@@ -39,6 +43,57 @@ using namespace cardlib;
 namespace {
 
 using testing::DealWaitMs;
+
+// How the wait for the first deal ends.
+enum class WaitEnd { Deal, NewGame, WindowClosed };
+}  // namespace
+Q_DECLARE_METATYPE(WaitEnd)
+namespace {
+
+#ifdef Q_OS_LINUX
+// The process's kernel timers (timerfd) open now, by descriptor.
+QList<int> openTimerFds()
+{
+    QList<int> fds;
+    const QStringList entries =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString& entry : entries) {
+        char target[64] = {};
+        const QByteArray path = "/proc/self/fd/" + entry.toLatin1();
+        if (readlink(path.constData(), target, sizeof target - 1) > 0 &&
+            qstrcmp(target, "anon_inode:[timerfd]") == 0)
+            fds.append(entry.toInt());
+    }
+    return fds;
+}
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// A kernel timer's clock and how long until it expires, as the kernel tells them.
+struct KernelTimer {
+    int clock = -1;
+    qint64 remainingNs = -1;
+};
+
+KernelTimer kernelTimer(int fd)
+{
+    QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(fd));
+    KernelTimer timer;
+    if (!info.open(QIODevice::ReadOnly)) return timer;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        qint64 s = 0, ns = 0;
+        if (line.startsWith("clockid:")) timer.clock = line.mid(8).trimmed().toInt();
+        if (std::sscanf(line.constData(), "it_value: (%lld, %lld)", &s, &ns) == 2)
+            timer.remainingNs = s * 1'000'000'000LL + ns;
+    }
+    return timer;
+}
+#endif
 
 const frame::WindowDeclaration& declared(const QString& window)
 {
@@ -256,6 +311,55 @@ private slots:
         game.newGameCommand();
         QTest::qWait(1500);
         QCOMPARE(game.deals, 2);  // only the New Game
+    }
+
+    void timer1WakesTheLoopAtItsSecond_data()
+    {
+        QTest::addColumn<WaitEnd>("end");
+        QTest::newRow("dealt") << WaitEnd::Deal;
+        QTest::newRow("New Game before the deal") << WaitEnd::NewGame;
+        QTest::newRow("window closed before the deal") << WaitEnd::WindowClosed;
+    }
+
+    // The kernel wakes the event loop at `Timer1`'s second (a wait the loop leaves to the poll
+    // ends a millisecond or two late), and the wake-up is gone once it has come or with its
+    // window.
+    void timer1WakesTheLoopAtItsSecond()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the wake-up is the Linux kernel's");
+#else
+        QFETCH(WaitEnd, end);
+        constexpr qint64 SecondNs = 1'000'000'000LL;
+        const QList<int> before = openTimerFds();
+        const qint64 madeFrom = monotonicNs();
+        auto game = std::make_unique<TestGame>();
+        const qint64 madeBy = monotonicNs();
+        QList<int> wakeUps = openTimerFds();
+        for (int fd : before) wakeUps.removeAll(fd);
+        QCOMPARE(wakeUps.size(), 1);
+        const qint64 readFrom = monotonicNs();
+        const KernelTimer wakeUp = kernelTimer(wakeUps.first());
+        const qint64 readBy = monotonicNs();
+        QCOMPARE(wakeUp.clock, int(CLOCK_MONOTONIC));  // the clock the toolkit's timers keep
+        // Due no sooner than the second from the timer's start, and no later than from the end
+        // of the window's making.
+        QVERIFY(readBy + wakeUp.remainingNs >= madeFrom + SecondNs);
+        QVERIFY(readFrom + wakeUp.remainingNs <= madeBy + SecondNs);
+
+        game->load();
+        game->show();
+        switch (end) {
+            case WaitEnd::Deal: QTRY_COMPARE_WITH_TIMEOUT(game->deals, 1, DealWaitMs); break;
+            case WaitEnd::NewGame: game->newGameCommand(); break;
+            case WaitEnd::WindowClosed:
+                game.reset();
+                QCOMPARE(openTimerFds(), before);  // with the window, not at its second
+                break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(openTimerFds(), before, DealWaitMs);
+        if (game) QCOMPARE(game->deals, 1);
+#endif
     }
 
     // Every game window's `Timer1` is started as the window's making begins, before its menus,
