@@ -1,5 +1,5 @@
-// What differs between the systems for the programs beside ours and for the event loop's
-// timing: platform_unix.cpp and platform_win.cpp, one of which is built.
+// What differs between the systems for the programs beside ours, the program's own files and
+// the event loop's timing: platform_unix.cpp and platform_win.cpp, one of which is built.
 #pragma once
 
 #include <QString>
@@ -15,5 +15,10 @@ QString programFileName(const QString& name);
 // is due: on Linux the loop's wait for a long timeout is rounded up to a whole millisecond and
 // may end another millisecond past it.
 void startOnTime(QTimer& timer);
+
+// Makes the fonts the program draws its texts in known to Qt where the system has none of them:
+// on Windows the TrueType files in `<programFolder>/fonts`; on Linux the system's font package
+// holds them and this does nothing. Call once the application object exists, before any widget.
+void loadProgramFonts(const QString& programFolder);
 
 }  // namespace app

@@ -1,5 +1,6 @@
-// Program file names on Linux and other Unix systems, the name alone; timers on time through a
-// wake-up of the kernel's own at the timer's due time.
+// Program file names on Linux and other Unix systems, the name alone; the program's fonts come
+// with the system's font package; timers on time through a wake-up of the kernel's own at the
+// timer's due time.
 #include "platform.h"
 
 #include <sys/timerfd.h>
@@ -57,5 +58,7 @@ void startOnTime(QTimer& timer)
     }
     new WakeUp(fd, &timer);
 }
+
+void loadProgramFonts(const QString&) {}
 
 }  // namespace app

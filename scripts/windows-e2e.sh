@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the Windows zip under Wine on an X server of its own, unpacked into a fresh Wine prefix
-# with nothing else installed: the chooser at its size, Klondike's window and its first deal a
-# second later, F1's help viewer, a second copy's message, a card dragged with the X pointer in
-# Poker Solitaire, and Quit.
+# with nothing else installed and none of the system's DejaVu fonts shown to Wine, as Windows has
+# none: the chooser at its size, a second copy's message, in English and in Spanish with Qt's
+# own text on its button, Klondike's window and its first deal a second later, F1's help
+# viewer, a card dragged with the X pointer in Poker Solitaire, Quit, and the program's font
+# drawn from the zip's fonts folder.
 #
 #   scripts/windows-e2e.sh ZIP [SCREENSHOT_FOLDER]
 #
@@ -49,6 +51,18 @@ startXServer 1280x1024
 startWindowManager openbox
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY WINEPATH
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine shows a Windows program the fonts in the folders fontconfig names: here one folder with
+# every font of the system's but DejaVu's, which Windows lacks, so the program has its font from
+# its own folder or not at all.
+mkdir "$work/fonts" "$work/fontcache"
+find /usr/share/fonts /usr/local/share/fonts -type f \( -iname '*.ttf' -o -iname '*.ttc' -o \
+    -iname '*.otf' \) ! -name '*DejaVu*' -exec ln -s -t "$work/fonts" {} + 2>/dev/null
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$work/fonts</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+EOF
+export FONTCONFIG_FILE=$work/fonts.conf
 t0=$(now)
 wineboot --init >"$work/wineboot.log" 2>&1
 wineserver -w
@@ -56,7 +70,6 @@ note "a fresh Wine prefix in $WINEPREFIX took $(($(now) - t0)) ms"
 
 # --- the screen and windows ----------------------------------------------------------------------
 client() { echo "${cw}x${ch}+${tx}+${ty}"; }
-anyWindow() { xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .; }
 keys()
 {
     local w=$1
@@ -72,9 +85,12 @@ shot()
     import -frame -window "$1" "$shots/$2"
 }
 
+# Starts a copy, its output in program-NAME.log: start NAME [VARIABLE=VALUE...].
 start()
 {
-    wine "$program" >"$work/program$#.log" 2>&1 &
+    local name=$1
+    shift
+    env "$@" wine "$program" >"$work/program-$name.log" 2>&1 &
     pid=$!
     pids+=($pid)
 }
@@ -86,7 +102,7 @@ stop()
 }
 
 # --- the chooser ---------------------------------------------------------------------------------
-start
+start first
 chooser=$(window "$pid" "$ProductName") || { fail "the chooser appears"; exit 1; }
 first=$pid
 ok "the chooser appears under Wine"
@@ -114,6 +130,35 @@ else
     fail "second copy: the card library message"
 fi
 stop "$second"
+
+# In Spanish the message's button carries Qt's own text, "Aceptar", from Qt's Spanish texts in
+# the program's translations folder: the box differs from the same box with those moved away.
+spanishBox()
+{
+    start "$1" -u LC_ALL -u LC_MESSAGES LANGUAGE=es LANG=es_ES.UTF-8
+    spanish=$pid
+    anyWindowOfSpanish()
+    {
+        ours "$spanish" || return $Hopeless
+        xdotool search --all --onlyvisible --pid "$spanish" --name . 2>/dev/null | head -1 | grep .
+    }
+    box=$(waitUpTo "$StartPatienceS" "the Spanish copy's message" anyWindowOfSpanish) && geometry "$box" &&
+        cw=$ww ch=$wh tx=$wx ty=$wy && grabSettled "$1" && { [ "$1" != es ] || shot "$box" windows-message-es.png; } &&
+        keys "$box" Return && waitUpTo "$StartPatienceS" "the Spanish copy ends" ended "$spanish"
+    local status=$?
+    stop "$spanish"
+    return $status
+}
+qtSpanish=$(dirname "$program")/translations/qtbase_es.qm
+if [ ! -f "$qtSpanish" ]; then
+    fail "second copy in Spanish: the zip holds Qt's Spanish texts"
+elif spanishBox es && sizeWithQt="$ww $wh" && mv "$qtSpanish" "$work/" && spanishBox es-without-qt; then
+    boxesDiffer() { [ "$sizeWithQt" != "$ww $wh" ] || ! same es es-without-qt; }
+    check "second copy in Spanish: its button reads Qt's Spanish text, not Qt's English" boxesDiffer
+else
+    fail "second copy in Spanish: the message shows and its key ends the copy"
+fi
+[ -f "$work/qtbase_es.qm" ] && mv "$work/qtbase_es.qm" "$qtSpanish"
 pid=$first
 
 # --- Klondike: its window, the first deal a second after it opens, the help viewer ---------------
@@ -167,7 +212,7 @@ if [ -n "$dealSeen" ]; then
         test -z "$missing" -a "$dealt" -ge $((DealWaitMs * 3 / 4))
     grabSettled dealt
     shot "$game" windows-klondike.png
-    helpWindow() { anyWindow "$KlondikeHelp"; }
+    helpWindow() { windowNamed "" "$KlondikeHelp"; }
     viewer=""
     keys "$game" F1 && viewer=$(waitUpTo "$StartPatienceS" "the help viewer" helpWindow)
     check "Klondike: F1 starts the help viewer at \"$KlondikeHelp\"" [ -n "$viewer" ]
@@ -198,9 +243,40 @@ else
 fi
 
 # --- Quit ---------------------------------------------------------------------------------------
-chooser=$(window "$pid" "$ProductName") && geometry "$chooser" &&
-    click $((wx + ${ChooserQuit% *})) $((wy + ${ChooserQuit#* }))
-check "the Quit picture ends the program" waitUpTo "$StartPatienceS" "the program after Quit" ended "$pid"
+quit()
+{
+    chooser=$(window "$pid" "$ProductName") && geometry "$chooser" &&
+        click $((wx + ${ChooserQuit% *})) $((wy + ${ChooserQuit#* })) &&
+        waitUpTo "$StartPatienceS" "the program after Quit" ended "$pid"
+}
+check "the Quit picture ends the program" quit
+
+# --- the program's font -------------------------------------------------------------------------
+# A copy whose chooser is painted tells in Qt's font log the family each of its fonts resolved
+# to, and in Wine's the file each face was drawn from: DejaVu Sans, from the zip's fonts folder.
+start fonts WINEDEBUG=-all,trace+font WINEQT_LOGGING_RULES=qt.qpa.fonts.debug=true \
+    WINEQT_FORCE_STDERR_LOGGING=1
+fontsLog=$work/program-fonts.log
+if chooser=$(window "$pid" "$ProductName") && geometry "$chooser" && cw=$ww ch=$wh tx=$wx ty=$wy &&
+    grabSettled fonts; then
+    resolvedDejaVu() { grep -q 'fontEngine FONTDEF QFontDef(Family="DejaVu Sans"' "$fontsLog"; }
+    check "the program's font resolves to DejaVu Sans" resolvedDejaVu
+    # Wine writes each backslash of a path twice.
+    faces=$(sed -n 's/.*Chosen: L"\(DejaVu[^"]*\)" (L"\([^"]*\)".*/\1 from \2/p' "$fontsLog" |
+            sed 's/\\\\/\\/g' | sort -u)
+    fontsFolder='\??\Z:'$(dirname "$program" | tr / '\\')'\fonts\'
+    fromFolder()
+    {
+        [ -n "$faces" ] || return 1
+        while read -r face; do
+            [[ "$face" == *" from $fontsFolder"DejaVuSans*.ttf ]] || return 1
+        done <<<"$faces"
+    }
+    check "DejaVu Sans drawn from the zip's fonts folder only: $(paste -sd, <<<"${faces:-no DejaVu face drawn}")" fromFolder
+    check "the Quit picture ends that copy too" quit
+else
+    fail "the program's font: its chooser"
+fi
 echo "longest wait: $(longestWait)"
 echo "$failures failed (Wine)"
 [ "$failures" = 0 ]

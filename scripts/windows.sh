@@ -15,8 +15,11 @@ build=${QUINTARA_WINDOWS_BUILD:-$root/build/windows}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 qt=$cache/qt6
-# Debian's Standard SVG deck, which the Linux build reads too.
+# Debian's Standard SVG deck, DejaVu Sans and Qt's own translations, which the Linux build
+# reads too (scripts/deps.sh play installs them).
 deck=/usr/share/carddecks/svg-standard
+dejavu=/usr/share/fonts/truetype/dejavu
+qttranslations=/usr/share/qt6/translations
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(deps qt app zip test)
 
@@ -230,8 +233,31 @@ if wants zip; then
     mkdir -p "$stage"
     cp "$build"/bin/quintara.exe "$build"/bin/quintara-help.exe "$build"/bin/quintara-sound.dll \
         "$build"/bin/VRK.HLP "$build"/bin/CATALOG.HLP "$build"/bin/vrk.wav "$stage/"
-    # The translations, where the build made them.
-    [ -d "$build/bin/translations" ] && cp -r "$build/bin/translations" "$stage/"
+    # The translations, where the build made them, with Qt's own texts (the standard buttons, a
+    # text field's menu) for each of their languages that Qt has, or for that language alone
+    # ("pt" for "pt_BR"). Debian's qt6-translations-l10n holds them: a .qm file is the same on
+    # every system, and Qt for Windows beside its program looks for them in translations there.
+    if [ -d "$build/bin/translations" ]; then
+        cp -r "$build/bin/translations" "$stage/"
+        for catalog in "$build"/bin/translations/quintara_*.qm; do
+            lang=$(basename "$catalog" .qm)
+            lang=${lang#quintara_}
+            qtCatalog=""
+            for name in "$lang" "${lang%%_*}"; do
+                [ -f "$qttranslations/qtbase_$name.qm" ] && { qtCatalog=qtbase_$name.qm; break; }
+            done
+            if [ -n "$qtCatalog" ]; then
+                cp "$qttranslations/$qtCatalog" "$stage/translations/"
+            else
+                echo "Qt has no texts of its own in $lang: its standard buttons stay English there"
+            fi
+        done
+    fi
+    # DejaVu Sans, the program's font, which Windows lacks: Debian's fonts-dejavu-core files of
+    # the faces the program uses, with their licence. The program loads them at start.
+    mkdir -p "$stage/fonts"
+    cp "$dejavu/DejaVuSans.ttf" "$dejavu/DejaVuSans-Bold.ttf" "$stage/fonts/"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/fonts/copyright.txt"
     for lang in "$build"/bin/*/; do
         [ -d "$lang" ] && ls "$lang"*.HLP >/dev/null 2>&1 && cp -r "$lang" "$stage/"
     done
@@ -267,8 +293,10 @@ game in the chooser; F1 shows its rules.
 LICENSE.txt is the collection's licence. The card faces in carddecks\\svg-standard are the
 Standard SVG deck of the KDE games, under the GNU GPL version 2 or later: see
 carddecks\\copyright.txt and carddecks\\GPL-2.txt; where Qt was built without its SVG module,
-carddecks\\svg-standard\\standard-pictures holds pictures drawn from that deck. Qt is used under
-the GNU LGPL version 3 (Qt-LGPL-3.txt, Qt-GPL-3.txt); its source is Debian's qt6-base package.
+carddecks\\svg-standard\\standard-pictures holds pictures drawn from that deck. The font in
+fonts is DejaVu Sans, under the Bitstream Vera licence in fonts\\copyright.txt. Qt is used under
+the GNU LGPL version 3 (Qt-LGPL-3.txt, Qt-GPL-3.txt); its source is Debian's qt6-base package,
+and its own texts in translations\\qtbase_*.qm come from Debian's qt6-translations-l10n.
 EOR
     sed -i 's/$/\r/' "$stage/README.txt" "$stage/LICENSE.txt"
     (cd "$build/stage" && zip -qr9 "$zipfile" "$package")
@@ -278,9 +306,9 @@ fi
 
 # Test functions that cannot run under Wine, as PROGRAM:FUNCTION. The player's language on
 # Windows is the system's display language, not the Unix locale variables these set for a child
-# (and Qt for Windows built here has none of Qt's own translations); and every text's fit is
-# measured in the fonts the Linux build lays out for, where the offscreen platform of Qt for
-# Windows has another default font and hints DejaVu Sans otherwise.
+# (and the build's program folder has none of Qt's own translations, which the zip carries); and
+# every text's fit is measured in the fonts the Linux build lays out for, where the offscreen
+# platform of Qt for Windows has another default font and hints DejaVu Sans otherwise.
 wineLeftOut=(tst_languages:languagesFromEnvironment tst_languages:installsTranslations
              tst_languages:helpViewerInPlayersLanguage tst_textfit:windows)
 if wants test; then

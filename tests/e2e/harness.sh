@@ -155,16 +155,26 @@ missingCards()
 }
 
 # --- windows ---------------------------------------------------------------------------------------
-# The id of a visible window of the process whose caption is exactly NAME; status $Hopeless
-# when the process has ended.
+# The id of a visible window whose caption is exactly CAPTION, of the process PID, or of any
+# process when PID is empty: windowNamed PID CAPTION. Captions are compared here, since xdotool's
+# own search takes a pattern over the caption's bytes as the window system holds them.
+windowNamed()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible ${1:+--pid "$1"} --name . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+# That window of the process; status $Hopeless when the process has ended: windowOf PID CAPTION.
 windowOf()
 {
     ours "$1" || return $Hopeless
-    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 | grep .
+    windowNamed "$1" "$2"
 }
 # Waits for that window and prints its id.
 window() { waitUpTo "$StartPatienceS" "window \"$2\"" windowOf "$1" "$2"; }
-gone() { ! xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" >/dev/null 2>&1; }
+gone() { ! windowNamed "$1" "$2" >/dev/null; }
 # Sets wx wy ww wh to a window's place and size on the screen.
 geometry()
 {
