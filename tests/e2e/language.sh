@@ -19,22 +19,8 @@ bin=$(dirname "$program")
 ts="$root/data/translations/quintara_$language.ts"
 [ -f "$bin/translations/quintara_$language.qm" ] || { echo "skip - no $language translation beside $program"; exit 77; }
 
-readonly StartPatienceS=60 PollS=0.05
-failures=0
-ok() { echo "ok - $*"; }
-fail() { echo "FAIL - $*"; failures=$((failures + 1)); }
-now() { date +%s%3N; }
-# waitFor PATIENCE COMMAND...: runs COMMAND until it succeeds or PATIENCE seconds have gone.
-waitFor()
-{
-    local patience=$1 t0
-    shift
-    t0=$(now)
-    until "$@"; do
-        [ $(($(now) - t0)) -ge $((patience * 1000)) ] && return 1
-        sleep $PollS
-    done
-}
+readonly StartPatienceS=60       # a program started, a window mapped, a process gone
+readonly ScreenPatienceS=20      # a window already shown shows what the screenshot is of
 
 # The translation of a text, as the language's .ts file gives it: translated CONTEXT SOURCE.
 translated()
@@ -77,42 +63,32 @@ PY
 }
 
 work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"; }
+# shellcheck source=harness.sh
+. "$here/harness.sh"
+cleanup()
+{
+    local p
+    for p in "${pids[@]}"; do ours "$p" && kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
 trap cleanup EXIT
 mkdir -p "$shots"
-shot() { import -window root "$shots/$1.png" && echo "note - screenshot $shots/$1.png"; }
+shot() { import -window root "$shots/$1.png" && note "screenshot $shots/$1.png"; }
+# The part of the screen grabClient grabs: cw x ch at tx,ty.
+client() { echo "${cw}x${ch}+${tx}+${ty}"; }
+# Waits until a window's picture has settled, for its screenshot; no check waits on it.
+settled() { geometry "$1" && cw=$ww ch=$wh tx=$wx ty=$wy && grabSettled "$2"; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 3>"$work/display" &
-pids+=($!)
-displayNamed() { grep -qs '^[0-9][0-9]*$' "$work/display"; }
-waitFor "$StartPatienceS" displayNamed || { echo "FAIL - Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+startXServer 1280x1024
 export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
-# A window of a process, or of any process, with exactly that caption; compared here, since
-# xdotool's own search matches the caption's bytes as the window system holds them.
-named()
-{
-    local id
-    for id in $(xdotool search --all --onlyvisible "$@" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-windowOf() { caption=$2 named --pid "$1" --name .; }
-window() { waitFor "$StartPatienceS" windowOf "$1" "$2" >/dev/null && windowOf "$1" "$2"; }
-anyWindowNamed() { caption=$1 named --name .; }
-gone() { ! windowOf "$1" "$2" >/dev/null; }
-noWindowNamed() { ! anyWindowNamed "$1" >/dev/null; }
-origin() { eval "$(xdotool getwindowgeometry --shell "$1")"; ox=$X oy=$Y; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-# Keys pressed on a window once it has the keyboard's focus: keys WINDOW KEY...
+# Keys pressed on a window once it has the keyboard's focus, which with no window manager the
+# run gives it: keys WINDOW KEY...
 keys()
 {
     focused "$1" || timeout 10 xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    waitFor "$StartPatienceS" focused "$1" || return 1
+    waitUpTo "$StartPatienceS" "the focus on $1" focused "$1" || return 1
     shift
     xdotool key "$@"
 }
@@ -122,12 +98,14 @@ start()
     pid=$!
     pids+=($pid)
 }
+captions() { xdotool search --all --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd, -; }
 
 product=$(translated Program "The Quintara Solitaire Collection") || { echo "FAIL - no translation of the program's name"; exit 1; }
 helpSuffix=$(translated help::HelpWindow " - Help") || { echo "FAIL - no translation of the help viewer's caption"; exit 1; }
 
 start 1
-chooser=$(window "$pid" "$product") && ok "the chooser's caption is \"$product\"" || { fail "the chooser's caption is \"$product\": $(xdotool search --all --onlyvisible --pid "$pid" --name . getwindowname %@ 2>/dev/null | tr '\n' ',')"; exit 1; }
+chooser=$(window "$pid" "$product") && ok "the chooser's caption is \"$product\"" || { fail "the chooser's caption is \"$product\": $(captions)"; exit 1; }
+settled "$chooser" chooser
 shot chooser
 
 # A second copy shows only the card library's message, in the language.
@@ -135,11 +113,11 @@ first=$pid
 start 2
 second=$pid pid=$first
 if box=$(window "$second" "$product"); then
-    sleep 0.5  # the box's text drawn, for the screenshot only; no check waits on it
+    settled "$box" message
     shot message
     ok "the second copy's message box is titled \"$product\""
     keys "$box" Return
-    waitFor "$StartPatienceS" ended "$second" && ok "the message box's OK ends the second copy" || fail "the message box's OK ends the second copy"
+    check "the message box's OK ends the second copy" waitUpTo "$StartPatienceS" "the second copy ends" ended "$second"
 else
     fail "the second copy's message box is titled \"$product\""
 fi
@@ -148,25 +126,29 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
     [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
     shown=$(translated Windows "$caption") || { fail "$name: no translation of \"$caption\""; continue; }
     read -r bl bt <<<"$button"
-    origin "$chooser"
-    xdotool mousemove $((ox + bl / 15 + 68)) $((oy + bt / 15 + 16)) click 1
+    geometry "$chooser"
+    click $((wx + bl / 15 + 68)) $((wy + bt / 15 + 16))
     if ! game=$(window "$pid" "$shown"); then
         shot "${name// /_}-failed"
-        fail "$name: its window's caption is \"$shown\" (windows: $(xdotool search --all --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd, -))"
+        fail "$name: its window's caption is \"$shown\" (windows: $(captions))"
         continue
     fi
     ok "$name: its window's caption is \"$shown\""
-    sleep 1.2  # the first deal, for the screenshot only; no check waits on it
+    # The first deal, for the screenshot.
+    read -r cw ch <<<"$size"
+    geometry "$game" && tx=$wx ty=$((wy + wh - ch)) && eventually "the first deal" missingCards "$cards" &&
+        grabSettled dealt
     shot "${name// /_}"
     if [ "$help" != - ]; then
         topic=$(topicTitle VRK.HLP "${help% - Help}")
         expected="$topic$helpSuffix"
+        helpShown() { windowNamed "" "$expected"; }
         keys "$game" F1
-        if viewer=$(waitFor "$StartPatienceS" anyWindowNamed "$expected" >/dev/null && anyWindowNamed "$expected"); then
+        if viewer=$(waitUpTo "$StartPatienceS" "the help viewer" helpShown); then
             ok "$name: F1 shows the topic \"$expected\""
-            [ "$name" = Klondike ] && { sleep 0.5; shot help-Klondike; }
-            kill "$(xdotool getwindowpid "$viewer")"
-            waitFor "$StartPatienceS" noWindowNamed "$expected"
+            [ "$name" = Klondike ] && { settled "$viewer" help; shot help-Klondike; }
+            keys "$viewer" Escape
+            waitUpTo "$StartPatienceS" "the help viewer closed" not helpShown
         else
             fail "$name: F1 shows the topic \"$expected\""
         fi
@@ -174,11 +156,19 @@ while IFS='|' read -r name button caption size help cards stock move refused lea
     case "$leave" in
         key) keys "$game" ctrl+x ;;
         # Poker's Quit button: the window has no menus, so its client area is the whole window.
-        click*) read -r _ point <<<"$leave"; origin "$game"
-                xdotool mousemove $((ox + ${point%,*})) $((oy + ${point#*,})) click 1 ;;
+        click*) read -r _ point <<<"$leave"; geometry "$game"
+                click $((wx + ${point%,*})) $((wy + ${point#*,})) ;;
     esac
-    waitFor "$StartPatienceS" gone "$pid" "$shown" && ok "$name: left" || { fail "$name: left"; kill "$pid"; start 3; chooser=$(window "$pid" "$product"); }
+    if waitUpTo "$StartPatienceS" "the game window closed" gone "$pid" "$shown"; then
+        ok "$name: left"
+    else
+        fail "$name: left"
+        ours "$pid" && kill "$pid"
+        start 3
+        chooser=$(window "$pid" "$product")
+    fi
 done <"$here/games.txt"
 
+echo "longest wait: $(longestWait)"
 echo "$failures failed ($language)"
 [ "$failures" = 0 ]
