@@ -79,9 +79,14 @@ LockOutcome takeLock(const LockPlace& folder, std::unique_ptr<HeldLockFile>& hel
         LockInfo info;
         if (readLockInfo(found.content, &info)) {
             // Not stale by age: a copy may run for days. A lock naming a process of this
-            // machine that is gone, or that now runs another program, is stale.
+            // machine that is gone, or that now runs another program, is stale; so is one
+            // naming this very copy, which holds no lock yet: a copy that ended without
+            // removing it had the id the system has now given this one (Wine gives the first
+            // program of each session the same id).
             if (writtenHere(info)) {
-                if (processRuns(info.pid, info.program)) return LockOutcome::InUse;
+                if (info.pid != QCoreApplication::applicationPid() &&
+                    processRuns(info.pid, info.program))
+                    return LockOutcome::InUse;
             } else if (!folder.privateToUser) {
                 // Another machine's lock, whose copy nobody here can see: in a folder no other
                 // machine shares it is stale; elsewhere only the user can tell.

@@ -211,7 +211,8 @@ private slots:
         // while the other copy starts, free again before this copy starts). Other copy: "none",
         // "live" (holding the lock as the folders allow), "dead" (ended without removing its
         // lock), or a lock file left in the runtime or temporary folder ("runtime:" or "temp:")
-        // with the given content; "<here>" in it stands for this machine's name.
+        // with the given content; "<here>" in it stands for this machine's name, "<this copy>" for
+        // this test's own process id and program.
         QTest::newRow("free runtime folder") << "fine"
                                              << "fine"
                                              << "none" << 1 << Where::Runtime << "";
@@ -254,6 +255,11 @@ private slots:
             << "fine"
             << "temp:<live process>\n<here>\n"
             << 0 << Where::Nowhere << "";
+        // A copy that ended without removing its lock had the id this one has now.
+        QTest::newRow("lock naming this very copy") << "fine"
+                                                    << "fine"
+                                                    << "runtime:<this copy>\n<here>\n"
+                                                    << 1 << Where::Runtime << "";
         QTest::newRow("another user's live lock in the temporary folder")
             << "fine"
             << "fine"
@@ -328,6 +334,10 @@ private slots:
             QVERIFY(left.open(QIODevice::WriteOnly));
             QString content = otherCopy.mid(colon + 1);
             content.replace("<here>", QSysInfo::machineHostName());
+            content.replace("<this copy>",
+                            QString("%1\n%2")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QFileInfo(QString::fromStdString(programFile)).fileName()));
             // A live process of this user that holds no lock: an idle copy of the test.
             if (content.contains("<live process>")) {
                 idle.start(QString::fromStdString(programFile), {IdleArgument});
