@@ -3,8 +3,8 @@
 # with nothing else installed and none of the system's DejaVu fonts shown to Wine, as Windows has
 # none: the chooser at its size, a second copy's message, in English and in Spanish with Qt's
 # own text on its button, Klondike's window and its first deal a second later, F1's help
-# viewer, a card dragged with the X pointer in Poker Solitaire, Quit, and the program's font
-# drawn from the zip's fonts folder.
+# viewer, a card dragged with the X pointer in Poker Solitaire, Quit, the program's font drawn
+# from the zip's fonts folder, and a start after a copy was killed.
 #
 #   scripts/windows-e2e.sh ZIP [SCREENSHOT_FOLDER]
 #
@@ -254,6 +254,9 @@ check "the Quit picture ends the program" quit
 # --- the program's font -------------------------------------------------------------------------
 # A copy whose chooser is painted tells in Qt's font log the family each of its fonts resolved
 # to, and in Wine's the file each face was drawn from: DejaVu Sans, from the zip's fonts folder.
+# It is the first program of a Wine session of its own, for the start after it below.
+wineserver -k
+wineserver -w
 start fonts WINEDEBUG=-all,trace+font WINEQT_LOGGING_RULES=qt.qpa.fonts.debug=true \
     WINEQT_FORCE_STDERR_LOGGING=1
 fontsLog=$work/program-fonts.log
@@ -273,10 +276,24 @@ if chooser=$(window "$pid" "$ProductName") && geometry "$chooser" && cw=$ww ch=$
         done <<<"$faces"
     }
     check "DejaVu Sans drawn from the zip's fonts folder only: $(paste -sd, <<<"${faces:-no DejaVu face drawn}")" fromFolder
-    check "the Quit picture ends that copy too" quit
 else
     fail "the program's font: its chooser"
 fi
+
+# --- a copy killed, and Wine's session ended with it --------------------------------------------
+# Its lock stays behind, naming the id the next session gives its first program again: that
+# start takes the lock for a gone copy's and shows the chooser.
+killed=$pid
+stop "$pid"
+wineserver -k
+wineserver -w
+lockFile=$(find "$WINEPREFIX/drive_c/users" -name quintara-cardlib.lock 2>/dev/null | head -1)
+note "copy $killed left its lock naming Windows process $(head -1 "$lockFile" 2>/dev/null | tr -d '\r')"
+start after-kill
+chooserAgain() { chooser=$(windowOf "$pid" "$ProductName") && geometry "$chooser" && [ "$ww $wh" = "$ChooserSize" ]; }
+check "after a copy was killed with Wine's session, the next start shows the chooser" \
+    waitUpTo "$StartPatienceS" "the chooser after a killed copy" chooserAgain
+check "the Quit picture ends that copy too" quit
 echo "longest wait: $(longestWait)"
 echo "$failures failed (Wine)"
 [ "$failures" = 0 ]
