@@ -7,7 +7,21 @@
 #include <map>
 #include <optional>
 
+#include "tablewidget.h"
+
 namespace frame {
+
+// For a factory, which the toolkit asks by class name: the card library's table that `object`
+// is, when a window of class Holder holds it; otherwise none.
+template <class Holder>
+QWidget* tableHeldBy(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(cardlib::TableWidget::staticMetaObject.className()) ||
+        !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return qobject_cast<Holder*>(widget->parentWidget()) ? widget : nullptr;
+}
 
 // A part of its owner's widget: valid while the owner is, in the owner's window, and by default
 // with no children.

@@ -123,12 +123,8 @@ void DesignAccessible::doAction(const QString& name)
 
 QAccessibleInterface* designsFactory(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(cardlib::TableWidget::staticMetaObject.className()) ||
-        !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (!qobject_cast<ChangeBack*>(widget->parentWidget())) return nullptr;
-    return new DesignsAccessible(widget);
+    QWidget* table = tableHeldBy<ChangeBack>(className, object);
+    return table ? new DesignsAccessible(table) : nullptr;
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ namespace frame {
 
 namespace {
 
-const char* const TableClass = "cardlib::TableWidget";
-
 class TableAccessible;
 
 // A part of the table.
@@ -317,10 +315,8 @@ QAccessibleInterface* tableFactory(const QString& className, QObject* object)
     if (className == QLatin1String(GameWindow::staticMetaObject.className()) &&
         object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className != QLatin1String(TableClass) || !object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (!qobject_cast<GameWindow*>(widget->parentWidget())) return nullptr;
-    return new TableAccessible(widget);
+    QWidget* table = tableHeldBy<GameWindow>(className, object);
+    return table ? new TableAccessible(table) : nullptr;
 }
 
 TableAccessible* tableInterface(QWidget* table)
