@@ -30,6 +30,8 @@ readonly PokerButton="240 2040" PokerCaption="Poker Solitaire" PokerSize="635 48
 readonly PokerNext="430,200" PokerDrop="229,239" PokerLands="194,191" PokerExit="528,408"
 
 work=$(mktemp -d)
+# Under the window manager a window takes the focus once it is activated.
+FocusVerb=windowactivate
 # shellcheck source=../tests/e2e/harness.sh
 . "$(dirname "$0")/../tests/e2e/harness.sh"
 prefix=${QUINTARA_FRESH_PREFIX:-$work/prefix}
@@ -69,14 +71,6 @@ wineserver -w
 note "a fresh Wine prefix in $WINEPREFIX took $(($(now) - t0)) ms"
 
 # --- the screen and windows ----------------------------------------------------------------------
-client() { echo "${cw}x${ch}+${tx}+${ty}"; }
-keys()
-{
-    local w=$1
-    shift
-    focused "$w" || { timeout 10 xdotool windowactivate --sync "$w" >/dev/null 2>&1; eventually "the focus on $w" focused "$w"; } || return 1
-    xdotool key "$@"
-}
 # A picture of a window with the frame the window manager puts round it: shot WINDOW FILE.
 shot()
 {
@@ -142,8 +136,8 @@ spanishBox()
         ours "$spanish" || return $Hopeless
         xdotool search --all --onlyvisible --pid "$spanish" --name . 2>/dev/null | head -1 | grep .
     }
-    box=$(waitUpTo "$StartPatienceS" "the Spanish copy's message" anyWindowOfSpanish) && geometry "$box" &&
-        cw=$ww ch=$wh tx=$wx ty=$wy && grabSettled "$1" && { [ "$1" != es ] || shot "$box" windows-message-es.png; } &&
+    box=$(waitUpTo "$StartPatienceS" "the Spanish copy's message" anyWindowOfSpanish) && clientIsWindow "$box" &&
+        grabSettled "$1" && { [ "$1" != es ] || shot "$box" windows-message-es.png; } &&
         keys "$box" Return && waitUpTo "$StartPatienceS" "the Spanish copy ends" ended "$spanish"
     local status=$?
     stop "$spanish"
@@ -260,7 +254,7 @@ wineserver -w
 start fonts WINEDEBUG=-all,trace+font WINEQT_LOGGING_RULES=qt.qpa.fonts.debug=true \
     WINEQT_FORCE_STDERR_LOGGING=1
 fontsLog=$work/program-fonts.log
-if chooser=$(window "$pid" "$ProductName") && geometry "$chooser" && cw=$ww ch=$wh tx=$wx ty=$wy &&
+if chooser=$(window "$pid" "$ProductName") && clientIsWindow "$chooser" &&
     grabSettled fonts; then
     resolvedDejaVu() { grep -q 'fontEngine FONTDEF QFontDef(Family="DejaVu Sans"' "$fontsLog"; }
     check "the program's font resolves to DejaVu Sans" resolvedDejaVu

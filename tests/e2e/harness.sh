@@ -1,11 +1,11 @@
-# Sourced by the end-to-end runs, the Linux one (tests/e2e/run.sh) and the one under Wine
-# (scripts/windows-e2e.sh): what both know of the program's screens, their report lines, waits
-# on deadlines, the processes they start, an X server and a window manager of their own, and
-# the screen and its windows read through X.
+# Sourced by the end-to-end runs, the Linux ones (tests/e2e/run.sh, tests/e2e/language.sh in one
+# language) and the one under Wine (scripts/windows-e2e.sh): what they all know of the program's
+# screens, their report lines, waits on deadlines, the processes they start, an X server and a
+# window manager of their own, and the screen, its windows and keys read and sent through X.
 #
-# The run sets work (its scratch folder) before it starts anything, StartPatienceS and
-# ScreenPatienceS (seconds), and client (the part of the screen grabClient grabs); scale is 1
-# unless it sets it. Each process it starts goes into pids, for its clean-up.
+# The run sets work (its scratch folder) before it starts anything, and StartPatienceS and
+# ScreenPatienceS (seconds); scale is 1 and FocusVerb (how xdotool gives a window the focus)
+# windowfocus unless it sets them. Each process it starts goes into pids, for its clean-up.
 
 # --- what the program shows ------------------------------------------------------------------------
 readonly ProductName="The Quintara Solitaire Collection"
@@ -19,6 +19,7 @@ readonly DoubleClickGapMs=600    # Qt's double-click interval is 400 ms
 readonly PollS=0.05
 readonly SettleGapS=0.1          # two grabs this far apart that agree: the screen has settled
 scale=${scale:-1}
+FocusVerb=${FocusVerb:-windowfocus}
 
 # --- report lines ----------------------------------------------------------------------------------
 failures=0 passes=0
@@ -108,6 +109,10 @@ startWindowManager()
 }
 
 # --- the screen ------------------------------------------------------------------------------------
+# The part of the screen grabClient grabs: cw x ch at tx,ty, unless the run says otherwise.
+client() { echo "${cw}x${ch}+${tx}+${ty}"; }
+# The client area is a whole window: clientIsWindow WINDOW.
+clientIsWindow() { geometry "$1" && cw=$ww ch=$wh tx=$wx ty=$wy; }
 grab() { import -window root "$work/$1.ppm"; }
 grabClient() { import -window root -crop "$(client)" +repage "$work/$1.ppm"; }
 # Grabs the client area until two grabs a moment apart agree: a picture of a settled window.
@@ -198,3 +203,17 @@ click()
 }
 # The window that has the keyboard's focus is this one.
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Keys go to a window only once it has the focus.
+focusOn()
+{
+    focused "$1" && return 0
+    timeout 10 xdotool "$FocusVerb" --sync "$1" >/dev/null 2>&1
+    eventually "the focus on $1" focused "$1"
+}
+# Keys pressed on a window: keys WINDOW KEY...
+keys()
+{
+    focusOn "$1" || return 1
+    shift
+    xdotool key "$@"
+}

@@ -75,23 +75,12 @@ cleanup()
 trap cleanup EXIT
 mkdir -p "$shots"
 shot() { import -window root "$shots/$1.png" && note "screenshot $shots/$1.png"; }
-# The part of the screen grabClient grabs: cw x ch at tx,ty.
-client() { echo "${cw}x${ch}+${tx}+${ty}"; }
 # Waits until a window's picture has settled, for its screenshot; no check waits on it.
-settled() { geometry "$1" && cw=$ww ch=$wh tx=$wx ty=$wy && grabSettled "$2"; }
+settled() { clientIsWindow "$1" && grabSettled "$2"; }
 
 startXServer 1280x1024
 export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
-# Keys pressed on a window once it has the keyboard's focus, which with no window manager the
-# run gives it: keys WINDOW KEY...
-keys()
-{
-    focused "$1" || timeout 10 xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    waitUpTo "$StartPatienceS" "the focus on $1" focused "$1" || return 1
-    shift
-    xdotool key "$@"
-}
 start()
 {
     env -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" LANG="$locale" "$program" >"$work/program$1.log" 2>&1 &

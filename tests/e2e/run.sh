@@ -116,19 +116,6 @@ release()
     lastClick=$(now)
 }
 drag() { dragTo "$@"; release; }
-# Keys go to a window only once it has the focus.
-focusOn()
-{
-    focused "$1" && return 0
-    timeout 10 xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    eventually "the focus on $1" focused "$1"
-}
-keys()
-{
-    focusOn "$1" || return 1
-    shift
-    xdotool key "$@"
-}
 # The window painted from scratch: a resize repaints the whole table from the game. The strip
 # the window grows by shows the table's green only once the window has painted since.
 grownStripGreen()
